@@ -19,6 +19,7 @@
 
 #include "EncodePool.h"
 #include "EnergyRegen.h"
+#include "LogWriter.h"
 #include "TaskCounters.h"
 #include "core/base/ISingletonManager.h"
 #include "model/wire/ModelTypes.h"
@@ -121,14 +122,16 @@ void ZoneServer::log(const std::string& line) {
         options_.log(line);
         return;
     }
-    std::fprintf(stdout, "vantor-zone: %s\n", line.c_str());
-    // The lines of a pass leave together at its end (flushLog): a write per line cost the loop two system calls
-    // per request. The first ones (the address it listens on) leave at once.
-    if (!started_) std::fflush(stdout);
+    // The lines of a pass leave together at its end (flushLog), written by a thread of their own: formatting
+    // and writing them cost the loop microseconds per request. The first ones (the address it listens on)
+    // leave at once.
+    if (!out_) out_ = std::make_unique<LogWriter>(STDOUT_FILENO, "vantor-zone: ");
+    out_->line(line);
+    if (!started_) out_->drain();
 }
 
 void ZoneServer::flushLog() {
-    if (!options_.log) std::fflush(stdout);
+    if (out_) out_->flush();
 }
 
 int64_t ZoneServer::nowMs() const { return runtime::Clock::deviceMs(); }

@@ -96,6 +96,8 @@ struct ZoneServerOptions {
     bool sandboxPayments = true;
 };
 
+class LogWriter;
+
 class ZoneServer {
 public:
     explicit ZoneServer(ZoneServerOptions options);
@@ -119,7 +121,7 @@ public:
     PlayerStore& store() { return store_; }
     const HandlerTable& handlers() const { return handlers_; }
     void log(const std::string& line);
-    // Writes out the log lines of the pass (standard output only).
+    // Hands the log lines of the pass to their writer (standard output only).
     void flushLog();
     // The server's clock, milliseconds since 1970 (the runtime clock, so tests can set it).
     int64_t nowMs() const;
@@ -191,6 +193,8 @@ private:
     void countWaits(const Arrival& a, const std::optional<CommitTimes>& commit, int64_t replyFromUs);
 
     ZoneServerOptions options_;
+    // Standard output's writer, when options_.log is not given; the last member to go, so every line is out.
+    std::unique_ptr<LogWriter> out_;
     PlayerStore store_;
     HandlerTable handlers_;
     int listen_ = -1;
