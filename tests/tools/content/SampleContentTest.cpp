@@ -157,7 +157,7 @@ TEST(SampleContent, TheScreensOfTheStartUpRoadFindTheirPictures) {
                                        "bg_border_y", "confirm_bg_grid9", "black_grid9", "line_grid9_x",
                                        "line_grid9_x_02", "reward_title", "small_quality_2", "small_quality_6",
                                        "hero_quality_bg_grid9_35", "hero_quality_bg_4_grid9_02", "mini_star",
-                                       "hero_type_1", "hero_type_4", "number_0", "number_pct", "number_36_9",
+                                       "hero_type_0", "hero_type_3", "number_0", "number_pct", "number_36_9",
                                        "scroll_bar_grid9_05", "yellow_texture_0", "yellow_texture_9", "check_box_on", "check_box_off", "item_grid9_05",
                                        "tab_bg_select_grid9_02", "left_tab_highlight_grid9_03", "progress_grid9_01",
                                        // every other piece of the framed window background
@@ -762,6 +762,10 @@ TEST(SampleContent, TablesNameOnlyRecordsAndIconsThatExist) {
         const auto& h = obj(&v);
         EXPECT_EQ(h.className(), "vt.hero.HeroData");
         EXPECT_EQ(str(h, "id"), id);
+        // The hero screen has a tab for each of the four types 0 to 3; a hero of another type is in none.
+        const amf::Value* type = h.find("profession");
+        ASSERT_TRUE(type && type->isNumber()) << id;
+        EXPECT_TRUE(type->toNumber() >= 0 && type->toNumber() <= 3) << id << " is of type " << type->toNumber();
         for (const auto& [q, qv] : obj(h.find("qualityDatas")).members) {
             const auto& icons = obj(obj(&qv).find("icons"));
             for (const char* k : {"1", "2"}) EXPECT_TRUE(heroIcons.regions.count(str(icons, k))) << id << " quality " << q;
