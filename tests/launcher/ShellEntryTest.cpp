@@ -11,6 +11,7 @@
 #include "platform/gpu/TouchEvent.h"
 #include "platform/image/ImageDecoder.h"
 #include "platform/overlay/Stage.h"
+#include "platform/runtime/Files.h"
 
 using namespace vt;
 
@@ -129,6 +130,26 @@ TEST_F(ShellEntryTest, TheProgressScreenFollowsTheUpdaterAndAFailureRetriesOnATo
     // The piece is there now; a touch starts the check again and it goes through to the hand-over.
     publish("1.0.2", 1);
     server.failTimes("/logic_main/missing", 0);
+    gpu::TouchEvent touch({});
+    stage->dispatchEvent(touch);
+    for (int i = 0; i < 3000 && Shell::instance().state() != Shell::State::HandedOver; ++i) frame();
+    EXPECT_EQ(Shell::instance().state(), Shell::State::HandedOver) << Shell::instance().failure();
+}
+
+// A module that fails to open does so after the progress screen went: the screen comes back with the failure
+// and its retry, and a touch reaches that screen, not the one freed before.
+TEST_F(ShellEntryTest, AModuleThatFailsToOpenBringsTheProgressScreenBackWithItsRetry) {
+    std::filesystem::create_directory_symlink(std::filesystem::path(VT_ASSETS_DIR) / "ui_assets_shell",
+                                              std::filesystem::path(roots.install) / "ui_assets_shell");
+    runtime::Files::writeText("refuse_open", "");  // in the storage folder
+    overlay::Stage classic(960, 640);
+    ShellGpuMain root(*stage, &classic, options());
+    for (int i = 0; i < 3000 && Shell::instance().state() != Shell::State::Failed; ++i) frame();
+    ASSERT_EQ(Shell::instance().state(), Shell::State::Failed);
+    EXPECT_EQ(Shell::instance().failure(), "逻辑模块启动失败");
+    ASSERT_TRUE(root.progress());
+    EXPECT_TRUE(root.progress()->failureShown());
+    std::filesystem::remove(std::filesystem::path(runtime::Folders::storageDir()) / "refuse_open");
     gpu::TouchEvent touch({});
     stage->dispatchEvent(touch);
     for (int i = 0; i < 3000 && Shell::instance().state() != Shell::State::HandedOver; ++i) frame();

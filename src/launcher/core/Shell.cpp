@@ -233,6 +233,8 @@ void Shell::fail(const std::string& text) {
     if (batch_) retired_.push_back(std::move(batch_));
     state_ = State::Failed;
     failure_ = text;
+    // A module that fails to open does so after its screen went: the screen comes back to offer the retry.
+    if (!view_ && options_.makeView) view_ = options_.makeView();
     if (view_) view_->showFailure(text, [this] { begin(); });
 }
 

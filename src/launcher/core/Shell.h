@@ -98,6 +98,8 @@ public:
     State state() const { return state_; }
     int32_t percent() const { return percent_; }
     const std::string& failure() const { return failure_; }
+    // The progress screen while it shows (none before the check starts and after the hand-over).
+    ShellProgressView* view() const { return view_.get(); }
     // After Loaded: the stored version list, the module opened on the stage, the launcher's settings written
     // into it and the launcher's own work ended, in one turn.
     void completeHandOver();

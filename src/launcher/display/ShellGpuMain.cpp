@@ -121,7 +121,6 @@ void ShellGpuMain::startShell(const amf::Value&) {
         auto view = std::make_unique<ShellInit>(*layer0_, classic_, static_cast<int>(resolutionUI_.sceneWidth()),
                                                 static_cast<int>(resolutionUI_.sceneHeight()),
                                                 resolutionUI_.virtualScale());
-        progress_ = view.get();
         return view;
     };
     Shell::instance().start(&stage_, std::move(o));
@@ -129,8 +128,12 @@ void ShellGpuMain::startShell(const amf::Value&) {
 
 void ShellGpuMain::onFrame() { ShellRuntime::tick(); }
 
+// The updater owns its screen and frees it when it goes: asked of it each time, never kept.
+ShellInit* ShellGpuMain::progress() const { return dynamic_cast<ShellInit*>(Shell::instance().view()); }
+
 void ShellGpuMain::onTouch(gpu::Event&) {
-    if (Shell::instance().state() == Shell::State::Failed && progress_) progress_->onTouch();
+    if (Shell::instance().state() != Shell::State::Failed) return;
+    if (auto* p = progress()) p->onTouch();
 }
 
 // --- entry

@@ -39,7 +39,7 @@ public:
     // Both calculated once, at construction, from the stage's full-screen size.
     const ShellResolutionTranslator& resolutionDefault() const { return resolutionDefault_; }
     const ShellResolutionTranslator& resolutionUI() const { return resolutionUI_; }
-    ShellInit* progress() const { return progress_; }
+    ShellInit* progress() const;
     bool splashShown() const { return splashHolder_ != nullptr; }
     bool updaterStarted() const { return started_; }
 
@@ -58,7 +58,6 @@ private:
     ShellResolutionTranslator resolutionDefault_{ShellResolutionTranslator::TRANSLATE_TYPE_SHRINK};
     ShellResolutionTranslator resolutionUI_{ShellResolutionTranslator::TRANSLATE_TYPE_EXPAND};
     std::shared_ptr<overlay::Sprite> splashHolder_;
-    ShellInit* progress_ = nullptr;  // owned by the updater while it shows
     TimerHandle splashStep_;
     bool started_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -1,5 +1,7 @@
 // The fake logic module: the classes a hand-over writes, and a record of the writes in their order and of what
-// the module saw at its first frame ("test.FakeLogic": "writes", "firstFrame", "frames", "opened").
+// the module saw at its first frame ("test.FakeLogic": "writes", "firstFrame", "frames", "opened"). It refuses to
+// open while its storage folder holds "refuse_open".
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -30,7 +32,9 @@ void field(vt::runtime::FnClassRef& c, const std::string& name, std::string* f) 
     });
 }
 
-void* open(vt::runtime::ClassSpace* space, const VtLogicOptions*) {
+void* open(vt::runtime::ClassSpace* space, const VtLogicOptions* o) {
+    // A test makes the open fail by a file in the storage folder.
+    if (o && o->storageDir && std::filesystem::exists(std::filesystem::path(o->storageDir) / "refuse_open")) return nullptr;
     g = new State();
     auto constant = recorded("vt.game.Constant");
     field(*constant, "CLIENT_CURRENT_PLATFORM", &g->platform);
