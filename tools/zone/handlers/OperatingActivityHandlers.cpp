@@ -7,6 +7,8 @@
 // day claimed by a second sign, and the accumulated rewards due by the sign-in count.
 // Seven-day login: day 1 is the server day the player was created; each later server day is the next day of
 // the bonus whether the player logs in or not, so a missed day is expired. After the last day the bonus is over.
+// Cash sign-in: each server day the player is given one gift library of the design's, and the first top-up of
+// at least the design's amount that day, while the activity runs, grants it with the top-up itself.
 // Spending totals of the accumulated spending activities come from the cash the player was charged on the
 // server days since the activity's start; top-up totals from what the top-up handler records the same way.
 #include <algorithm>
@@ -305,6 +307,40 @@ void onSignClaim(ZoneRequest& req) {
     req.reply(answer);
 }
 
+// --- the cash sign-in
+
+// Picks the day's library among the design's, in id order, by the player and the server day: the same all day
+// (the pane shows before the top-up what the top-up then grants), and players do not all get the same one.
+std::string cashSignLibrary(const ActivityCashSignData& d, const std::string& userId, int64_t day) {
+    if (d.libRewards.empty()) return {};
+    uint64_t h = 1469598103934665603ULL;  // FNV-1a: stable across builds, unlike std::hash
+    for (char ch : userId + "|" + std::to_string(day)) h = (h ^ static_cast<uint8_t>(ch)) * 1099511628211ULL;
+    auto it = d.libRewards.begin();
+    std::advance(it, static_cast<std::ptrdiff_t>(h % d.libRewards.size()));
+    return it->first;
+}
+
+// The stored cash sign-in state rolled to today: a new server day clears the earned flag and names that day's
+// library; so does a library the design no longer has.
+DUserCashSignInfo& cashSignState(ZoneRequest& req, DUserInfo& u) {
+    auto& s = stateOf(u);
+    if (!s.cashSignInfo) s.cashSignInfo = std::make_shared<DUserCashSignInfo>();
+    auto& info = *s.cashSignInfo;
+    const double now = nowOf(req);
+    const int64_t today = localDay(now);
+    // A record never rolled (or holding no usable time) counts as rolled on no day.
+    const bool newDay = !(info.refreshTime > 0) || !std::isfinite(info.refreshTime) || localDay(info.refreshTime) != today;
+    auto design = table()->cashSignData;
+    const bool known = design && design->libRewards.count(info.libId);
+    if (newDay) info.isGetRewards = false;
+    if (newDay || !known) {
+        info.libId = design ? cashSignLibrary(*design, u.id, today) : std::string();
+        info.refreshTime = now;
+        req.markChanged();
+    }
+    return info;
+}
+
 // --- the hub
 
 void onRefresh(ZoneRequest& req) {
@@ -325,7 +361,7 @@ void onRefresh(ZoneRequest& req) {
         if (c->activityType == CActivityAccumulateGetRewardsRequest::TYPE_TOP_UP) answer->topUpCash = accumulated(req, *c, false);
         if (c->activityType == CActivityAccumulateGetRewardsRequest::TYPE_CONSUME) answer->consumeCash = accumulated(req, *c, true);
     }
-    if (!s.cashSignInfo) s.cashSignInfo = std::make_shared<DUserCashSignInfo>();
+    cashSignState(req, *u);
     answer->cashSignInfo = s.cashSignInfo;
     answer->trainingInfo = s.trainingInfo;
     req.reply(answer);
@@ -514,6 +550,19 @@ void recordActivityCash(ZoneAccount& account, bool topUp, int64_t amount, int64_
 void fillLoginSign(ZoneRequest& req, DUserInfo& u) {
     int32_t today = 0;
     signState(req, u, today);
+    cashSignState(req, u);
+}
+
+std::vector<DRewardInfoPtr> grantCashSign(ZoneRequest& req, DUserInfo& u, int64_t toppedUp) {
+    auto& info = cashSignState(req, u);
+    auto design = table()->cashSignData;
+    if (info.isGetRewards || !design || toppedUp < design->needCash) return {};
+    if (!openConfigureOf(req, 14, design->id)) return {};
+    auto lib = design->libRewards.find(info.libId);
+    if (lib == design->libRewards.end()) return {};
+    info.isGetRewards = true;
+    req.markChanged();
+    return grantAll(req, lib->second, "CASH_SIGN");
 }
 
 int64_t toppedUpOn(const ZoneAccount& account, int64_t ms) {

@@ -6,7 +6,8 @@
 // whose product it names, once per order however often the report comes; a repeat is refused with -12 and
 // changes nothing. The credit grants the product's cash (times its first-sale multiple on a cash product's
 // first purchase), its rewards, the month or permanent card, the first-purchase record, the cumulative top-up
-// with the VIP level it reaches, and the first top-up activity's state, all in the request's transaction.
+// with the VIP level it reaches, the first top-up activity's state and the day's cash sign-in gift, all in the
+// request's transaction.
 #include <algorithm>
 
 #include "HandlerTable.h"
@@ -133,6 +134,8 @@ void onResult(ZoneRequest& req) {
     if (act.firstTopUpState == UserOperatingActivity::CAN_NOT_RECEIVE) act.firstTopUpState = UserOperatingActivity::CAN_RECEIVE;
     answer->firstUpState = act.firstTopUpState;
     answer->accumulateTopUp = t.totalTopUpCash;
+    // The day's cash sign-in gift comes with the top-up that earns it: the amount paid for, not a first-sale bonus.
+    for (auto& r : grantCashSign(req, *u, product->giveCash)) answer->rewardList.push_back(std::move(r));
     answer->cashSignGetRewards = act.cashSignInfo && act.cashSignInfo->isGetRewards;
     answer->totalTopUpCash = t.totalTopUpCash;
     store.putState(ORDERS, orderId, bytesOf("1"));

@@ -183,8 +183,12 @@ const FeatureHandlers& moneyTreeHandlers();
 const FeatureHandlers& operatingActivityHandlers();
 // Adds cash charged (or, from the top-up, cash topped up) to the player's day, for the activities' totals.
 void recordActivityCash(ZoneAccount& account, bool topUp, int64_t amount, int64_t nowMs);
-// The login record's sign-in calendar rolled to today, so the home's sign-in dot is right before the calendar opens.
+// The login record's sign-in calendar rolled to today, so the home's sign-in dot is right before the calendar opens;
+// the cash sign-in too (a new day clears its gift and names the day's library).
 void fillLoginSign(ZoneRequest& req, DUserInfo& u);
+// Inside a top-up of `toppedUp` cash: grants the day's cash sign-in gift when the activity runs, the amount is at
+// least the design's and the gift was not granted yet today; what was granted (nothing otherwise).
+std::vector<DRewardInfoPtr> grantCashSign(ZoneRequest& req, DUserInfo& u, int64_t toppedUp);
 // The cash topped up on the local calendar day that holds `ms`.
 int64_t toppedUpOn(const ZoneAccount& account, int64_t ms);
 // Called after each day the sign-in calendar signs (not its VIP share), inside that request: where a feature
