@@ -131,7 +131,18 @@ bool SchoolModule::schoolVisiable() const {
 // --- opening
 
 void SchoolModule::showPanel() {
-    UIMain::instance()->showLoading();
+    // The screen's sheet and the map's two 1280 x 1440 halves are decoded on other threads while the spinner
+    // fades in: decoding them in the frames that load them was most of the screen's opening.
+    auto& res = ResManager::instance();
+    for (const auto& [name, ref] : Utility::readAllSubFiles(IPanelSchool::FOLDER, true))
+        if (!ref.directory && TextureManager::isTextureFile(name)) res.decodeAhead(std::string(IPanelSchool::FOLDER) + "/" + name);
+    std::weak_ptr<SchoolModule> weak = instance();
+    UIMain::instance()->showLoading(Fn<void()>([weak] {
+        if (auto self = weak.lock()) self->loadScreen();
+    }));
+}
+
+void SchoolModule::loadScreen() {
     std::weak_ptr<SchoolModule> weak = instance();
     TextureManager::instance().loadTextures(IPanelSchool::FOLDER, TextureLoadedFn([weak](const TextureMapPtr&) {
         if (auto self = weak.lock()) self->onTexturesLoaded();

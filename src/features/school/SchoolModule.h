@@ -60,6 +60,8 @@ public:
 
 private:
     IPanelSchool* panel() const;
+    // After the spinner's fade-in: the sheet, then the two halves of the map.
+    void loadScreen();
     void onTexturesLoaded();
     void loadPicture(const char* name, void (SchoolModule::*next)(const ImageViewPtr&));
     void onLeftPicture(const ImageViewPtr& picture);

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "../hero/HeroFeatureFixture.h"
+#include "app/base/UiConstant.h"
+#include "app/loading/ILoadingPanel.h"
 #include "app/text/StringTableManager.h"
 #include "core/net/TCPLink.h"
 #include "features/school/IPanelSchool.h"
 #include "features/school/SchoolModule.h"
 #include "features/school/SchoolState.h"
 #include "model/hero/HeroManager.h"
+#include "platform/image/ImageDecoder.h"
 #include "platform/runtime/Random.h"
 #include "screens/confirm/PanelCommonConfirm.h"
 #include "support/LinkHarness.h"
@@ -30,8 +33,10 @@ struct SchoolScreen : GpuDisplayBase, IPanelSchool {
     std::vector<int32_t> game;
     std::vector<std::string> gamePics;
     std::optional<double> refresh;
-    void bgImg(const ImageViewPtr&) override {}
-    void bgImg02(const ImageViewPtr&) override {}
+    // The halves' widths as handed over (their pixels go once the screen has made its textures).
+    int32_t leftWidth = 0, rightWidth = 0;
+    void bgImg(const ImageViewPtr& p) override { leftWidth = p && p->bitmap ? p->bitmap->width : -1; }
+    void bgImg02(const ImageViewPtr& p) override { rightWidth = p && p->bitmap ? p->bitmap->width : -1; }
     void setBgPoint(int32_t, int32_t) override {}
     void refreshTime(double t) override { refresh = t; }
     void initEventData(const std::vector<SchoolEventUiDataPtr>& l) override { calls.push_back("init"), markers = l; }
@@ -112,6 +117,13 @@ protected:
         return d && d->parent() ? d->text() : "<none>";
     }
     void closeDialog() { UIMain::instance()->hideTop(); }
+    // The spinner's pending caller runs, as at the end of its fade-in (this fixture's spinner has no art to
+    // fade in with).
+    static void endSpinnerFadeIn() {
+        auto* spinner = dynamic_cast<ILoadingPanel*>(UIMain::instance()->cachedPanel(UiConstant::PANEL_LOADING).get());
+        ASSERT_TRUE(spinner);
+        spinner->registerFadeInFinishedCallback(nullptr);
+    }
     SchoolEventDataPtr design(const std::string& id, int32_t kind) {
         auto d = std::make_shared<SchoolEventData>();
         d->id = id;
@@ -417,6 +429,7 @@ TEST_F(SchoolModuleTest, UntilTheTutorialIsPassedEachOpeningAsksTheServer) {
     design("a", 3);
     auto open = [&] {
         module()->showPanel();
+        endSpinnerFadeIn();
         step(30);
         std::vector<int32_t> nums;
         for (const auto& f : sent()) nums.push_back(f.msgNum);
@@ -428,6 +441,27 @@ TEST_F(SchoolModuleTest, UntilTheTutorialIsPassedEachOpeningAsksTheServer) {
     screen->calls.clear();
     EXPECT_TRUE(open().empty());
     EXPECT_EQ(screen->calls, std::vector<std::string>{"init"}) << "the markers from the state held";
+}
+
+// The sheet and the map's two halves are decoded on other threads while the spinner fades in (their decode in
+// the loading frames was most of the opening); the loads that follow take those pixels, and the map gets both.
+TEST_F(SchoolModuleTest, TheSheetAndBothHalvesAreDecodedWhileTheSpinnerFadesInAndReachTheScreen) {
+    const std::string folder = IPanelSchool::FOLDER;
+    putAtlas(folder, "PanelSchool.png", {{"time_bg", 8, 8}});
+    for (const auto& [name, width] : {std::pair{"schoolbg_01.png", 40}, std::pair{"schoolbg_02.png", 24}}) {
+        const auto png = image::ImageDecoder::encodePng(image::Bitmap(width, 30, 0x336699FF));
+        roots.putInstall(folder + "/" + name, std::string(png.begin(), png.end()));
+    }
+    auto& loader = image::ImageLoader::shared();
+    loader.clear();
+    module()->showPanel();
+    EXPECT_EQ(loader.decodedAhead(), 3u) << "nothing is loaded before the spinner's fade-in has ended";
+    endSpinnerFadeIn();
+    step(30);
+    EXPECT_EQ(loader.decodedAhead(), 0u) << "the loads took the decoded pixels";
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->leftWidth, 40);
+    EXPECT_EQ(screen->rightWidth, 24);
 }
 
 }  // namespace
