@@ -20,6 +20,7 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -925,8 +926,13 @@ void BM_TutorialRoad(benchmark::State& state) {
         }
         double worstOpen = 0, worstFrame = 0;
         std::string slowest;
-        for (const auto& o : road.opens)
+        std::map<std::string, double> worstOf;
+        for (const auto& o : road.opens) {
             if (o.cpu > worstOpen) worstOpen = o.cpu, slowest = o.panel;
+            worstOf[o.panel] = std::max(worstOf[o.panel], o.cpu);
+        }
+        // Each screen's own worst, so that the next slowest is in sight too.
+        for (const auto& [panel, ms] : worstOf) state.counters[panel + "_ms"] = ms;
         for (double f : road.battleFrames) worstFrame = std::max(worstFrame, f);
         auto sorted = road.battleFrames;
         std::sort(sorted.begin(), sorted.end());
