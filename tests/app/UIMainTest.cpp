@@ -15,6 +15,7 @@
 #include "display/base/DisplayHost.h"
 #include "display/panel/UIUtil.h"
 #include "platform/gpu/Quad.h"
+#include "support/FreedHeap.h"
 #include "support/LogCapture.h"
 #include "support/ScopedInstall.h"
 
@@ -208,6 +209,28 @@ TEST_F(UIMainTest, TheCurrentPanelReleasedByReturnIsDestroyedOnlyWhenItHasFadedO
     EXPECT_TRUE(hero->isDisposed());
     EXPECT_EQ(hero->parent(), nullptr);
     EXPECT_EQ(root->curPanel(), "PanelHome");
+}
+
+// A released screen's pictures were freed between blocks still in use: the frame after its release gives that
+// memory back to the kernel, once for every screen released meanwhile; a frame without a release gives nothing.
+TEST_F(UIMainTest, TheFrameAfterAScreenIsReleasedGivesItsFreedMemoryBack) {
+    if (!test::FreedHeap::measurable()) GTEST_SKIP() << "the sanitizer's heap is not glibc's";
+    constexpr int64_t HANDED_BACK = 24 << 20;
+    panels({"PanelHome", "PanelHero", "PanelEquip"});
+    for (const char* id : {"PanelHome", "PanelHero", "PanelEquip"}) root->getPanel(id)->show(), root->showPanel(id);
+    step(2);
+    {
+        test::FreedHeap holes(32);  // what the screen left below the heap's top
+        const int64_t before = test::FreedHeap::residentBytes();
+        step(2);
+        EXPECT_GT(test::FreedHeap::residentBytes(), before - HANDED_BACK) << "nothing was released";
+    }
+    test::FreedHeap holes(32);
+    root->returnPanel("PanelHome");
+    ASSERT_TRUE(panel("PanelHero") == nullptr && panel("PanelEquip") == nullptr);
+    const int64_t before = test::FreedHeap::residentBytes();
+    step();
+    EXPECT_LT(test::FreedHeap::residentBytes(), before - HANDED_BACK);
 }
 
 TEST_F(UIMainTest, ReturnHomeFreesTheIconFoldersAndRefreshesHome) {

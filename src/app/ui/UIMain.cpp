@@ -29,6 +29,7 @@
 #include "display/texture/TextureManager.h"
 #include "display/texture/UICommonTextureManager.h"
 #include "platform/gpu/Image.h"
+#include "platform/runtime/Allocator.h"
 
 namespace vt {
 
@@ -363,6 +364,12 @@ void UIMain::destroy(const GpuDisplayBasePtr& panel) {
     panel->removeFromParent();
     panel->clearPanel();
     panel->dispose();
+    // What a screen owned (its sheets and pictures above all) was freed between blocks still in use, where no
+    // trim threshold reaches: it goes back to the kernel once, on the next frame, for every screen released
+    // meanwhile, or each round of screens would leave its holes resident.
+    static const char collector = 0;
+    const auto collect = TimerFn::keyed(&collector, 0, [] { runtime::collectFreedMemory(); });
+    if (!GlobalTimer::instance().hasCallback(collect)) GlobalTimer::instance().addDelayedCallback(collect, 1);
 }
 
 void UIMain::delPanel(const std::string& key) {
