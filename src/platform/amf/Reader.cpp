@@ -443,18 +443,25 @@ void Reader::readObjectBody(Traits& t, Value& out) {
     } else {
         traits = t.generic;
     }
-    auto p = makeNodeWithRoom<Object>(&arena_, n * sizeof(Value), std::move(traits));
+    // The dynamic members go in the same block, as many as the last object of these traits had (more move the
+    // list to the heap), so that a row's small dynamic object is one block carved from the chunks.
+    const size_t room = t.dynamic ? t.dynamicRoom : 0;
+    const size_t bytes = n * sizeof(Value) + room * sizeof(Member);
+    auto p = makeNodeWithRoom<Object>(&arena_, bytes, std::move(traits));
     Object& o = *p;
     o.sealed_.useRoom(roomOf<Value>(&o), n);
+    if (room) o.members.useRoom(reinterpret_cast<Member*>(roomOf<Value>(&o) + n), room);
     new (&out) Value(std::move(p));
-    const uint32_t slot = addContainerSlot(out, NodeArena::carves(sizeof(Object) + n * sizeof(Value)));
+    const uint32_t slot = addContainerSlot(out, NodeArena::carves(sizeof(Object) + bytes));
     for (size_t i = 0; i < n; ++i) readTo(o.sealed_.emplace_back());
-    if (t.dynamic)
+    if (t.dynamic) {
         for (;;) {
             Str k = stringValue();
             if (k.empty()) break;
             readTo(addMember(o.members, std::move(k)));
         }
+        t.dynamicRoom = static_cast<uint32_t>(std::min<size_t>(o.members.size(), Traits::kMaxDynamicRoom));
+    }
     closeSlot(slot, out);
 }
 

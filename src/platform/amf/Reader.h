@@ -182,6 +182,10 @@ private:
         std::string_view className;
         std::vector<std::string_view> names;
         bool dynamic = false;
+        // How many dynamic members the last generic object of these traits had: the next one gets room for as
+        // many in its own block (objects of one layout mostly carry the same members).
+        uint32_t dynamicRoom = 0;
+        static constexpr size_t kMaxDynamicRoom = 8;
         // The names as the generic objects read with these traits share them (made for the first such object).
         ObjectTraitsPtr generic;
         bool resolved = false;

@@ -284,3 +284,23 @@ TEST(AmfCodec, ObjectsWhoseNamesHoldNulRoundTripAndReencode) {
         ASSERT_TRUE(decode(encode(once)).equals(all));
     }
 }
+
+// Objects of one layout whose dynamic members come in differing numbers: each takes room for as many as the one
+// before it had, and one with more, fewer or none must still read back whole (and take members added later).
+TEST(AmfCodec, DynamicMembersOfOneLayoutInDifferingNumbers) {
+    const std::vector<size_t> counts = {6, 6, 9, 0, 3, 12, 1, 8, 8};
+    std::vector<Value> objects;
+    for (size_t n : counts) {
+        Members dyn;
+        for (size_t k = 0; k < n; ++k) dyn.push_back({"m" + std::to_string(k), Value(static_cast<double>(k) + 0.5)});
+        objects.push_back(Value(anon({{"id", int32_t(n)}}, std::move(dyn), true)));
+    }
+    const Value all(makeArray(objects));
+    const Value back = decode(encode(all));
+    ASSERT_TRUE(back.equals(all));
+    for (const Value& o : back.asArray()->dense) {
+        setMember(o.asObject()->members, "added", Value(true));
+        EXPECT_TRUE(o.get("added").asBool());
+    }
+    EXPECT_EQ(back.asArray()->dense[5].asObject()->members.size(), 13u);
+}
