@@ -85,6 +85,8 @@ public:
         if (T* p = std::exchange(p_, nullptr); p && p->drop()) destroy(p);
     }
     void swap(Ref& o) noexcept { std::swap(p_, o.p_); }
+    // Hands the count over to the caller.
+    T* release() noexcept { return std::exchange(p_, nullptr); }
     T* get() const { return p_; }
     T& operator*() const { return *p_; }
     T* operator->() const { return p_; }

@@ -58,24 +58,72 @@ Reader::~Reader() {
     std::free(strNodes_);
 }
 
-Str Reader::newSharedString(uint32_t i, std::string_view s) {
+StringNode* Reader::newSharedString(uint32_t i, std::string_view s) {
     if (!strNodes_) {
         strNodes_ = static_cast<SharedString*>(std::calloc(strings_.capacity(), sizeof(*strNodes_)));
         if (!strNodes_) throw std::bad_alloc();
     }
-    Str made = Str::in(&arena_, s);
+    StringNode* made = Str::make(&arena_, s).release();
     settle(strNodes_[i]);  // a replay makes the entry's string again
     // A long string is a heap block, freed with its last value: it is not kept.
-    strNodes_[i].node = sizeof(StringNode) + s.size() <= NodeArena::kMaxBlock ? made.node_.get() : nullptr;
+    strNodes_[i].node = sizeof(StringNode) + s.size() <= NodeArena::kMaxBlock ? made : nullptr;
     return made;
 }
 
-Str Reader::prepay(SharedString& e, uint32_t i) {
-    Str s(Ref<StringNode>::adopt(e.node));
+StringNode* Reader::prepay(SharedString& e, uint32_t i) {
     prepaidEntries_.push_back(i);  // before the counts, which it must give back
     e.node->retainAlone(kPrepaid);
     e.prepaid = kPrepaid;
-    return s;
+    return e.node;
+}
+
+StringNode* Reader::sharedString(uint32_t i) {
+    if (i >= strLimit()) [[unlikely]]
+        failStringRef(i);
+    if (strNodes_) {
+        SharedString& e = strNodes_[i];
+        if (e.prepaid) {
+            --e.prepaid;
+            return e.node;
+        }
+        if (StringNode* n = e.node) {
+            if (alone_) {
+                if (n->retainIfAliveAlone()) {
+                    try {
+                        return prepay(e, i);
+                    } catch (...) {
+                        n->dropAlone();  // the count just taken: the block stays with its other holders
+                        throw;
+                    }
+                }
+            } else if (n->retainIfAlive()) {
+                return n;
+            }
+        }
+    }
+    return newSharedString(i, stringAt(i));
+}
+
+StringNode* Reader::newStringNode(uint32_t len) {
+    if (len > remaining()) [[unlikely]]
+        failStringLength(len);
+    const std::string_view s(reinterpret_cast<const char*>(data_ + pos_), len);
+    if (!len) return nullptr;
+    uint32_t i;
+    if (replay_) {
+        i = strCursor_++;
+    } else if (strings_.size() < strings_.capacity()) [[likely]] {
+        i = strings_.size();
+        strings_.emplace_back().set(s, remaining());
+    } else {
+        if (!addString(s)) {
+            pos_ += len;
+            return Str::make(&arena_, s).release();  // table full
+        }
+        i = strings_.size() - 1;
+    }
+    pos_ += len;
+    return newSharedString(i, s);
 }
 
 void Reader::settle(SharedString& e) noexcept {
@@ -376,11 +424,6 @@ Value Reader::readDate() {
     return slotValue(addSlot(Value(d)));
 }
 
-namespace {
-// A member named `name` added to `m`, its value still to be read into it.
-Value& addMember(Members& m, Str name) { return m.emplace_back(std::move(name), Value()).second; }
-}  // namespace
-
 void Reader::readArray(Value& out) {
     uint32_t h = u29();
     if (!(h & 1)) {
@@ -397,14 +440,9 @@ void Reader::readArray(Value& out) {
     a.dense.useRoom(roomOf<Value>(&a), n);
     new (&out) Value(std::move(p));
     const uint32_t slot = addContainerSlot(out, NodeArena::carves(sizeof(Array) + n * sizeof(Value)));
-    if (!takeEndOfNames())
-        for (;;) {
-            Str k = stringValue();
-            if (k.empty()) break;
-            readTo(addMember(a.assoc, std::move(k)));
-        }
+    readMembers(a.assoc);
     checkCount(n, 1, "array element");
-    for (uint32_t i = 0; i < n; ++i) readTo(a.dense.emplace_back());
+    for (uint32_t i = 0; i < n; ++i) readElementTo(a.dense.emplace_back());
     closeSlot(slot, out);
 }
 
@@ -453,13 +491,9 @@ void Reader::readObjectBody(Traits& t, Value& out) {
     if (room) o.members.useRoom(reinterpret_cast<Member*>(roomOf<Value>(&o) + n), room);
     new (&out) Value(std::move(p));
     const uint32_t slot = addContainerSlot(out, NodeArena::carves(sizeof(Object) + bytes));
-    for (size_t i = 0; i < n; ++i) readTo(o.sealed_.emplace_back());
+    for (size_t i = 0; i < n; ++i) readElementTo(o.sealed_.emplace_back());
     if (t.dynamic) {
-        for (;;) {
-            Str k = stringValue();
-            if (k.empty()) break;
-            readTo(addMember(o.members, std::move(k)));
-        }
+        readMembers(o.members);
         t.dynamicRoom = static_cast<uint32_t>(std::min<size_t>(o.members.size(), Traits::kMaxDynamicRoom));
     }
     closeSlot(slot, out);

@@ -261,7 +261,7 @@ private:
         return data_[pos_++];
     }
     [[noreturn]] void failEnd() const;
-    uint32_t u29() {
+    [[gnu::always_inline]] uint32_t u29() {
         if (pos_ < size_ && data_[pos_] < 0x80) return data_[pos_++];
         if (size_ - pos_ >= 2 && data_[pos_ + 1] < 0x80) {  // lengths of 64 to 8191 bytes
             uint32_t v = uint32_t(data_[pos_] & 0x7f) << 7 | data_[pos_ + 1];
@@ -347,67 +347,43 @@ private:
     bool addString(std::string_view s);
     // A string or a string reference as a shared string: the one made for its table entry when it came before
     // as a value or member name, else one made now (and kept in the table for the strings that repeat it).
-    Str stringValue() {
+    Str stringValue() { return Str(Ref<StringNode>::adopt(stringNode())); }
+    // The same as a block whose count the caller takes over (null: the empty string). A reference to a string
+    // whose counts were taken ahead (most of a large table's repeated texts) is taken inline; the rest are calls,
+    // which return the block in a register rather than a Str through memory.
+    [[gnu::always_inline]] StringNode* stringNode() {
         const uint32_t h = u29();
         if (!(h & 1)) {
             const uint32_t i = h >> 1;
-            if (i >= strLimit()) [[unlikely]]
-                failStringRef(i);
+            if (strNodes_ && i < strLimit()) [[likely]] {
+                SharedString& e = strNodes_[i];
+                if (e.prepaid) [[likely]] {
+                    --e.prepaid;
+                    return e.node;
+                }
+            }
             return sharedString(i);
         }
-        const uint32_t len = h >> 1;
-        if (len > remaining()) [[unlikely]]
-            failStringLength(len);
-        const std::string_view s(reinterpret_cast<const char*>(data_ + pos_), len);
-        if (!len) return Str();
-        uint32_t i;
-        if (replay_) {
-            i = strCursor_++;
-        } else if (strings_.size() < strings_.capacity()) [[likely]] {
-            i = strings_.size();
-            strings_.emplace_back().set(s, remaining());
-        } else {
-            if (!addString(s)) {
-                pos_ += len;
-                return Str::in(&arena_, s);  // table full
-            }
-            i = strings_.size() - 1;
-        }
-        pos_ += len;
-        return newSharedString(i, s);
+        return newStringNode(h >> 1);
     }
+    // A string of `len` bytes at the read position (after its header).
+    StringNode* newStringNode(uint32_t len);
     // The shared string last made for a string table entry (a block of arena_).
     struct SharedString {
         StringNode* node;
         uint32_t prepaid;  // counts taken on it for values still to come (keepToThisThread)
     };
-    Str sharedString(uint32_t i) {
-        if (strNodes_) [[likely]] {
-            SharedString& e = strNodes_[i];
-            if (e.prepaid) [[likely]] {
-                --e.prepaid;
-                return Str(Ref<StringNode>::adopt(e.node));
-            }
-            if (StringNode* n = e.node) {
-                if (alone_) {
-                    if (n->retainIfAliveAlone()) return prepay(e, i);
-                } else if (n->retainIfAlive()) {
-                    return Str(Ref<StringNode>::adopt(n));
-                }
-            }
-        }
-        return newSharedString(i, stringAt(i));
-    }
+    StringNode* sharedString(uint32_t i);
     // keepToThisThread: the string of entry i, its count just taken, with kPrepaid more counts for the values
     // that repeat it later, so that those do not fetch its block (a large table's repeated tags refer to
     // strings far back, whose blocks are out of the cache). The counts not used go at the end of the Reader.
     static constexpr uint32_t kPrepaid = uint32_t{1} << 16;
-    Str prepay(SharedString& e, uint32_t i);
+    StringNode* prepay(SharedString& e, uint32_t i);
     // Gives back the counts of entry e that no value took.
     static void settle(SharedString& e) noexcept;
     // Entry i's string, made now. The table points at it without a count: it is in the chunks, whose bytes
     // stay until the Reader ends, so that the table can tell whether every value of it was dropped already.
-    Str newSharedString(uint32_t i, std::string_view s);
+    StringNode* newSharedString(uint32_t i, std::string_view s);
     // Takes the empty name that ends a list of names (an array's associative part) when it comes next: most
     // arrays have none, and this spares them the string table.
     bool takeEndOfNames() {
@@ -492,9 +468,34 @@ private:
     }
     void readValueTo(uint8_t m, Value& out);
     void readOtherTo(uint8_t m, Value& out);
-    void readStringTo(Value& out) { new (&out) Value(stringValue()); }
+    void readStringTo(Value& out) { out.setString(stringNode()); }
+    // An element or member value: the scalars and strings a table's rows are made of are taken here, at the
+    // loop that reads them (each loop's own branch learns its column's kinds), the rest through readValueTo.
+    [[gnu::always_inline]] void readElementTo(Value& out) {
+        if (pos_ >= size_) [[unlikely]]
+            failEnd();
+        const uint8_t m = data_[pos_++];
+        if (m == marker::Double) {
+            new (&out) Value(rawDouble());
+        } else if (m == marker::String) {
+            out.setString(stringNode());
+        } else if (m == marker::Integer) {
+            new (&out) Value(static_cast<int32_t>(u29() << 3) >> 3);
+        } else {
+            readValueTo(m, out);
+        }
+    }
     Value readXml(bool document);
     Value readDate();
+    // Named members up to the empty name that ends them (an array's associative part, an object's dynamic
+    // members), each added to `m` before its value is read into it.
+    [[gnu::always_inline]] void readMembers(Members& m) {
+        while (!takeEndOfNames()) {
+            StringNode* k = stringNode();
+            if (!k) break;  // the empty name in a longer form
+            readElementTo(m.emplace_back(Str(Ref<StringNode>::adopt(k)), Value()).second);
+        }
+    }
     void readArray(Value& out);
     void readObject(Value& out);
     void readObjectBody(Traits& t, Value& out);

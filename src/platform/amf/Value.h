@@ -240,6 +240,11 @@ private:
         new (&u_) Ref<Box<P>>(std::move(box));
     }
     void setNumber(double d);
+    // A string block whose count this value takes over (null: the empty string), on a value that holds nothing.
+    void setString(StringNode* n) {
+        type_ = Type::String;
+        new (&u_.s) Str(Ref<StringNode>::adopt(n));
+    }
     // Scalars are plain bytes; strings and reference kinds hold a count of their block.
     bool owns() const { return type_ >= Type::String && type_ != Type::Date; }
     void copyFrom(const Value& o) {

@@ -304,3 +304,32 @@ TEST(AmfCodec, DynamicMembersOfOneLayoutInDifferingNumbers) {
     }
     EXPECT_EQ(back.asArray()->dense[5].asObject()->members.size(), 13u);
 }
+
+// An empty name ends an array's associative part and an object's dynamic members in any of its U29 forms (a
+// writer may send 0x01 as 80 01); the values after it belong to what follows. Each kind a row's element can
+// take is read inside containers as at the top.
+TEST(AmfCodec, MemberListsEndAtTheEmptyNameInEveryForm) {
+    const struct {
+        const char* end;
+    } forms[] = {{"01"}, {"8001"}, {"808001"}};
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.end);
+        const std::string e = f.end;
+        // [k: 1; {a: 1.5}, 7, "t", "t", true, null] with both lists ended by the form under test.
+        const auto bytes = fromHex("090d" "036b" "0401" + e +            // array of 6, member "k" = 1
+                                   "0a0b01" "0361" "053ff8000000000000" + e +  // {a: 1.5}
+                                   "0407" "060374" "0604" "03" "01");
+        const Value back = decode(bytes);
+        const auto& a = *back.asArray();
+        ASSERT_EQ(a.assoc.size(), 1u);
+        EXPECT_EQ(back.get("k").asInt(), 1);
+        ASSERT_EQ(a.dense.size(), 6u);
+        ASSERT_EQ(a.dense[0].asObject()->members.size(), 1u);
+        EXPECT_EQ(a.dense[0].get("a").asDouble(), 1.5);
+        EXPECT_EQ(a.dense[1].asInt(), 7);
+        EXPECT_EQ(a.dense[2].asString(), "t");
+        EXPECT_TRUE(a.dense[3].asStr().sameAs(a.dense[2].asStr())) << "a reference shares the first one's block";
+        EXPECT_TRUE(a.dense[4].asBool());
+        EXPECT_TRUE(a.dense[5].isNull());
+    }
+}
