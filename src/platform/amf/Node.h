@@ -27,14 +27,17 @@ struct Node {
     // True when the count just dropped was the last one.
     bool drop() const { return refs_.fetch_sub(1, std::memory_order_acq_rel) == 1; }
     uint32_t useCount() const { return refs_.load(std::memory_order_relaxed); }
-    // A count more unless the last one was dropped already (the block is then left to its end).
-    bool retainIfAlive() const {
-        uint32_t n = refs_.load(std::memory_order_relaxed);
-        while (n)
-            if (refs_.compare_exchange_weak(n, n + 1, std::memory_order_relaxed)) return true;
-        return false;
+    // Drops the caller's count when it is the only one (true), without a locked step: the caller holds it, so no
+    // other can appear meanwhile. Acquire, as the drop that made it the only one may have been another thread's.
+    bool dropSole() const {
+        if (refs_.load(std::memory_order_acquire) != 1) return false;
+        refs_.store(0, std::memory_order_relaxed);  // as a drop leaves it, for whoever looks at a freed block
+        return true;
     }
-    // The same three for a block that no other thread can reach (a Reader's tree before it is handed out): a
+    bool shared() const { return refs_.load(std::memory_order_relaxed) > 1; }
+    // Drops k counts at once; true when they were the last.
+    bool dropMany(uint32_t k) const { return refs_.fetch_sub(k, std::memory_order_acq_rel) == k; }
+    // The retain and drop for a block that no other thread can reach (a Reader's tree before it is handed out): a
     // plain load and store, without the locked instruction that waits for every store of the decode before it.
     void retainAlone(uint32_t k = 1) const {
         refs_.store(refs_.load(std::memory_order_relaxed) + k, std::memory_order_relaxed);
@@ -44,6 +47,7 @@ struct Node {
         refs_.store(n - k, std::memory_order_relaxed);
         return n == k;
     }
+    // A count more unless the last one was dropped already (the block is then left to its end).
     bool retainIfAliveAlone() const {
         const uint32_t n = refs_.load(std::memory_order_relaxed);
         if (!n) return false;
@@ -53,6 +57,58 @@ struct Node {
 
 private:
     mutable std::atomic<uint32_t> refs_{1};
+};
+
+struct StringNode;
+
+// While a block that holds others is destroyed (a tree being freed), the drops of blocks that others hold too (a
+// table's repeated names and texts, its layouts) are gathered on this thread, per block, and given in one locked
+// step each when the outermost destroy ends, instead of a locked step per holder. Outside a destroy every drop is
+// given at once, so no caller sees a count its own drops have not reached yet.
+class DropBatch {
+public:
+    using Destroy = void (*)(const Node*) noexcept;
+    // Takes the drop of one count of `n` (true), or leaves it to the caller outside a destroy (false).
+    static bool take(const Node* n, Destroy destroy) noexcept {
+        State& s = state_;
+        if (!s.depth) return false;
+        Entry& e = s.entries[(reinterpret_cast<uintptr_t>(n) * 0x9e3779b97f4a7c15ull) >> 58];
+        if (e.node == n) [[likely]] {
+            ++e.count;
+            return true;
+        }
+        const Entry old = e;
+        e = Entry{n, 1, destroy};
+        if (old.node) give(old);  // after the slot is taken: its destroy may come back here
+        return true;
+    }
+    // Around the destroy of a block that holds others.
+    class Scope {
+    public:
+        Scope() noexcept { ++state_.depth; }
+        ~Scope() {
+            if (--state_.depth == 0) flush();
+        }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+    };
+
+private:
+    struct Entry {
+        const Node* node;
+        uint32_t count;
+        Destroy destroy;
+    };
+    static constexpr size_t kEntries = 64;  // the index is the top 6 bits of the block's address hashed
+    struct State {
+        Entry entries[kEntries];
+        uint32_t depth;
+    };
+    static void give(const Entry& e) noexcept {
+        if (e.node->dropMany(e.count)) e.destroy(e.node);
+    }
+    static void flush() noexcept;
+    static inline thread_local State state_ = {};
 };
 
 template <class T>
@@ -82,7 +138,14 @@ public:
     ~Ref() { reset(); }
 
     void reset() noexcept {
-        if (T* p = std::exchange(p_, nullptr); p && p->drop()) destroy(p);
+        T* p = std::exchange(p_, nullptr);
+        if (!p) return;
+        if (p->dropSole()) {
+            destroy(p);
+            return;
+        }
+        if (p->shared() && DropBatch::take(p, &destroyNode)) return;
+        if (p->drop()) destroy(p);
     }
     void swap(Ref& o) noexcept { std::swap(p_, o.p_); }
     // Hands the count over to the caller.
@@ -96,11 +159,18 @@ public:
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.p_ == nullptr; }
 
     static void destroy(T* p) noexcept {
-        p->~T();
+        if constexpr (kString) {
+            p->~T();
+        } else {
+            DropBatch::Scope batch;
+            p->~T();
+        }
         NodeArena::releaseBlock(const_cast<std::remove_const_t<T>*>(p));
     }
 
 private:
+    static constexpr bool kString = std::is_same_v<std::remove_const_t<T>, StringNode>;
+    static void destroyNode(const Node* n) noexcept { destroy(static_cast<T*>(const_cast<Node*>(n))); }
     T* p_ = nullptr;
 };
 

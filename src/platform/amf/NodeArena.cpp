@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/amf/DecodeHeap.h"
+#include "platform/amf/Node.h"
 
 namespace vt::amf {
 
@@ -100,6 +101,22 @@ void NodeArena::flushDrops() noexcept {
     const Pending p = std::exchange(pending_, Pending{{nullptr, nullptr}, {0, 0}});
     give(p.chunk[0], p.count[0]);
     give(p.chunk[1], p.count[1]);
+}
+
+void DropBatch::flush() noexcept {
+    // The destroys below gather into the batch again: it is given until it stays empty.
+    State& s = state_;
+    ++s.depth;
+    for (bool gave = true; gave;) {
+        gave = false;
+        for (Entry& e : s.entries) {
+            if (!e.node) continue;
+            const Entry taken = std::exchange(e, Entry{});
+            give(taken);
+            gave = true;
+        }
+    }
+    --s.depth;
 }
 
 }  // namespace vt::amf

@@ -54,6 +54,8 @@ Reader::~Reader() {
             if (objects_[i].type != Type::Typed && objects_[i].counted) objects_[i].value.releaseAlone();
         }
         for (uint32_t i : prepaidEntries_) settle(strNodes_[i]);
+    } else if (strNodes_) {
+        for (uint32_t i = 0; i < strings_.size(); ++i) Ref<StringNode>::adopt(strNodes_[i].node).reset();
     }
     std::free(strNodes_);
 }
@@ -64,9 +66,17 @@ StringNode* Reader::newSharedString(uint32_t i, std::string_view s) {
         if (!strNodes_) throw std::bad_alloc();
     }
     StringNode* made = Str::make(&arena_, s).release();
-    settle(strNodes_[i]);  // a replay makes the entry's string again
+    // A replay makes the entry's string again.
+    SharedString& e = strNodes_[i];
+    if (alone_) settle(e);
+    else Ref<StringNode>::adopt(std::exchange(e.node, nullptr)).reset();
     // A long string is a heap block, freed with its last value: it is not kept.
-    strNodes_[i].node = sizeof(StringNode) + s.size() <= NodeArena::kMaxBlock ? made : nullptr;
+    if (sizeof(StringNode) + s.size() > NodeArena::kMaxBlock) return made;
+    e.node = made;
+    // The table of a Reader that may share its strings with other threads holds a count of its own (a string
+    // whose last value another thread drops cannot be revived here meanwhile); its block is one of the chunks,
+    // which stay until the Reader ends anyway.
+    if (!alone_) made->retain();
     return made;
 }
 
@@ -96,7 +106,8 @@ StringNode* Reader::sharedString(uint32_t i) {
                         throw;
                     }
                 }
-            } else if (n->retainIfAlive()) {
+            } else {
+                n->retain();
                 return n;
             }
         }

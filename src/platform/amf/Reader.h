@@ -381,8 +381,9 @@ private:
     StringNode* prepay(SharedString& e, uint32_t i);
     // Gives back the counts of entry e that no value took.
     static void settle(SharedString& e) noexcept;
-    // Entry i's string, made now. The table points at it without a count: it is in the chunks, whose bytes
-    // stay until the Reader ends, so that the table can tell whether every value of it was dropped already.
+    // Entry i's string, made now. A Reader kept to its thread points at it without a count: it is in the chunks,
+    // whose bytes stay until the Reader ends, so that the table can tell whether every value of it was dropped
+    // already (and make it again).
     StringNode* newSharedString(uint32_t i, std::string_view s);
     // Takes the empty name that ends a list of names (an array's associative part) when it comes next: most
     // arrays have none, and this spares them the string table.

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/amf/ClassRegistry.h"
@@ -195,4 +196,73 @@ TEST(AmfValueTree, AReaderKeptToItsThreadReadsOneValue) {
     r.keepToThisThread();
     EXPECT_TRUE(r.read().isArray());
     EXPECT_THROW(r.read(), std::logic_error);
+}
+
+// A tree whose rows share more strings and objects than the free gathers the drops of at once: the free gives
+// every count back before it returns, also those of a shared object whose last holder it was (its own strings
+// come back into the gathered drops while they are given).
+TEST(AmfValueTree, FreeingATreeGivesEverySharedCountBackBeforeItReturns) {
+    if (!DecodeHeap::enabled()) GTEST_SKIP() << "the decode heap is off in this build";
+    constexpr int kPool = 300;
+    std::vector<Value> pool;
+    for (int k = 0; k < kPool; ++k)
+        pool.emplace_back(makeObject({}, {{"name", "pooled name " + std::to_string(k)}, {"k", k}}));
+    auto rows = makeArray();
+    for (int i = 0; i < 4000; ++i)
+        rows->dense.push_back(makeObject({}, {{"id", "row " + std::to_string(i)},
+                                              {"tag", "pooled tag " + std::to_string(i % kPool)},
+                                              {"ref", pool[static_cast<size_t>(i * 7 % kPool)]}}));
+    const auto bytes = encode(Value(rows));
+    ASSERT_GE(bytes.size(), DecodeHeap::kMinInput);
+    const size_t before = decodeHeapBytesInUse();
+    Value tree = decode(bytes);
+    std::vector<ObjectPtr> keptObjects;
+    std::vector<Value> keptTags;
+    for (int i = 0; i < kPool; i += 2) {
+        const Value& row = tree.asArray()->dense[static_cast<size_t>(i)];
+        keptObjects.push_back(row.get("ref").asObject());
+        keptTags.push_back(row.get("tag"));
+    }
+    tree = Value();
+    for (size_t n = 0; n < keptObjects.size(); ++n) {
+        const int k = static_cast<int>(n * 2 * 7 % kPool);
+        EXPECT_EQ(keptObjects[n].use_count(), 1) << k;
+        EXPECT_EQ(Value(keptObjects[n]).get("name").asString(), "pooled name " + std::to_string(k));
+        EXPECT_EQ(keptTags[n].asString(), "pooled tag " + std::to_string(n * 2));
+    }
+    keptObjects.clear();
+    keptTags.clear();
+    NodeArena::flushDrops();
+    EXPECT_EQ(decodeHeapBytesInUse(), before) << "every chunk came back";
+}
+
+// A Reader that reads several values (a message's body) may give them to other threads: a string of an
+// earlier value whose values were all dropped elsewhere is read back whole when a later value refers to it, and
+// lives on after the Reader.
+TEST(AmfValueTree, AStringOfAnEarlierReadDroppedOnAnotherThreadReadsBackLater) {
+    if (!DecodeHeap::enabled()) GTEST_SKIP() << "the decode heap is off in this build";
+    const std::string text = "a text of the first value";
+    std::vector<uint8_t> out;
+    Writer w(out);
+    auto bulk = std::make_shared<ByteArray>();
+    bulk->data.assign(DecodeHeap::kMinInput, 7);  // a large input: its strings go in decode-heap chunks
+    w.write(Value(bulk));
+    w.write(Value(text));
+    w.write(Value(text));  // a reference to the string before
+    const size_t before = decodeHeapBytesInUse();
+    Value second;
+    {
+        Reader r(out);
+        ASSERT_EQ(r.read().asByteArray()->data.size(), DecodeHeap::kMinInput);
+        Value first = r.read();
+        ASSERT_EQ(first.asString(), text);
+        std::thread([v = std::move(first)]() mutable { v = Value(); }).join();
+        second = r.read();
+    }
+    NodeArena::flushDrops();
+    EXPECT_EQ(second.asString(), text);
+    EXPECT_GT(decodeHeapBytesInUse(), before) << "the string kept holds its chunk";
+    second = Value();
+    NodeArena::flushDrops();
+    EXPECT_EQ(decodeHeapBytesInUse(), before);
 }
