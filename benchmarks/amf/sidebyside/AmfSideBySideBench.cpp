@@ -1,8 +1,8 @@
 // Our codec side by side with another AMF3 library (a general one, built by `make bench` from its own sources
 // outside the repository: see CMakeLists.txt) on a table of the design tables' shape (ShapedTable.h):
 //   BM_GenericDecodeAndFree - the table (about 6 MB of AMF3) decoded into each library's generic values (the
-//       classes are ones nobody registered), then freed; the decodes and the frees are timed apart. Aim: our
-//       decode at least 10 times as fast;
+//       classes are ones nobody registered), then freed; the decodes and the frees are timed apart, and their
+//       sums. Aim: our decode at least 10 times as fast;
 //   BM_Encode500 - 500 rows of it, built as each library's generic values, encoded to the same bytes (checked
 //       before anything is timed; see encodeRows for the rows).
 // The program pins itself to the core it starts on, so both libraries run on one core; each iteration runs both,
@@ -151,15 +151,23 @@ void BM_GenericDecodeAndFree(benchmark::State& state) {
     if (!ok) state.SkipWithError("bad decode");
     const double decodeX = median(refDecodeMs) / median(oursDecode);
     const double freeX = median(refFree) / median(oursFree);
+    // Decode and free of one iteration together (a table read, used and dropped).
+    auto sums = [](const std::vector<double>& a, const std::vector<double>& b) {
+        std::vector<double> s(a.size());
+        for (size_t i = 0; i < a.size(); ++i) s[i] = a[i] + b[i];
+        return s;
+    };
+    const double bothX = median(sums(refDecodeMs, refFree)) / median(sums(oursDecode, oursFree));
     state.counters["ours_decode_ms"] = median(oursDecode);
     state.counters["ref_decode_ms"] = median(refDecodeMs);
     state.counters["decode_x"] = decodeX;
     state.counters["ours_free_ms"] = median(oursFree);
     state.counters["ref_free_ms"] = median(refFree);
     state.counters["free_x"] = freeX;
+    state.counters["decode_free_x"] = bothX;
     state.counters["input_MB"] = static_cast<double>(g.size()) / 1e6;
     state.SetLabel("decode " + ratioText(decodeX) + " as fast (aim >= 10x), free " + ratioText(freeX) +
-                   " (no aim), on 1 core");
+                   " (no aim), decode + free " + ratioText(bothX) + " (no aim), on 1 core");
 }
 BENCHMARK(BM_GenericDecodeAndFree)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 
