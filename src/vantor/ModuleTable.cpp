@@ -126,13 +126,14 @@ namespace vt {
 
 namespace {
 
-// The activity hub reads the zone it runs on and opens the shops and the home's buttons.
+// The activity hub reads the zone it runs on and opens the top-up screen, the shops and the home's buttons.
 void installActivityLinks() {
     struct ProgramActivityLink : OperatingActivityLink {
         std::string currentZoneId() override {
             auto z = ZoneManager::instance().readCurrentZoneData();
             return z ? z->zoneId : std::string();
         }
+        void showTopUp() override { TopUpModule::instance()->showPanel(); }
         void showStore(const std::string& storeId) override { StoreModule::instance()->showPanel(storeId); }
         void setHomeBtnVisible(int32_t key, bool visible) override { HomeModule::instance()->refreshHomeBtn(key, visible); }
     };

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ZoneServer.h"
+#include "app/base/UiConstant.h"
 #include "app/ui/UIMain.h"
 #include "features/activity/ActivitySignModule.h"
 #include "features/activity/OperatingActivityModule.h"
@@ -24,6 +25,7 @@
 #include "features/home/ui/HomeTop.h"
 #include "features/home/ui/HomeTopBtn.h"
 #include "features/home/ui/PanelHome.h"
+#include "features/topup/IPanelInpour.h"
 #include "features/tutorial/GuideModule.h"
 #include "features/tutorial/ui/GuideContent.h"
 #include "features/tutorial/ui/PanelGuide.h"
@@ -34,6 +36,8 @@
 #include "model/user/UserStorylineData.h"
 #include "platform/runtime/Clock.h"
 #include "screens/confirm/PanelCommonConfirm.h"
+#include "screens/top/PanelTop.h"
+#include "screens/top/TopContent.h"
 #include "support/RoadFixture.h"
 #include "support/ScreenLayout.h"
 #include "widgets/buttons/UISimpleButton.h"
@@ -282,6 +286,53 @@ TEST_F(ActivityRoadTest, EachTabShowsItsPaneWithoutOverlapsOrCutTexts) {
     for (int32_t kind : {P::ACTIVITY_TYPE_BATTLE, P::ACTIVITY_TYPE_OPEN_SHOP, P::ACTIVITY_TYPE_NOTICE,
                          P::ACTIVITY_TYPE_FUND, P::ACTIVITY_TYPE_CASH_SIGN})
         EXPECT_TRUE(kinds.count(kind)) << "the sample schedule shows no pane of kind " << kind;
+}
+
+// Every top-up button of the hub's panes (the cash sign-in's, the fund's) opens the top-up screen, whose back
+// leads to the hub again.
+TEST_F(ActivityRoadTest, ThePanesTopUpButtonsOpenTheTopUpScreen) {
+    freshClient();
+    Program program(options());
+    ASSERT_NO_FATAL_FAILURE(reachHome(program));
+    auto control = home()->homeContent()->topBar()->button(HomeKeys::ACTIVITY);
+    ASSERT_TRUE(control);
+    const auto box = control->getBounds(nullptr);
+    home()->homeContent()->onClickHomeBtn(HomeKeys::ACTIVITY, int32_t(box.x + box.width / 2), int32_t(box.y + box.height / 2));
+    ASSERT_TRUE(until(program, [&] {
+        auto hub = panel<PanelActivity>(IPanelActivity::ID);
+        return hub && onPanel(IPanelActivity::ID) && hub->activityContent()->built() &&
+               hub->activityContent()->tabRows().size() >= 5;
+    }));
+    frames(program, 30);
+    using P = IPanelActivity;
+    for (int32_t kind : {P::ACTIVITY_TYPE_CASH_SIGN, P::ACTIVITY_TYPE_FUND}) {
+        SCOPED_TRACE(kind);
+        auto hub = panel<PanelActivity>(IPanelActivity::ID);
+        ASSERT_TRUE(hub);
+        bool found = false;
+        for (auto* tab : hub->activityContent()->tabRows()) {
+            hub->activityContent()->onTabClick(tab);
+            frames(program, 60);
+            if (hub->activityContent()->shownKind() == kind) {
+                found = true;
+                break;
+            }
+        }
+        ASSERT_TRUE(found) << "no pane of this kind";
+        auto* pane = dynamic_cast<ActivityPane*>(hub->pane(kind));
+        ASSERT_TRUE(pane && pane->headerButton()) << "the pane shows no button";
+        ASSERT_TRUE(pane->headerButton()->caption());
+        EXPECT_EQ(pane->headerButton()->caption()->text(), std::optional<std::string>("充值"));
+        tap(program, *pane->headerButton()->commonSkin());
+        ASSERT_TRUE(until(program, [&] { return onPanel(IPanelInpour::ID); })) << "no top-up screen after its button";
+        frames(program, 30);
+        auto top = std::dynamic_pointer_cast<PanelTop>(UIMain::instance()->cachedPanel(UiConstant::PANEL_TOP));
+        auto back = top ? top->topContent()->button(TopContent::BACK) : nullptr;
+        ASSERT_TRUE(back && back->skinLayer()) << "the top-up screen shows no back button";
+        tap(program, *back->skinLayer());
+        ASSERT_TRUE(until(program, [&] { return onPanel(IPanelActivity::ID); })) << "the top-up's back leads elsewhere";
+        frames(program, 30);
+    }
 }
 
 }  // namespace
