@@ -58,6 +58,20 @@ protected:
         ASSERT_NO_FATAL_FAILURE(reachCreatePlayer(p));
         ASSERT_NO_FATAL_FAILURE(createPlayer(p));
     }
+    // Home's activity control, tapped where it stands, until the hub shows its tabs.
+    void openHub(Program& p) {
+        auto control = home()->homeContent()->topBar()->button(HomeKeys::ACTIVITY);
+        ASSERT_TRUE(control);
+        const auto box = control->getBounds(nullptr);
+        home()->homeContent()->onClickHomeBtn(HomeKeys::ACTIVITY, int32_t(box.x + box.width / 2),
+                                              int32_t(box.y + box.height / 2));
+        ASSERT_TRUE(until(p, [&] {
+            auto hub = panel<PanelActivity>(IPanelActivity::ID);
+            return hub && onPanel(IPanelActivity::ID) && hub->activityContent()->built() &&
+                   hub->activityContent()->tabRows().size() >= 5;
+        }));
+        frames(p, 30);
+    }
     DUserInfoPtr stored() {
         const auto ids = server->store().userIds();
         auto account = ids.size() == 1 ? server->store().findByUserId(ids.front()) : nullptr;
@@ -256,16 +270,7 @@ TEST_F(ActivityRoadTest, EachTabShowsItsPaneWithoutOverlapsOrCutTexts) {
     freshClient();
     Program program(options());
     ASSERT_NO_FATAL_FAILURE(reachHome(program));
-    auto control = home()->homeContent()->topBar()->button(HomeKeys::ACTIVITY);
-    ASSERT_TRUE(control);
-    const auto box = control->getBounds(nullptr);
-    home()->homeContent()->onClickHomeBtn(HomeKeys::ACTIVITY, int32_t(box.x + box.width / 2), int32_t(box.y + box.height / 2));
-    ASSERT_TRUE(until(program, [&] {
-        auto hub = panel<PanelActivity>(IPanelActivity::ID);
-        return hub && onPanel(IPanelActivity::ID) && hub->activityContent()->built() &&
-               hub->activityContent()->tabRows().size() >= 5;
-    }));
-    frames(program, 30);
+    ASSERT_NO_FATAL_FAILURE(openHub(program));
     auto hub = panel<PanelActivity>(IPanelActivity::ID);
     // Still open, as the layout road lists it: the back button over the hub's frame.
     const std::regex backButton("a frame at [0-9,]+ 968x575 and a tap target panelTopLayer");
@@ -294,16 +299,7 @@ TEST_F(ActivityRoadTest, ThePanesTopUpButtonsOpenTheTopUpScreen) {
     freshClient();
     Program program(options());
     ASSERT_NO_FATAL_FAILURE(reachHome(program));
-    auto control = home()->homeContent()->topBar()->button(HomeKeys::ACTIVITY);
-    ASSERT_TRUE(control);
-    const auto box = control->getBounds(nullptr);
-    home()->homeContent()->onClickHomeBtn(HomeKeys::ACTIVITY, int32_t(box.x + box.width / 2), int32_t(box.y + box.height / 2));
-    ASSERT_TRUE(until(program, [&] {
-        auto hub = panel<PanelActivity>(IPanelActivity::ID);
-        return hub && onPanel(IPanelActivity::ID) && hub->activityContent()->built() &&
-               hub->activityContent()->tabRows().size() >= 5;
-    }));
-    frames(program, 30);
+    ASSERT_NO_FATAL_FAILURE(openHub(program));
     using P = IPanelActivity;
     for (int32_t kind : {P::ACTIVITY_TYPE_CASH_SIGN, P::ACTIVITY_TYPE_FUND}) {
         SCOPED_TRACE(kind);
