@@ -23,6 +23,7 @@
 #include "features/activity/FightingRankModule.h"
 #include "features/activity/OperatingActivityModule.h"
 #include "features/activity/SevenDayLoginModule.h"
+#include "features/activity/first/PanelActivityFirstTopUp.h"
 #include "features/activity/rank/PanelFightingRank.h"
 #include "features/arena/ArenaModule.h"
 #include "features/arena/RankModule.h"
@@ -400,6 +401,11 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
             auto system = SystemModule::instance();
             system->returnPanel = SystemModule::TOPUPPANEL;
             system->onClickSystemBindBtn();
+        }
+        // The activity screen the player tops up from shows what the top-up changed on the way back.
+        void refreshFromTop(const std::string& panelId) override {
+            if (panelId == IPanelActivity::ID) OperatingActivityModule::instance()->onFreshViewFromTop();
+            else if (panelId == PanelActivityFirstTopUp::ID) ActivityFirstTopUpModule::instance()->onFreshViewFromTop();
         }
     };
     TopUpFeatureLink::install(std::make_shared<ProgramTopUpLink>());

@@ -325,9 +325,16 @@ TEST_F(ActivityRoadTest, ThePanesTopUpButtonsOpenTheTopUpScreen) {
         auto top = std::dynamic_pointer_cast<PanelTop>(UIMain::instance()->cachedPanel(UiConstant::PANEL_TOP));
         auto back = top ? top->topContent()->button(TopContent::BACK) : nullptr;
         ASSERT_TRUE(back && back->skinLayer()) << "the top-up screen shows no back button";
+        // As a top-up result that earned today's gift leaves the record: the pane shows it on the way back.
+        auto* u = UserManager::instance().user.get();
+        if (kind == P::ACTIVITY_TYPE_CASH_SIGN && u && u->operatingActivity && u->operatingActivity->cashSignInfo)
+            u->operatingActivity->cashSignInfo->isGetRewards = true;
         tap(program, *back->skinLayer());
         ASSERT_TRUE(until(program, [&] { return onPanel(IPanelActivity::ID); })) << "the top-up's back leads elsewhere";
         frames(program, 30);
+        if (kind == P::ACTIVITY_TYPE_CASH_SIGN) {
+            EXPECT_EQ(pane->paneState(), 0) << "the pane is not redrawn on the way back";
+        }
     }
 }
 
