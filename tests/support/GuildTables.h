@@ -6,23 +6,16 @@
 
 #include "core/base/RandomBox.h"
 #include "features/guild/SocietyContainer.h"
+#include "support/FixedReward.h"
 
 namespace vt::test {
-
-inline std::shared_ptr<RewardData> guildReward(int32_t type, const std::string& id, double amount) {
-    auto r = std::make_shared<RewardData>();
-    r->type = type;
-    r->rewardDataID = id;
-    r->amountMin = r->amountMax = amount;
-    return r;
-}
 
 // Task `id` asks for `needed` of item i001 and pays the poster `posterMoney` money.
 inline std::shared_ptr<SocietyHelpOtherData> helpTask(const std::string& id, double needed, double posterMoney) {
     auto task = std::make_shared<SocietyHelpOtherData>();
     task->id = id;
-    task->taskReward = guildReward(601, "i001", needed);
-    task->staidRewards = {guildReward(100, "money", posterMoney)};
+    task->taskReward = fixedReward(601, "i001", needed);
+    task->staidRewards = {fixedReward(100, "money", posterMoney)};
     return task;
 }
 

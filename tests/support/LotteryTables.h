@@ -10,16 +10,9 @@
 #include "model/tables/HeroContainer.h"
 #include "model/tables/HeroData.h"
 #include "model/tables/LotteryContainer.h"
+#include "support/FixedReward.h"
 
 namespace vt::test {
-
-inline std::shared_ptr<RewardData> lotteryReward(int32_t type, const std::string& id, int32_t n = 1) {
-    auto r = std::make_shared<RewardData>();
-    r->type = type;
-    r->rewardDataID = id;
-    r->amountMin = r->amountMax = n;
-    return r;
-}
 
 inline std::shared_ptr<LotteryContainer> lotteryTable() {
     auto t = std::make_shared<LotteryContainer>();
@@ -50,7 +43,7 @@ inline std::shared_ptr<LotteryContainer> lotteryTable() {
     c->coolDownTime = 172800;
     c->freeTimeOneDay = 1;
     c->moneyTimesOneDay = -1;
-    c->rewardsEveryTime = {lotteryReward(601, "gift")};
+    c->rewardsEveryTime = {fixedReward(601, "gift")};
     (*t->mapDesignData)["m"] = m;
     (*t->mapDesignData)["c"] = c;
     auto lib = [&](const std::string& id, std::shared_ptr<RewardData> r) {
@@ -58,9 +51,9 @@ inline std::shared_ptr<LotteryContainer> lotteryTable() {
         e->reward = std::move(r);
         t->libraryMap[id] = {e};
     };
-    lib("lm", lotteryReward(601, "i1", 2));
-    lib("lc", lotteryReward(400, "hA"));
-    lib("ls", lotteryReward(400, "hS"));
+    lib("lm", fixedReward(601, "i1", 2));
+    lib("lc", fixedReward(400, "hA"));
+    lib("ls", fixedReward(400, "hS"));
     return t;
 }
 

@@ -10,16 +10,9 @@
 
 #include "features/campaign/storyline/StorylineContainer.h"
 #include "support/FightStages.h"
+#include "support/FixedReward.h"
 
 namespace vt::test {
-
-inline std::shared_ptr<RewardData> storyReward(int32_t type, const std::string& id, int32_t amount) {
-    auto r = std::make_shared<RewardData>();
-    r->type = type;
-    r->rewardDataID = id;
-    r->amountMin = r->amountMax = amount;
-    return r;
-}
 
 inline InstanceDataPtr storyStage(const std::string& id, int32_t type, const std::string& pre, int32_t userLv = 1) {
     auto s = std::make_shared<InstanceData>();
@@ -44,7 +37,7 @@ inline InstanceDataPtr storyStage(const std::string& id, int32_t type, const std
         s->starRuleList.push_back(rule(2, 1));
         s->starRuleList.push_back(rule(3, 60));
     }
-    s->rewardList = {storyReward(100, "money", 100), storyReward(1, "exp", 20), storyReward(2, "heroExp", 30)};
+    s->rewardList = {fixedReward(100, "money", 100), fixedReward(1, "exp", 20), fixedReward(2, "heroExp", 30)};
     s->dispMonsterIds = {"m1"};
     auto block = std::make_shared<ArenaBlock>();
     block->areaRect = std::make_shared<MRect>(0, 0, 2000, 330);
@@ -64,7 +57,7 @@ inline std::shared_ptr<StorylineContainer> storyTable() {
     };
     auto c1 = chapter("cha01", 1,
                       {storyStage("s1", 1, ""), storyStage("s2", 1, "s1"), storyStage("s3", 3, "s2")});
-    c1->instanceList[0]->rewardList.push_back(storyReward(601, "i001", 1));
+    c1->instanceList[0]->rewardList.push_back(fixedReward(601, "i001", 1));
     auto& block = *c1->instanceList[0]->arenaBlocks[0];
     block.triggerIdList = {"t_kill"};
     auto portal = std::make_shared<Portal>();
@@ -89,7 +82,7 @@ inline std::shared_ptr<StorylineContainer> storyTable() {
     t->mapTrigger = std::map<std::string, TriggerPtr>{{"t_kill", trigger}};
     auto reward = std::make_shared<ChapterRewardData>();
     reward->star = 3;
-    reward->rewards = std::vector<std::shared_ptr<RewardData>>{storyReward(100, "money", 500)};
+    reward->rewards = std::vector<std::shared_ptr<RewardData>>{fixedReward(100, "money", 500)};
     auto empty = std::make_shared<ChapterRewardData>();
     empty->star = 1;
     c1->rewardList = std::vector<ChapterRewardDataPtr>{empty, reward};

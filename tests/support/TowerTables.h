@@ -6,19 +6,14 @@
 #include <string>
 
 #include "features/campaign/tower/TowerContainer.h"
+#include "support/FixedReward.h"
 
 namespace vt::test {
 
 inline std::shared_ptr<TowerContainer> towerTable() {
     auto t = std::make_shared<TowerContainer>();
     t->mapDesignData = DesignDataMap{};
-    auto money = [](int32_t amount) {
-        auto r = std::make_shared<RewardData>();
-        r->type = 100;
-        r->rewardDataID = "money";
-        r->amountMin = r->amountMax = amount;
-        return r;
-    };
+    auto money = [](int32_t amount) { return fixedReward(100, "money", amount); };
     for (int g = 1; g <= 2; ++g) {
         auto group = std::make_shared<TowerGroupData>();
         group->id = "g" + std::to_string(g);

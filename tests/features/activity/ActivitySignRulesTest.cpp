@@ -6,17 +6,13 @@
 #include "features/activity/ActivitySignModule.h"
 #include "features/activity/OperatingActivityContainer.h"
 #include "model/user/UserOperatingActivity.h"
+#include "support/FixedReward.h"
 
 using namespace vt;
 
 namespace {
 
-RewardDataPtr money(int32_t amount) {
-    auto r = std::make_shared<RewardData>();
-    r->type = 100;
-    r->amountMin = r->amountMax = amount;
-    return r;
-}
+RewardDataPtr money(int32_t amount) { return test::fixedReward(100, "", amount); }
 
 OperatingActivityContainer calendar(std::vector<int32_t> grades, int32_t cycle) {
     OperatingActivityContainer t;

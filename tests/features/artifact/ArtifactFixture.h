@@ -34,19 +34,12 @@
 #include "platform/amf/Codec.h"
 #include "screens/base/SharedScreens.h"
 #include "screens/confirm/PanelCommonConfirm.h"
+#include "support/FixedReward.h"
 #include "support/LinkHarness.h"
 #include "support/ModelLinksReset.h"
 #include "support/ZonePeer.h"
 
 namespace vt::test {
-
-inline std::shared_ptr<RewardData> cost(int32_t type, const std::string& id, int32_t n) {
-    auto r = std::make_shared<RewardData>();
-    r->type = type;
-    r->rewardDataID = id;
-    r->amountMin = r->amountMax = n;
-    return r;
-}
 
 inline DRewardInfoPtr rewardInfo(int32_t type, const std::string& id, double n) {
     auto r = std::make_shared<DRewardInfo>();
@@ -107,16 +100,16 @@ protected:
         common->artifactUnseal = std::make_shared<ArtifactUnseal>();
         common->artifactUnseal->level = 5;
         common->artifactUnseal->needExp = 100;
-        common->artifactUnseal->unsealItem = cost(601, "essence", 1);
+        common->artifactUnseal->unsealItem = fixedReward(601, "essence", 1);
         common->openCondition = std::make_shared<ArtifactOpenCondition>();
         common->openCondition->starLevel = 1;
-        common->openCondition->consumeList = {cost(100, "", 1000)};
+        common->openCondition->consumeList = {fixedReward(100, "", 1000)};
         common->strengthData = std::make_shared<ArtifactStrengthenData>();
         for (int l = 0; l <= 3; ++l) {
             auto row = std::make_shared<ArtifactStrengthenConsume>();
             row->addPercent = 0.1 * l;
             row->successRatio = 0.9 - 0.2 * l;
-            row->consumeList = {cost(100, "", 100), cost(601, "essence", 1)};
+            row->consumeList = {fixedReward(100, "", 100), fixedReward(601, "essence", 1)};
             row->protectLevelamount = l == 2 ? 2 : 0;
             common->strengthData->strengthenConsumeMap[std::to_string(l)] = row;
         }
@@ -130,7 +123,7 @@ protected:
         a1->heroId = "hA";
         a1->iconId = "artifact_a1";
         a1->attributeLibraryList = {"l1", "l2"};
-        a1->attributeResetList = {cost(601, "scroll", 1)};
+        a1->attributeResetList = {fixedReward(601, "scroll", 1)};
         for (auto [type, desc] : std::vector<std::pair<int32_t, const char*>>{{0, ""}, {1, ""}, {2, ""}, {0, "sealed"}}) {
             auto h = std::make_shared<ArtifactRuneHoleData>();
             h->type = type;
@@ -143,7 +136,7 @@ protected:
         a1->advancedData->strengthNeedLevel = 2;
         a1->advancedData->heroStrengthNeedLevel = 1;
         a1->advancedData->heroStarNeedLevel = 2;
-        a1->advancedData->advancedConsumeList = {cost(100, "", 500)};
+        a1->advancedData->advancedConsumeList = {fixedReward(100, "", 500)};
         auto a2 = std::make_shared<ArtifactData>(*a1);
         a2->id = "a1_2";
         a2->advancedLevel = 2;

@@ -16,6 +16,7 @@
 #include "model/user/User.h"
 #include "screens/base/SharedScreens.h"
 #include "screens/confirm/PanelCommonConfirm.h"
+#include "support/FixedReward.h"
 #include "support/GuildTables.h"
 #include "support/LinkHarness.h"
 #include "support/ModuleFixture.h"
@@ -533,7 +534,7 @@ protected:
     static DUserHelpTaskInfoPtr bounty(const std::string& poster, int32_t received) {
         auto t = std::make_shared<DUserHelpTaskInfo>();
         t->taskId = "t1";
-        t->rData = guildReward(601, "i001", 5);
+        t->rData = fixedReward(601, "i001", 5);
         t->ownCount = received;
         t->beginTime = 1000;
         t->userId = poster;

@@ -15,6 +15,7 @@
 #include "platform/image/ImageDecoder.h"
 #include "platform/runtime/Random.h"
 #include "screens/confirm/PanelCommonConfirm.h"
+#include "support/FixedReward.h"
 #include "support/LinkHarness.h"
 #include "support/ZonePeer.h"
 
@@ -63,14 +64,6 @@ struct SchoolScreen : GpuDisplayBase, IPanelSchool {
         gamePics = {player, speaker};
     }
 };
-
-std::shared_ptr<RewardData> reward(int32_t type, const std::string& id, int32_t amount) {
-    auto r = std::make_shared<RewardData>();
-    r->type = type;
-    r->rewardDataID = id;
-    r->amountMin = r->amountMax = amount;
-    return r;
-}
 
 std::shared_ptr<DSchoolEventInfo> info(const std::string& id, int32_t status = 0, double end = 9e12) {
     auto e = std::make_shared<DSchoolEventInfo>();
@@ -239,8 +232,8 @@ TEST_F(SchoolModuleTest, TheStateBuildsMarkersInOrderWithTheSpecialLastAndSkipsU
 
 TEST_F(SchoolModuleTest, ADialogueSendsTheKeyShownInTheChosenBox) {
     auto d = design("a", 0);
-    d->answers = {{"k1", answer("one [name]", {reward(100, "", 5)})},
-                  {"k2", answer("two", {reward(100, "", 5), reward(601, "i1", 1)})},
+    d->answers = {{"k1", answer("one [name]", {fixedReward(100, "", 5)})},
+                  {"k2", answer("two", {fixedReward(100, "", 5), fixedReward(601, "i1", 1)})},
                   {"k3", answer("three")}};
     runtime::Random::setSource(runtime::sequenceSource({0.99, 0.0, 0.0}));
     state({info("a")});
@@ -290,7 +283,7 @@ TEST_F(SchoolModuleTest, APayItemChoiceChecksTheCostAndOffersWholeBundlesForCash
         SCOPED_TRACE(c.what);
         auto d = design("pay", 1);
         auto a = answer("pay");
-        a->costItems = {reward(c.type, c.id, c.need)};
+        a->costItems = {fixedReward(c.type, c.id, c.need)};
         d->answers = {{"1", a}};
         table->options->consumePriceMap.clear();
         auto p = std::make_shared<ConsumePriceData>();

@@ -13,19 +13,14 @@
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 #include "platform/runtime/Clock.h"
+#include "support/FixedReward.h"
 #include "support/LogCapture.h"
 
 using namespace vt;
 
 namespace {
 
-RewardDataPtr cash(int32_t n) {
-    auto r = std::make_shared<RewardData>();
-    r->type = 200;
-    r->rewardDataID = "cash";
-    r->amountMin = r->amountMax = n;
-    return r;
-}
+RewardDataPtr cash(int32_t n) { return test::fixedReward(200, "cash", n); }
 
 StarRulePtr rule(int32_t type, double limit, const std::string& text) {
     auto r = std::make_shared<StarRule>();

@@ -14,19 +14,14 @@
 #include "features/mail/MailMessages.h"
 #include "model/tables/HeroContainer.h"
 #include "model/user/UserMail.h"
+#include "support/FixedReward.h"
 
 using namespace vt;
 using namespace vt::test;
 
 namespace {
 
-std::shared_ptr<RewardData> cashReward(int32_t n) {
-    auto r = std::make_shared<RewardData>();
-    r->type = 200;
-    r->rewardDataID = "cash";
-    r->amountMin = r->amountMax = n;
-    return r;
-}
+std::shared_ptr<RewardData> cashReward(int32_t n) { return test::fixedReward(200, "cash", n); }
 
 // Three robots hold places 1 to 3; milestones at 1, 3 and 5 pay 100, 30 and 5 cash.
 std::shared_ptr<ArenaContainer> arenaTable() {

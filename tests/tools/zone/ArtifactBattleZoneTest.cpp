@@ -5,6 +5,7 @@
 #include "features/trial/ArtifactBattleContainer.h"
 #include "features/trial/ArtifactBattleMessages.h"
 #include "support/FightStages.h"
+#include "support/FixedReward.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -12,14 +13,6 @@ using namespace vt::test;
 namespace {
 
 using Code = SArtifactBattleCodeResponse;
-
-RewardDataPtr reward(int32_t type, const std::string& id, int32_t n) {
-    auto r = std::make_shared<RewardData>();
-    r->type = type;
-    r->rewardDataID = id;
-    r->amountMin = r->amountMax = n;
-    return r;
-}
 
 // Chapter "c1" with difficulties 1 and 2 (one stage each, 100 money a win, two rewarded clears a day, a pass
 // and a 30-second star); three fights a day, the first revive of a fight for 10 cash, one fight purchase a day
@@ -38,7 +31,7 @@ protected:
             auto d = std::make_shared<ArtifactBattleDifficultyData>();
             d->id = std::to_string(n);
             d->rewardAmount = 2;
-            d->dispRewards = {reward(100, "money", 100)};
+            d->dispRewards = {fixedReward(100, "money", 100)};
             d->quickBattleStar = 2;
             auto pass = std::make_shared<StarRule>();
             pass->type = StarRule::STAR_RULE_PASS_STAGE;
@@ -76,7 +69,7 @@ protected:
         t->options->openLevelLimit = 1;
         t->options->fightAmountMax = 3;
         t->options->resetTime = "5:0:0";
-        t->options->reviveCost = std::map<std::string, RewardDataPtr>{{"1", reward(200, "cash", 10)}};
+        t->options->reviveCost = std::map<std::string, RewardDataPtr>{{"1", fixedReward(200, "cash", 10)}};
         t->options->fightAmountBuyPrices = {20};
         t->options->fightAmountBuyLimit = 1;
         writeTable("ArtifactBattleContainer", t);
@@ -199,7 +192,7 @@ TEST_F(ArtifactBattleZoneTest, ARevivePaidForNothingIsRefusedAndAnUnpaidReviveIs
 
 TEST_F(ArtifactBattleZoneTest, AReviveSentAgainAfterAReloginIsChargedOnceAndTheNextRealOneAgain) {
     ArtifactBattleContainer::instance()->options->reviveCost =
-        std::map<std::string, RewardDataPtr>{{"1", reward(200, "cash", 10)}, {"2", reward(200, "cash", 20)}};
+        std::map<std::string, RewardDataPtr>{{"1", fixedReward(200, "cash", 10)}, {"2", fixedReward(200, "cash", 20)}};
     player->cash = 100;
     auto s = askFor<SArtifactBattleRewardResponse>(fight(1));
     ASSERT_TRUE(s);

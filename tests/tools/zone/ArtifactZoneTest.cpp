@@ -6,19 +6,12 @@
 #include "model/tables/HeroContainer.h"
 #include "model/tables/ItemContainer.h"
 #include "platform/runtime/Random.h"
+#include "support/FixedReward.h"
 
 using namespace vt;
 using namespace vt::test;
 
 namespace {
-
-std::shared_ptr<RewardData> cost(int32_t type, const std::string& id, int32_t n) {
-    auto r = std::make_shared<RewardData>();
-    r->type = type;
-    r->rewardDataID = id;
-    r->amountMin = r->amountMax = n;
-    return r;
-}
 
 // Hero "ha" names artifact "a" (one attack roll of 10 to 20; holes: any rune, runes of hole type 1, openable,
 // closed; strengthen cap 2, rows cost 100 money, row 1 fails down to 0; advancing into "a2" needs +1). The
@@ -32,13 +25,13 @@ protected:
         auto common = std::make_shared<ArtifactCommonData>();
         common->openCondition = std::make_shared<ArtifactOpenCondition>();
         common->openCondition->starLevel = 2;
-        common->openCondition->consumeList = {cost(100, "", 500)};
+        common->openCondition->consumeList = {fixedReward(100, "", 500)};
         common->strengthData = std::make_shared<ArtifactStrengthenData>();
         for (int l = 0; l <= 2; ++l) {
             auto row = std::make_shared<ArtifactStrengthenConsume>();
             row->successRatio = 0.5;
             row->declineLevel = 1;
-            row->consumeList = {cost(100, "", 100)};
+            row->consumeList = {fixedReward(100, "", 100)};
             row->protectLevelamount = l == 1 ? 2 : 0;
             common->strengthData->strengthenConsumeMap[std::to_string(l)] = row;
         }
@@ -59,7 +52,7 @@ protected:
         a->id = "a";
         a->heroId = "ha";
         a->attributeLibraryList = {"l"};
-        a->attributeResetList = {cost(601, "scroll", 1)};
+        a->attributeResetList = {fixedReward(601, "scroll", 1)};
         for (auto [type, state] : std::vector<std::pair<int32_t, int32_t>>{{0, 1}, {1, 1}, {0, 2}, {0, 3}}) {
             auto h = std::make_shared<ArtifactRuneHoleData>();
             h->type = type;
@@ -71,7 +64,7 @@ protected:
         a->advancedData->id = "a2";
         a->advancedData->strengthNeedLevel = 1;
         a->advancedData->leaderSkillId = "lead2";
-        a->advancedData->advancedRuneList = {cost(604, "r1", 2)};
+        a->advancedData->advancedRuneList = {fixedReward(604, "r1", 2)};
         auto a2 = std::make_shared<ArtifactData>(*a);
         a2->id = "a2";
         a2->advancedData = nullptr;

@@ -7,6 +7,7 @@
 #include "features/activity/OperatingActivityMessages.h"
 #include "features/topup/TopUpMessages.h"
 #include "model/tables/TopUpContainer.h"
+#include "support/FixedReward.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -15,12 +16,7 @@ namespace {
 
 constexpr int64_t HOUR = 3'600'000, DAY = 24 * HOUR;
 
-RewardDataPtr money(int32_t amount) {
-    auto r = std::make_shared<RewardData>();
-    r->type = 100;
-    r->amountMin = r->amountMax = amount;
-    return r;
-}
+RewardDataPtr money(int32_t amount) { return test::fixedReward(100, "", amount); }
 
 std::shared_ptr<TopUpData> product(const std::string& id, int32_t giveCash, int32_t firstSaleCount = 1) {
     auto p = std::make_shared<TopUpData>();

@@ -7,6 +7,7 @@
 #include "features/guild/SocietyMessages.h"
 #include "features/mail/MailMessages.h"
 #include "model/tables/VipContainer.h"
+#include "support/FixedReward.h"
 #include "support/GuildTables.h"
 
 using namespace vt;
@@ -379,7 +380,7 @@ protected:
         table->helpData->resetHelpTime = 5;
         table->helpData->bountyHours = 1;
         auto task = helpTask("t1", 2, 300);
-        task->helpOtherReward = {guildReward(100, "money", 100)};
+        task->helpOtherReward = {fixedReward(100, "money", 100)};
         task->mailTitle = "悬赏完成";
         table->taskRandomList = {{"1", helpTaskBox(task)}};
         writeTable("SocietyContainer", table);

@@ -6,6 +6,7 @@
 #include "features/lottery/LotteryMessages.h"
 #include "model/tables/HeroContainer.h"
 #include "model/tables/VipContainer.h"
+#include "support/FixedReward.h"
 #include "support/LotteryTables.h"
 
 using namespace vt;
@@ -95,7 +96,7 @@ TEST_F(LotteryZoneTest, TheBalanceAnsweredComesBeforeTheRewardsOfItsOwnKind) {
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
         auto table = lotteryTable();
-        table->libraryMap[k.library][0]->reward = lotteryReward(k.rewardType, "", 2000);
+        table->libraryMap[k.library][0]->reward = fixedReward(k.rewardType, "", 2000);
         writeTable("LotteryContainer", table);
         restartWith({"HeroContainer", "LotteryContainer"});
         c = &newPlayer(std::string("balance-") + k.id, std::string("勇者") + k.id + "b");
@@ -193,7 +194,7 @@ TEST_F(LotteryZoneTest, APlayersFirstCashDrawsComeFromTheStartLibrariesInOrder) 
     cash->startLibraryIdList = amf::Value(amf::makeArray({amf::Value("l1"), amf::Value("l2")}));
     auto entry = [](const std::string& item) {
         auto e = std::make_shared<LotteryLibraryEntry>();
-        e->reward = lotteryReward(601, item);
+        e->reward = fixedReward(601, item);
         return e;
     };
     table->libraryMap["l1"] = {entry("first")};

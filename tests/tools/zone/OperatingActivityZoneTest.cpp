@@ -6,6 +6,7 @@
 #include "features/activity/OperatingActivityContainer.h"
 #include "features/activity/OperatingActivityMessages.h"
 #include "model/tables/NoticeContainer.h"
+#include "support/FixedReward.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -14,12 +15,7 @@ namespace {
 
 constexpr int64_t HOUR = 3'600'000, DAY = 24 * HOUR;
 
-RewardDataPtr cash(int32_t amount) {
-    auto r = std::make_shared<RewardData>();
-    r->type = 200;
-    r->amountMin = r->amountMax = amount;
-    return r;
-}
+RewardDataPtr cash(int32_t amount) { return test::fixedReward(200, "", amount); }
 
 ActivityRewardDataPtr activityCash(int32_t amount) {
     auto r = std::make_shared<ActivityRewardData>();

@@ -5,6 +5,7 @@
 #include "features/school/SchoolContainer.h"
 #include "features/school/SchoolMessages.h"
 #include "platform/runtime/Random.h"
+#include "support/FixedReward.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -12,14 +13,6 @@ using namespace vt::test;
 namespace {
 
 constexpr int64_t MINUTE = 60'000;
-
-std::shared_ptr<RewardData> reward(int32_t type, const std::string& id, int32_t amount) {
-    auto r = std::make_shared<RewardData>();
-    r->type = type;
-    r->rewardDataID = id;
-    r->amountMin = r->amountMax = amount;
-    return r;
-}
 
 class SchoolZoneTest : public ZoneFixture {
 protected:
@@ -50,15 +43,15 @@ protected:
             a->rewardList = std::move(rewards);
             return a;
         };
-        ev("d", 0)->answers = {{"k1", ans({reward(100, "", 100)})}, {"k2", ans({reward(601, "i1", 2)})}};
-        auto pay = ans({reward(100, "", 500)});
-        pay->costItems = {reward(601, "i1", 3)};
+        ev("d", 0)->answers = {{"k1", ans({fixedReward(100, "", 100)})}, {"k2", ans({fixedReward(601, "i1", 2)})}};
+        auto pay = ans({fixedReward(100, "", 500)});
+        pay->costItems = {fixedReward(601, "i1", 3)};
         ev("p", 1)->answers = {{"1", pay}};
-        auto go = ans({reward(601, "i2", 1)});
+        auto go = ans({fixedReward(601, "i2", 1)});
         go->params["1"] = amf::Value(std::string("h_x"));
         ev("h", 2)->answers = {{"1", go}};
-        ev("g", 3)->answers = {{"1", ans({reward(200, "", 5)})}, {"2", ans({reward(100, "", 1)})},
-                               {"3", ans({reward(100, "", 2)})}};
+        ev("g", 3)->answers = {{"1", ans({fixedReward(200, "", 5)})}, {"2", ans({fixedReward(100, "", 1)})},
+                               {"3", ans({fixedReward(100, "", 2)})}};
         ev("sp", 0)->answers = {{"1", ans({})}};
         t->options = std::make_shared<SchoolOptions>();
         auto price = std::make_shared<ConsumePriceData>();

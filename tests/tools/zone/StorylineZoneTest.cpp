@@ -6,6 +6,7 @@
 #include "features/campaign/storyline/StorylineMessages.h"
 #include "model/tables/VipContainer.h"
 #include "model/user/ModelLinks.h"
+#include "support/FixedReward.h"
 #include "support/ModelLinksReset.h"
 #include "support/StoryTables.h"
 
@@ -177,7 +178,7 @@ TEST_F(StorylineZoneTest, AWonStageGivesTheHerosFragmentsItDrops) {
     auto table = storyTableEveryStageFought();
     auto c1 = std::dynamic_pointer_cast<ChapterData>((*table->mapDesignData)["cha01"]);
     ASSERT_TRUE(c1);
-    c1->instanceList[0]->rewardList.push_back(storyReward(401, "h001", 3));
+    c1->instanceList[0]->rewardList.push_back(fixedReward(401, "h001", 3));
     writeTable("StorylineContainer", table);
     restartWith({"StorylineContainer", "HeroContainer"});
     c = &newPlayer("fragments", "收集者");

@@ -5,17 +5,13 @@
 #include "features/system/debug/DebugMessages.h"
 #include "features/system/giftkey/GiftKeyContainer.h"
 #include "features/system/giftkey/GiftKeyMessages.h"
+#include "support/FixedReward.h"
 #include "support/ZoneFixture.h"
 
 namespace vt {
 namespace {
 
-std::shared_ptr<RewardData> cash(int32_t n) {
-    auto r = std::make_shared<RewardData>();
-    r->type = 200;
-    r->amountMin = r->amountMax = n;
-    return r;
-}
+std::shared_ptr<RewardData> cash(int32_t n) { return test::fixedReward(200, "", n); }
 
 std::shared_ptr<GiftKeyData> code(const std::string& id, int32_t cashAmount) {
     auto d = std::make_shared<GiftKeyData>();

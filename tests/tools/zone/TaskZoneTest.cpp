@@ -14,6 +14,7 @@
 #include "model/tables/HeroContainer.h"
 #include "model/tables/HeroData.h"
 #include "model/tables/SevenDayCrazyContainer.h"
+#include "support/FixedReward.h"
 #include "support/ModelLinksReset.h"
 #include "support/StoryTables.h"
 
@@ -29,7 +30,7 @@ std::shared_ptr<BonusEveryDayData> dailyTask(const std::string& id, int32_t type
     t->id = id;
     t->bonus->type = type;
     t->count = count;
-    t->bonus->bonusRewardList = std::vector<RewardDataPtr>{storyReward(100, "", money)};
+    t->bonus->bonusRewardList = std::vector<RewardDataPtr>{fixedReward(100, "", money)};
     return t;
 }
 
@@ -76,13 +77,13 @@ protected:
         s1->bonus->type = BonusContainer::BONUS_TYPE_INST;
         s1->chapterId = "cha01";
         s1->instanceID = "s1";
-        s1->bonus->bonusRewardList = std::vector<RewardDataPtr>{storyReward(200, "", 10)};
+        s1->bonus->bonusRewardList = std::vector<RewardDataPtr>{fixedReward(200, "", 10)};
         t->mapInstBonus["m1"] = s1;
         auto w = std::make_shared<EnergySendData>();
         w->id = "e1";
         w->hour = runtime::Calendar::local(runtime::Clock::deviceMs()).hours;
         w->duration = 60;
-        w->getPower = std::vector<RewardDataPtr>{storyReward(300, "", 5)};
+        w->getPower = std::vector<RewardDataPtr>{fixedReward(300, "", 5)};
         t->sendPowerData = {w};
         return t;
     }
@@ -101,7 +102,7 @@ protected:
         auto add = [&](const std::string& id, int32_t type, const std::string& one, const std::string& two) {
             auto d = std::make_shared<SevenDayCrazyData>();
             d->id = id, d->type = type, d->paramOne = one, d->paramTwo = two;
-            d->rewardDatas = std::vector<RewardDataPtr>{storyReward(100, "", 40)};
+            d->rewardDatas = std::vector<RewardDataPtr>{fixedReward(100, "", 40)};
             (*t->mapDesignData)[id] = d;
         };
         add("c_stage", SevenDayCrazyData::ETERNAL_WAR, "cha01", "s1");
@@ -220,7 +221,7 @@ TEST_F(TaskZoneTest, AMainLineTaskGivesAWholeHeroOrItsFragmentsWhenOwned) {
         t->bonus->type = BonusContainer::BONUS_TYPE_INST;
         t->chapterId = "cha01";
         t->instanceID = "s1";
-        t->bonus->bonusRewardList = std::vector<RewardDataPtr>{storyReward(400, "hT", 1), storyReward(200, "", 10)};
+        t->bonus->bonusRewardList = std::vector<RewardDataPtr>{fixedReward(400, "hT", 1), fixedReward(200, "", 10)};
         tasks->mapInstBonus[id] = t;
     }
     writeTable("BonusContainer", tasks);

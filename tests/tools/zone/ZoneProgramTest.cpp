@@ -183,9 +183,10 @@ TEST(ZoneProgramTest, TheDevelopmentRunsServerGrantsGmLinesAndThePlayersRefusesT
         }
         std::ofstream(assets / "deployment.conf") << "default_server_ip=127.0.0.1\ndefault_server_port=" << port << "\n";
         for (const char* name : {"vantor-launcher", "vantor-launcher-dev"}) {
-            const fs::path stub = build / "src/vantor" / name;
-            std::ofstream(stub) << "#!/bin/sh\necho \"started $(basename \"$0\")\"\nread line\nexit 0\n";
-            fs::permissions(stub, fs::perms::owner_all);
+            // A stand-in launcher: it says which one was started and waits, so no window opens.
+            const fs::path standIn = build / "src/vantor" / name;
+            std::ofstream(standIn) << "#!/bin/sh\necho \"started $(basename \"$0\")\"\nread line\nexit 0\n";
+            fs::permissions(standIn, fs::perms::owner_all);
         }
         std::vector<std::string> args = {build.string()};
         args.insert(args.end(), k.args.begin(), k.args.end());
