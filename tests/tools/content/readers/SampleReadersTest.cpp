@@ -14,6 +14,8 @@
 #include "app/text/StringTableChs.h"
 #include "app/text/StringTableContainer.h"
 #include "battle/flow/BattleStage.h"
+#include "battle/view/BattleUnitView.h"
+#include "battle/view/animation/LeaderSkillCutIn.h"
 #include "core/base/Utility.h"
 #include "features/login/ServerContainer.h"
 #include "model/tables/EquipContainer.h"
@@ -128,13 +130,16 @@ TEST(SampleContent, TheServerListAndTheSoundTableReadIntoTheFramesClasses) {
     EXPECT_DOUBLE_EQ(sounds->options->musicVolume, 0.8);
 }
 
-TEST(SampleContent, EverySoundOfTheSoundTableIsAnMp3OfTheInstallFolder) {
+// Beside the table's, the sounds the program plays by their file names: the logo, a reward's arrival, a level
+// gained by the player or a hero, a hero's experience, a hit and the leader skill's cut-in.
+TEST(SampleContent, EverySoundOfTheSoundTableAndOfTheProgramIsAnMp3OfTheInstallFolder) {
     SoundContainer::registerClassAliases();
     auto sounds = amf::decode(bytesOf(kAssets / "data_bin/SoundContainer")).template as<SoundContainer>();
     ASSERT_TRUE(sounds && sounds->mapDesignData);
     for (const char* id : {"ButtonClick", "PanelBgDefault", "FightWin", "FightFail", "FightBgDefault"})
         EXPECT_TRUE(sounds->readSoundData(id)) << id;
-    std::set<std::string> files{"logo"};
+    std::set<std::string> files{"logo",         "new_item", "user_levelup", "hero_levelup", "hero_exp",
+                                BattleUnitView::HIT_SOUND, LeaderSkillCutIn::SOUND};
     for (const auto& [id, v] : *sounds->mapDesignData) {
         auto record = std::dynamic_pointer_cast<SoundData>(v);
         ASSERT_TRUE(record) << id;
