@@ -377,9 +377,10 @@ TEST(SampleContent, TheCommonMarksLookTheSameFromEverySheetThatHoldsThem) {
     }
 }
 
-TEST(SampleContent, TheFightingComparisonLabelReadsOnItsBar) {
-    // The formation's enemy-power label takes the shared green or red over the green or red bar: a bar of the
-    // label's own hue hides it, so each bar must stand well apart from its label in brightness.
+TEST(SampleContent, ColouredLabelsReadOnTheSkinsUnderThem) {
+    // The formation's enemy-power label takes the shared green or red over the green or red bar, and the label
+    // and icon of a selected left tab (the notice, shop, ranking and activity lists) turn yellow on its highlight:
+    // a skin of the label's own hue hides it, so each skin must stand well apart from its label in brightness.
     auto luminance = [](uint32_t rgb) {
         auto lin = [](uint32_t c) {
             const double v = c / 255.0;
@@ -389,7 +390,8 @@ TEST(SampleContent, TheFightingComparisonLabelReadsOnItsBar) {
     };
     const auto sheets = sheetsOf(kAssets / "ui_assets/zh-CN/commonRes");
     const std::pair<const char*, ColorSet> bars[] = {{"fighting_high_grid9_02", ColorUtil::green()},
-                                                     {"fighting_low_grid9_02", ColorUtil::red()}};
+                                                     {"fighting_low_grid9_02", ColorUtil::red()},
+                                                     {"left_tab_highlight_grid9_02", ColorUtil::yellow()}};
     for (const auto& [bar, label] : bars) {
         std::optional<Look> look;
         for (const auto& sheet : sheets)
