@@ -655,6 +655,71 @@ TEST_F(ZoneStoreTest, RequestsEndedTogetherStandOnEachOtherAndAFailingDiskTakesT
     for (const auto& player : players) EXPECT_EQ(s.inMemory(player), std::pair(11.0, 11)) << player << " on disk";
 }
 
+// A slice of a pass is encoded by the pool's threads while the next requests are handled: one that finds a
+// player of the slice stands on the slice's change, and the slice's rows are the players as it left them.
+TEST_F(ZoneStoreTest, ASliceEncodedBesideTheNextRequestsIsWhatTheyStandOnAndWhatTheDiskHolds) {
+    DirectStore s;
+    s.encodeThreads = 3;
+    s.reopen();
+    const std::vector<std::string> players{"p", "q", "r", "s", "t", "u", "v", "w"};
+    for (const auto& player : players) s.request(player, 10);
+    ASSERT_EQ(s->durable().size(), players.size());
+    s.deferEnds = true;
+    std::vector<uint64_t> tickets;
+    for (const auto& player : players) tickets.push_back(s.request(player, 1));
+    s->startDeferred();
+    // No failure to take: the next requests go on while the slice is encoded.
+    EXPECT_TRUE(s->durable().empty()) << "the started slice was answered before it reached the writer";
+    tickets.push_back(s.request("p", 2));
+    tickets.push_back(s.request("q", 0));
+    s->finishDeferred();
+    std::vector<uint64_t> answered;
+    for (const auto& [ticket, ok] : s->durable()) {
+        EXPECT_TRUE(ok) << ticket;
+        answered.push_back(ticket);
+    }
+    std::sort(answered.begin(), answered.end());
+    EXPECT_EQ(answered, tickets);
+    std::map<std::string, double> want;
+    for (const auto& player : players) want[player] = 11;
+    want["p"] = 13;
+    for (const auto& [player, money] : want)
+        EXPECT_EQ(s.inMemory(player).first, money) << player << " in memory";
+    s.reopen();
+    for (const auto& [player, money] : want) EXPECT_EQ(s.inMemory(player).first, money) << player << " on disk";
+}
+
+// A failed commit's news is taken while later requests on its player still wait for their encoding (started or
+// not): they stand on the failed change, so they fail with it, and nothing of either is kept.
+TEST_F(ZoneStoreTest, RequestsStillToEncodeWhenAFailureIsTakenFailWithIt) {
+    for (const bool started : {false, true}) {
+        const std::string what = started ? "a started slice" : "a slice not yet started";
+        DirectStore s;
+        s.encodeThreads = 2;
+        s.reopen();
+        s.request("p", 10);
+        ASSERT_EQ(s->durable().size(), 1u);
+        s.deferEnds = true;
+        s->failCommits(true);
+        s.request("p", 1);
+        s->finishDeferred();  // refused by the disk; its news waits
+        s->failCommits(false);
+        s.request("p", 2);
+        if (started) s->startDeferred();
+        std::vector<bool> committed;
+        for (const auto& [ticket, ok] : s->durable()) committed.push_back(ok);
+        EXPECT_EQ(committed, (std::vector<bool>{false, false})) << what;
+        EXPECT_EQ(s.inMemory("p").first, 10) << what << ": in memory";
+        s.request("p", 3);
+        s->finishDeferred();
+        const auto news = s->durable();
+        ASSERT_EQ(news.size(), 1u) << what;
+        EXPECT_TRUE(news[0].second) << what;
+        s.reopen();
+        EXPECT_EQ(s.inMemory("p").first, 13) << what << ": on disk";
+    }
+}
+
 TEST_F(ZoneStoreTest, AWriteThatFailsInAGroupCommitFailsItsRequestAndTheLaterOnesAndKeepsTheEarlier) {
     const struct Case {
         const char* what;

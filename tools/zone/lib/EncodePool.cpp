@@ -2,7 +2,17 @@
 
 #include <pthread.h>
 
+#include <algorithm>
+
 namespace vt::zone {
+
+struct EncodePool::Job {
+    std::function<void(size_t, size_t)> call;
+    size_t count = 0;
+    std::atomic<size_t> next{0};      // the next call to begin
+    std::atomic<size_t> returned{0};  // calls that have returned
+    bool complete = false;            // every call has returned (under m_)
+};
 
 namespace {
 // A wake costs the asking thread more than a call or two of its own.
@@ -31,38 +41,59 @@ void EncodePool::runOn(size_t count, const std::function<void(size_t, size_t)>& 
         for (size_t i = 0; i < count; ++i) call(i, 0);
         return;
     }
+    // The asking thread takes calls too (finish): a helper that is slow to come leaves it the batch, not a wait.
+    finish(start(count, [&call](size_t i, size_t thread) { call(i, thread); }));
+}
+
+EncodePool::Started EncodePool::start(size_t count, std::function<void(size_t, size_t)> call) {
+    auto job = std::make_shared<Job>();
+    job->call = std::move(call);
+    job->count = count;
+    if (threads_.empty() || count == 0) {
+        take(*job, 0);
+        job->complete = true;
+        return job;
+    }
     {
         std::lock_guard lock(m_);
-        call_ = &call;
-        count_ = count;
-        next_.store(0, std::memory_order_relaxed);
-        ++batch_;
+        jobs_.push_back(job);
     }
     wake_.notify_all();
-    // The asking thread takes calls too: a helper that is slow to come leaves it the batch, not a wait.
-    for (size_t i; (i = next_.fetch_add(1, std::memory_order_relaxed)) < count;) call(i, 0);
+    return job;
+}
+
+void EncodePool::take(Job& job, size_t self) {
+    for (size_t i; (i = job.next.fetch_add(1, std::memory_order_relaxed)) < job.count;) {
+        job.call(i, self);
+        if (job.returned.fetch_add(1, std::memory_order_acq_rel) + 1 == job.count) {
+            std::lock_guard lock(m_);
+            job.complete = true;
+            done_.notify_all();
+        }
+    }
+}
+
+void EncodePool::finish(const Started& job) {
+    if (!job) return;
+    take(*job, 0);
     std::unique_lock lock(m_);
-    done_.wait(lock, [&] { return inside_ == 0; });
-    call_ = nullptr;
-    count_ = 0;
+    done_.wait(lock, [&] { return job->complete; });
+    // Its calls are all begun, so no thread takes it up again.
+    if (auto at = std::find(jobs_.begin(), jobs_.end(), job); at != jobs_.end()) jobs_.erase(at);
 }
 
 void EncodePool::serve(size_t self) {
     pthread_setname_np(pthread_self(), "zone-encode");  // apart in a profile
-    uint64_t seen = 0;
     std::unique_lock lock(m_);
     for (;;) {
-        wake_.wait(lock, [&] { return stopping_ || batch_ != seen; });
+        wake_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
         if (stopping_) return;
-        seen = batch_;
-        if (!call_) continue;  // that batch is over already
-        const auto* call = call_;
-        const size_t count = count_;
-        ++inside_;
+        Started job = jobs_.front();
         lock.unlock();
-        for (size_t i; (i = next_.fetch_add(1, std::memory_order_relaxed)) < count;) (*call)(i, self);
+        take(*job, self);
         lock.lock();
-        if (--inside_ == 0) done_.notify_all();
+        // Every call of it is begun: the next batch is the front one.
+        if (!jobs_.empty() && jobs_.front() == job) jobs_.pop_front();
     }
 }
 

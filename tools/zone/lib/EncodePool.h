@@ -1,13 +1,19 @@
 #pragma once
-// A few threads that make one batch of independent calls together with the thread that asks: run() takes part
-// and returns once every call has returned. The zone store encodes a pass's accounts so; meanwhile the asking
-// thread does nothing else, so the calls may read what it owns. With no threads (or a batch too small to be
-// worth a wake) run() makes the calls itself.
+// A few threads that make batches of independent calls. run() takes part in its batch and returns once every
+// call has returned; the zone store encodes a pass's accounts so, and the asking thread meanwhile does nothing
+// else, so the calls may read what it owns. start() hands a batch to the pool's threads alone and returns at
+// once, so the asking thread goes on with other work; finish() takes part in what is left of it and waits for
+// the rest. Meanwhile the asking thread must not change what the calls read. With no threads run() makes the
+// calls itself (so does a batch too small to be worth a wake), and start() makes them at once.
+//
+// Batches are served in the order they were given; a call must not throw.
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -16,6 +22,9 @@ namespace vt::zone {
 
 class EncodePool {
 public:
+    struct Job;
+    using Started = std::shared_ptr<Job>;
+
     explicit EncodePool(int threads);
     ~EncodePool();
     EncodePool(const EncodePool&) = delete;
@@ -26,22 +35,25 @@ public:
     // As run(), with the index of the thread that makes the call: 0 the asking one, 1 ... threads the pool's, so
     // a call may use what that thread owns alone.
     void runOn(size_t count, const std::function<void(size_t item, size_t thread)>& call);
+    // As runOn(), but the calls are left to the pool's threads and start() returns at once. The call is kept
+    // until finish().
+    Started start(size_t count, std::function<void(size_t item, size_t thread)> call);
+    // Returns once every call of the started batch has returned; the asking thread makes those not yet begun.
+    void finish(const Started& job);
     // The threads that make calls, the asking one included.
     size_t threads() const { return threads_.size() + 1; }
 
 private:
     void serve(size_t self);
+    // Makes calls of the job until none is left to begin.
+    void take(Job& job, size_t self);
 
     std::vector<std::thread> threads_;
     std::mutex m_;
     std::condition_variable wake_, done_;
-    // The batch: set and cleared under m_; a thread joins it only while it is set, counted in inside_.
-    const std::function<void(size_t, size_t)>* call_ = nullptr;
-    size_t count_ = 0;
-    uint64_t batch_ = 0;
-    int inside_ = 0;
+    // The batches with calls still to begin, oldest first (under m_).
+    std::deque<Started> jobs_;
     bool stopping_ = false;
-    std::atomic<size_t> next_{0};
 };
 
 }  // namespace vt::zone

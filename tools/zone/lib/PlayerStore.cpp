@@ -286,6 +286,22 @@ public:
         return std::exchange(done_, {});
     }
 
+    // As takeDone(), unless a failure waits to be taken: then nothing is taken (false), so that what still
+    // stands on it is handed over first and fails with it.
+    bool takeDoneUnlessFailed(std::vector<WriterDone>& out) {
+        news_.store(false, std::memory_order_release);
+        uint64_t n;
+        while (::read(wake_, &n, sizeof n) > 0) {
+        }
+        std::lock_guard lock(m_);
+        if (poisoned_) {
+            news_.store(true, std::memory_order_release);
+            return false;
+        }
+        out = std::exchange(done_, {});
+        return true;
+    }
+
     void waitAll() {
         std::unique_lock lock(m_);
         doneCv_.wait(lock, [&] { return doneTicket_ == lastTicket_; });
@@ -592,6 +608,18 @@ std::string PlayerStore::fileNameOf(const std::string& loginId) {
     return out + kSuffix;
 }
 
+// A pass's slice of deferred requests, their accounts being encoded.
+struct PlayerStore::Encoding {
+    std::vector<Deferred> batch;
+    // Each account once: a request that found one of them finished the ones before it.
+    std::vector<Entry*> entries;
+    std::vector<Record> records;
+    std::vector<std::optional<std::vector<uint8_t>>> packed;
+    std::mutex failureLock;
+    std::exception_ptr failure;
+    EncodePool::Started job;  // none: not started
+};
+
 PlayerStore::PlayerStore(std::string folder, bool threaded, int encodeThreads)
     : folder_(std::move(folder)), pool_(std::make_unique<EncodePool>(encodeThreads)) {
     amf::registerClass<ZoneAccount>(ZoneAccount::ALIAS);
@@ -613,6 +641,7 @@ PlayerStore::~PlayerStore() {
         }
     } catch (const std::exception&) {
     }
+    if (encoding_) pool_->finish(encoding_->job);
     writer_.reset();
 }
 
@@ -1246,42 +1275,46 @@ uint64_t PlayerStore::endDeferred() {
     return ticket;
 }
 
-void PlayerStore::finishDeferred() {
-    if (deferred_.empty()) return;
-    std::vector<Deferred> batch = std::exchange(deferred_, {});
-    // Each account once: a request that found one of them finished the ones before it.
-    std::vector<Entry*> entries;
-    for (auto& d : batch)
+std::unique_ptr<PlayerStore::Encoding> PlayerStore::encodingOf(std::vector<Deferred> batch) {
+    auto enc = std::make_unique<Encoding>();
+    enc->batch = std::move(batch);
+    for (auto& d : enc->batch)
         for (auto& [loginId, touched] : d.accounts) {
             auto it = accounts_.find(loginId);
-            entries.push_back(it == accounts_.end() || !it->second.account ? nullptr : &it->second);
+            enc->entries.push_back(it == accounts_.end() || !it->second.account ? nullptr : &it->second);
         }
-    std::vector<Record> records(entries.size());
-    std::vector<std::optional<std::vector<uint8_t>>> packed(entries.size());
-    std::mutex failureLock;
-    std::exception_ptr failure;
-    // Nothing changes the accounts while the pool reads them: the loop waits in run().
-    pool_->runOn(entries.size(), [&](size_t i, size_t thread) {
-        if (!entries[i]) return;
-        try {
-            const Entry& e = *entries[i];
-            records[i] = std::make_shared<const std::vector<uint8_t>>(encodeAccount(e.account, sizeOf(e.durable)));
-            // A record as stored makes no row (toRow), so it is not packed.
-            if (!e.durable || *records[i] != *e.durable) packed[i] = packers_[thread]->pack(*records[i]);
-        } catch (...) {
-            std::lock_guard lock(failureLock);
-            if (!failure) failure = std::current_exception();
-        }
-    });
-    if (failure) std::rethrow_exception(failure);  // as end() throws it
+    enc->records.resize(enc->entries.size());
+    enc->packed.resize(enc->entries.size());
+    return enc;
+}
+
+void PlayerStore::encodeOne(Encoding& enc, size_t i, size_t thread) {
+    if (!enc.entries[i]) return;
+    try {
+        const Entry& e = *enc.entries[i];
+        enc.records[i] = std::make_shared<const std::vector<uint8_t>>(encodeAccount(e.account, sizeOf(e.durable)));
+        // A record as stored makes no row (toRow), so it is not packed.
+        if (!e.durable || *enc.records[i] != *e.durable) enc.packed[i] = packers_[thread]->pack(*enc.records[i]);
+    } catch (...) {
+        std::lock_guard lock(enc.failureLock);
+        if (!enc.failure) enc.failure = std::current_exception();
+    }
+}
+
+void PlayerStore::handOver(Encoding& enc) {
+    // Nothing changes the accounts while the pool reads them: the loop waits here, or (started) it has touched
+    // none of them since, as a request that finds one finishes the encoding first.
+    if (enc.job) pool_->finish(enc.job);
+    else pool_->runOn(enc.entries.size(), [&](size_t i, size_t thread) { encodeOne(enc, i, thread); });
+    if (enc.failure) std::rethrow_exception(enc.failure);  // as end() throws it
     size_t k = 0;
-    for (auto& d : batch) {
+    for (auto& d : enc.batch) {
         Undo u = std::move(d.undo);
         std::vector<AccountRow> rows;
         for (auto& [loginId, touched] : d.accounts) {
-            Entry* e = entries[k];
-            Record now = std::move(records[k]);
-            auto pack = std::move(packed[k++]);
+            Entry* e = enc.entries[k];
+            Record now = std::move(enc.records[k]);
+            auto pack = std::move(enc.packed[k++]);
             if (!e) continue;
             e->deferred = false;
             if (!pack) continue;  // as stored: the pool compared it
@@ -1300,10 +1333,39 @@ void PlayerStore::finishDeferred() {
     writer_->wake();
 }
 
+void PlayerStore::finishEncoding() {
+    if (!encoding_) return;
+    std::unique_ptr<Encoding> enc = std::move(encoding_);
+    handOver(*enc);
+}
+
+void PlayerStore::finishDeferred() {
+    // The started ones are older: their tickets reach the writer first.
+    finishEncoding();
+    if (deferred_.empty()) return;
+    handOver(*encodingOf(std::exchange(deferred_, {})));
+}
+
+void PlayerStore::startDeferred() {
+    finishEncoding();
+    if (deferred_.empty()) return;
+    if (pool_->threads() == 1) {
+        finishDeferred();
+        return;
+    }
+    encoding_ = encodingOf(std::exchange(deferred_, {}));
+    Encoding* enc = encoding_.get();
+    enc->job = pool_->start(enc->entries.size(), [this, enc](size_t i, size_t thread) { encodeOne(*enc, i, thread); });
+}
+
 void PlayerStore::collect() {
-    // Handed over before a failure's news is taken, so what stands on it fails with it.
-    finishDeferred();
-    const auto done = writer_->takeDone();
+    // Handed over before a failure's news is taken, so what stands on it fails with it; without a failure they
+    // are left to their pass (a burst's slices are encoded while the loop handles the next requests).
+    std::vector<WriterDone> done;
+    if (!writer_->takeDoneUnlessFailed(done)) {
+        finishDeferred();
+        done = writer_->takeDone();
+    }
     bool failed = false;
     for (const auto& [handed, ok, times] : done) {
         auto it = inFlight_.find(handed);
@@ -1355,6 +1417,9 @@ std::optional<CommitTimes> PlayerStore::takeTimes(uint64_t ticket) {
     return t;
 }
 void PlayerStore::abandon() {
+    // The pool's threads read the accounts until their encoding is over.
+    if (encoding_) pool_->finish(encoding_->job);
+    encoding_.reset();
     abandoned_ = true;
     times_.clear();
     doneTimes_.clear();

@@ -193,14 +193,19 @@ public:
     uint64_t end();
     // As end(), but the accounts are encoded (compared with their records, and made the rows) with those of the
     // other requests ended so, by several threads at once, at finishDeferred(); the ticket comes now (0: the
-    // request touched nothing). A request that finds one of those accounts, end(), durable() and waitDurable()
-    // finish them first, so each request still stands on the ones before it.
+    // request touched nothing). A request that finds one of those accounts, end() and waitDurable() finish them
+    // first, so each request still stands on the ones before it (durable() only on a failure, see there).
     uint64_t endDeferred();
     void finishDeferred();
+    // As finishDeferred(), but the accounts are encoded by the pool's threads while the caller goes on with the
+    // next requests: a request that finds one of them waits for it, and the rows reach the writer, in order,
+    // at the next startDeferred() or finishDeferred().
+    void startDeferred();
     // Commits what was changed outside a request (a feature's clock, a test's set-up).
     void commitLoose() { end(); }
     // The tickets committed since the last call, with whether they are on disk; a failed one has had its
-    // changes undone.
+    // changes undone. Deferred requests are handed over first only when a failure's news is to be taken (they
+    // stand on what failed, so they fail with it); else they wait for their pass's finishDeferred().
     std::vector<std::pair<uint64_t, bool>> durable();
     // When a ticket the last durable() named went through the writer's steps, once; none for one that wrote
     // nothing.
@@ -325,6 +330,15 @@ private:
     uint64_t lastTicket_ = 0;  // the store's, handed out in order
     uint64_t handedOver_ = 0;
     std::vector<Deferred> deferred_;
+    // Deferred requests whose accounts the pool's threads encode while the loop goes on (startDeferred()).
+    struct Encoding;
+    std::unique_ptr<Encoding> encoding_;
+    std::unique_ptr<Encoding> encodingOf(std::vector<Deferred> batch);
+    // Account i of the batch encoded (and packed when it changed) on that thread of the pool.
+    void encodeOne(Encoding& enc, size_t i, size_t thread);
+    // Waits for the pool's encoding of them (none: encodes them itself) and hands their rows to the writer.
+    void handOver(Encoding& enc);
+    void finishEncoding();
     std::unique_ptr<EncodePool> pool_;
     // One per thread of the pool: a pass's changed records are packed where they were encoded, beside the
     // loop, rather than one after another on the writer's way to its sync.

@@ -219,9 +219,10 @@ void ZoneServer::takeEvents() {
     for (IoEvent& e : inbox_.take()) {
         // A long pass hands its changes over in slices: the writer commits and the syncer syncs the first
         // slice while the loop still handles the rest, instead of all of a burst's commits waiting for its
-        // last request's handler.
+        // last request's handler. A slice's players are encoded by the encoders while the loop handles the
+        // next one, so the loop's own time per request is the handler's.
         if (unfinished >= kRequestsPerSlice) {
-            store_.finishDeferred();
+            store_.startDeferred();
             unfinished = 0;
         }
         // Replies whose commit landed meanwhile leave now, not after every other request has been handled.
