@@ -10,6 +10,7 @@
 #include "ZoneServer.h"
 #include "app/base/UiConstant.h"
 #include "app/ui/UIMain.h"
+#include "display/text/UITextField.h"
 #include "features/campaign/battlelist/BattleListContent.h"
 #include "features/campaign/battlelist/ChapterListContent.h"
 #include "features/campaign/battlelist/InstanceInfoContent.h"
@@ -26,13 +27,17 @@
 #include "features/home/ui/HomeContent.h"
 #include "features/home/ui/HomeKeys.h"
 #include "features/home/ui/PanelHome.h"
+#include "features/task/IPanelBonus.h"
+#include "features/task/ui/BonusFriendContent.h"
 #include "features/task/ui/PanelBonus.h"
 #include "frame/ConfirmModule.h"
 #include "model/user/UserManager.h"
 #include "model/user/UserStorylineData.h"
 #include "model/view/BonusUiData.h"
+#include "support/LayerBox.h"
 #include "support/RoadFixture.h"
 #include "support/ScreenLayout.h"
+#include "widgets/buttons/UITabGroup.h"
 #include "widgets/scroll/ListPanel.h"
 
 namespace vt {
@@ -151,6 +156,26 @@ protected:
             << "no daily tasks";
         frames(p, 20);
         check(p, "tasks-daily");
+        // The friends' energy gifts: their frame and count line below the tab row.
+        c.guideClickTab(IPanelBonus::BONUS_TYPE_FRIENDS);
+        ASSERT_TRUE(until(p, [&] { return c.currentKind() == IPanelBonus::BONUS_TYPE_FRIENDS; }))
+            << "no friend gifts";
+        frames(p, 20);
+        check(p, "tasks-friends");
+        // A text below a tab passes the general rule however little below it stands: the count line must clear
+        // the row, and the frame that reaches up under the row must be drawn beneath it.
+        const auto row = test::road::boxOf(*c.tabs());
+        const auto line = c.friendView()->countField()->getBounds(nullptr);
+        EXPECT_GE(line.y, row.y + row.height - 1) << "the count line stands on the tab row";
+        for (int i = 0; i < GpuLayerDisplayBase::LayerCount; ++i) {
+            const auto l = static_cast<GpuLayerDisplayBase::Layer>(i);
+            const auto& tabLayer = c.tabs()->layer(l);
+            const auto& friendLayer = c.friendView()->layer(l);
+            const auto* under = friendLayer->parent();
+            if (!under || under != tabLayer->parent() || friendLayer->numChildren() == 0) continue;
+            EXPECT_GT(under->getChildIndex(tabLayer.get()), under->getChildIndex(friendLayer.get()))
+                << "the friend view is drawn over the tabs on layer " << i;
+        }
     }
     void plainScreen(Program& p, int32_t key, const std::string& name) {
         ASSERT_NO_FATAL_FAILURE(openKey(p, key));

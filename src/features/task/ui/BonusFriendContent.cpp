@@ -128,11 +128,13 @@ BonusFriendContent::~BonusFriendContent() = default;
 void BonusFriendContent::build(double screenH) {
     screenH_ = screenH;
     const double grow = std::max(0.0, screenH - 720);
-    addCommonBg(host_, {.width = 1035, .height = 580 + grow, .x = 122, .y = 110});
+    // The frame's top edge tucks under the tab row (drawn over it) and fills the screen down to its foot; the
+    // count line and the rows start below the tabs.
+    addCommonBg(host_, {.width = 1035, .height = 580 + grow, .x = 122, .y = FRAME_Y});
     count_ = addText({.text = withNum("UI_BONUS_FRIENDS_RECEIVE_ENERGY_TIMES", left_), .fontSize = 22,
-                      .color = ColorUtil::yellow(), .x = 160, .y = 130});
+                      .color = ColorUtil::yellow(), .x = 160, .y = FRAME_Y + 20});
     holder_->setX(160);
-    holder_->setY(170);
+    holder_->setY(FRAME_Y + 60);
     addChild(holder_);
 }
 

@@ -44,6 +44,7 @@ private:
 
 class BonusFriendContent : public GpuLayerDisplayBase {
 public:
+    static constexpr int32_t FRAME_Y = 140;
     explicit BonusFriendContent(GpuContentDisplayBase* host);
     ~BonusFriendContent() override;
     void build(double screenH);
@@ -53,6 +54,7 @@ public:
     void dispose() override;
 
     std::string countText() const;
+    const std::shared_ptr<UITextField>& countField() const { return count_; }
     std::vector<BonusFriendItem*> rows() const;
 
 private:

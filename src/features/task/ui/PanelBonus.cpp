@@ -110,6 +110,8 @@ void BonusContent::apply() {
         friends_->showFriendsBonus(friendRows_);
         if (left_) friends_->lastReceiveTime(*left_);
         addChild(friends_);
+        // The friend frame reaches up under the tab row: the tabs are drawn over it.
+        if (tabs_) addChild(tabs_);
         return;
     }
     list_ = std::make_shared<ListPanel>(BonusRowEntry::listOf(rows_), ListItemClass::of<BonusItem>("bonus.BonusItem"),
