@@ -12,6 +12,7 @@
 #include "features/arena/ArenaMessages.h"
 #include "features/arena/RankMessages.h"
 #include "features/mail/MailMessages.h"
+#include "model/hero/Hero.h"
 #include "model/tables/HeroContainer.h"
 #include "model/user/UserMail.h"
 #include "support/FixedReward.h"
@@ -320,6 +321,28 @@ TEST_F(ArenaZoneTest, TheFirstFightingListHoldsTheAskingPlayerWithHisPlace) {
     EXPECT_EQ((*list->rankList)[0]->userId, a.u->id);
     EXPECT_EQ((*list->rankList)[0]->ranking, 0);
     EXPECT_EQ(list->ownRankInfo->ranking, 0) << "first, counted from 0";
+}
+
+// The fighting-power list shows the power the player's own top bar shows: his heroes as the client builds them,
+// with what their favour adds, not their bare figures.
+TEST_F(ArenaZoneTest, TheFightingListCountsWhatTheHeroesFavourAdds) {
+    auto heroes = std::make_shared<HeroContainer>();
+    addHeroDesign(*heroes, "h_hA", 100);
+    auto favour = std::make_shared<HeroFavourData>();
+    favour->levelAttributes[1] = {{Hero::PROP_MAX_HP, 1000}};
+    heroes->mapFavourAttribute["h_hA"] = favour;
+    writeTable("HeroContainer", heroes);
+    restartWith({"ArenaContainer", "HeroContainer"});
+    Player a = join("acc-a", "甲");
+    auto stored = storeHero("hA", 7, 0);
+    Hero bare;
+    bare.initByMsg(*stored, nullptr);
+    stored->favourLevel = 1;
+    auto m = std::make_shared<CRankInitRequest>();
+    m->typeId = "fightint_rank_list";
+    auto list = ZoneFixture::ask<SRankInitResponse>(*a.c, m, SRankInitResponse::MSG_NUM);
+    ASSERT_TRUE(list && list->ownRankInfo);
+    EXPECT_EQ(list->ownRankInfo->fightingNum, bare.fightingNumber() + 1000 / 10) << "a tenth of the favour's hit points";
 }
 
 // The rivals' cards show heads: a robot's is its lead hero.

@@ -313,26 +313,6 @@ struct FightUnits {
     }
 };
 
-// The player's heroes as the client builds them at login: each from its stored record against the player's
-// dragon, pets and astrolabe.
-std::shared_ptr<User> ownerOf(const DUserInfo& info) {
-    auto owner = std::make_shared<User>();
-    owner->id = info.id;
-    owner->rozivi = std::make_shared<UserRozivi>();
-    owner->rozivi->initByMsg(info.rozivi.get());
-    User::HeroRefreshBatch batch(*owner);
-    for (const auto& h : info.allHeroes) {
-        if (!h) continue;
-        auto hero = HeroManager::instance().createHeroByInfo(*h, owner.get());
-        owner->allHeroes[hero->id] = std::move(hero);
-    }
-    if (info.astrolabeInfo) {
-        owner->astrolabe->initByMsg(info.astrolabeInfo.get());
-        owner->refreshHeroAdditionAttributes();
-    }
-    return owner;
-}
-
 // One allied hero with its phantom (the battle makes the phantom of its first hero) and its pets' skills.
 void addAlly(FightUnits& units, const StartedFight& f, const Hero& h, const std::vector<std::string>& petSkills) {
     auto figures = UnitFigures::of(h, f.hpFactor);

@@ -15,8 +15,6 @@
 #include "features/activity/FightingRankMessages.h"
 #include "features/activity/OperatingActivityContainer.h"
 #include "features/arena/RankMessages.h"
-#include "model/hero/Hero.h"
-#include "model/tables/HeroContainer.h"
 
 namespace vt::zone {
 
@@ -32,24 +30,6 @@ constexpr Board BOARDS[] = {{"fightint_rank_list", "fighting"},
                             {"arena_rank_list", "arena"},
                             {"artifact_rank_list", "artifact"},
                             {"resourcewar_rank_list", "resourcewar"}};
-
-int32_t heroFighting(const DHeroInfo& d) {
-    if (!HeroContainer::instance()->readHeroData(d.dataId)) return 0;
-    Hero h;
-    h.initByMsg(d, nullptr);
-    return h.fightingNumber();
-}
-
-// The sum of the six strongest heroes, as the client's top bar shows it.
-int32_t fightingOf(const DUserInfo& u) {
-    std::vector<int64_t> all;
-    for (const auto& h : u.allHeroes)
-        if (h) all.push_back(heroFighting(*h));
-    std::sort(all.rbegin(), all.rend());
-    int64_t sum = 0;
-    for (size_t i = 0; i < all.size() && i < 6; ++i) sum += all[i];
-    return static_cast<int32_t>(std::clamp<int64_t>(sum, 0, 2'000'000'000));
-}
 
 std::vector<DHeroInfoPtr> lineUpOf(const DUserInfo& u) {
     std::vector<DHeroInfoPtr> out;
@@ -74,7 +54,7 @@ DRankListInfoPtr rowOf(const DUserInfo& u, int64_t rank, int64_t score, const st
     r->userLevel = u.level;
     r->userIcon = u.userIcon;
     r->heroSlots = lineUpOf(u);
-    r->fightingNum = board == std::string("fighting") ? static_cast<int32_t>(score) : fightingOf(u);
+    r->fightingNum = board == std::string("fighting") ? static_cast<int32_t>(score) : fightingPowerOf(u);
     r->ranking = rank > 0 ? static_cast<int32_t>(rank - 1) : -1;
     if (board == std::string("resourcewar")) r->integration = static_cast<int32_t>(std::clamp<int64_t>(score, 0, 2'000'000'000));
     return r;
@@ -107,7 +87,7 @@ void onList(ZoneRequest& req) {
     PlayerStore& store = server.store();
     std::optional<int64_t> ownScore;
     if (b->board == std::string("fighting")) {
-        ownScore = fightingOf(*u);
+        ownScore = fightingPowerOf(*u);
         store.setScore(b->board, u->id, *ownScore, server.nowMs());
     }
     answer->rankList.emplace();
@@ -170,7 +150,7 @@ void onFightingClaim(ZoneRequest& req) {
     auto& claimed = u->operatingActivity->fightingPowerGetRewards;
     if (std::find(claimed.begin(), claimed.end(), tier->needFightingPower) != claimed.end())
         return req.refuse(E::FIGHTING_ALREADY, "claimed");
-    if (fightingOf(*u) < tier->needFightingPower) return req.refuse(E::FIGHTING_STANDARD_NO_ENOUGH, "fighting power too low");
+    if (fightingPowerOf(*u) < tier->needFightingPower) return req.refuse(E::FIGHTING_STANDARD_NO_ENOUGH, "fighting power too low");
     claimed.push_back(tier->needFightingPower);
     auto answer = std::make_shared<SActivityStandardFightingGetRewardsResponse>();
     if (tier->rewardsMail && tier->rewardsMail->attachments)
@@ -195,7 +175,7 @@ void fightingRankRefresh(ZoneRequest& req, DUserInfo& u) {
         return req.refuse(SActivityErrorResponse::OPERATING_GETFIGHTINGPOWER_OVERDUE, "the fighting-power ranking is over");
     ZoneServer& server = req.server();
     PlayerStore& store = server.store();
-    const int64_t power = fightingOf(u);
+    const int64_t power = fightingPowerOf(u);
     store.setScore("fighting", u.id, power, server.nowMs());
     auto answer = std::make_shared<SActivityStandardFightingRefreshResponse>();
     for (const auto& row : store.rankingPage("fighting", 0, TOP)) {

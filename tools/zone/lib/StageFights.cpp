@@ -4,8 +4,10 @@
 
 #include "StarterHero.h"
 #include "ZoneServer.h"
+#include "model/hero/HeroManager.h"
 #include "model/tables/HeroContainer.h"
 #include "model/tables/HeroData.h"
+#include "model/user/UserRozivi.h"
 #include "model/user/UserTacticalData.h"
 
 namespace vt::zone {
@@ -112,6 +114,35 @@ double takeLostFightDamage(std::map<std::string, amf::Value>& hps, const std::ma
         v = amf::Value(after);
     }
     return taken;
+}
+
+std::shared_ptr<User> ownerOf(const DUserInfo& info) {
+    auto owner = std::make_shared<User>();
+    owner->id = info.id;
+    owner->rozivi = std::make_shared<UserRozivi>();
+    owner->rozivi->initByMsg(info.rozivi.get());
+    User::HeroRefreshBatch batch(*owner);
+    for (const auto& h : info.allHeroes) {
+        if (!h) continue;
+        auto hero = HeroManager::instance().createHeroByInfo(*h, owner.get());
+        owner->allHeroes[hero->id] = std::move(hero);
+    }
+    if (info.astrolabeInfo) {
+        owner->astrolabe->initByMsg(info.astrolabeInfo.get());
+        owner->refreshHeroAdditionAttributes();
+    }
+    return owner;
+}
+
+int32_t fightingPowerOf(const DUserInfo& info) {
+    auto owner = ownerOf(info);
+    std::vector<int64_t> all;
+    for (const auto& [id, h] : owner->allHeroes)
+        if (h) all.push_back(h->fightingNumber());
+    std::sort(all.rbegin(), all.rend());
+    int64_t sum = 0;
+    for (size_t i = 0; i < all.size() && i < 6; ++i) sum += all[i];
+    return static_cast<int32_t>(std::clamp<int64_t>(sum, 0, 2'000'000'000));
 }
 
 }  // namespace vt::zone

@@ -15,6 +15,7 @@
 #include "core/net/NetMessage.h"
 #include "model/hero/Hero.h"
 #include "model/tables/RewardData.h"
+#include "model/user/User.h"
 #include "model/user/UserTacticalData.h"
 #include "model/wire/DRewardInfo.h"
 #include "platform/amf/Value.h"
@@ -59,5 +60,13 @@ DRewardInfoPtr grantDesignReward(ZoneRequest& req, const RewardData& r, const st
 // key) off the shared hit points `hps`. A lost fight never beats a monster: each keeps at least 1 hit point (one
 // at 0 would be left out of the next fight, which would then be won without it). Returns the hit points taken.
 double takeLostFightDamage(std::map<std::string, amf::Value>& hps, const std::map<std::string, double>& damages);
+
+// The player's heroes as the client builds them at login: each from its stored record against the player's
+// dragon, pets and astrolabe.
+std::shared_ptr<User> ownerOf(const DUserInfo& info);
+
+// The fighting power the client's top bar shows for the stored player: the sum of his six strongest heroes, each
+// with what his dragon, pets, favour and astrolabe add.
+int32_t fightingPowerOf(const DUserInfo& info);
 
 }  // namespace vt::zone
