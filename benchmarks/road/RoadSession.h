@@ -42,10 +42,13 @@
 #include "platform/runtime/Files.h"
 #include "platform/sound/RecordingBackend.h"
 #include "platform/sound/Sound.h"
+#include "screens/top/PanelTop.h"
+#include "screens/top/TopContent.h"
 #include "support/RoadState.h"
 #include "support/TempRoots.h"
 #include "vantor/Program.h"
 #include "vantor/Shell.h"
+#include "widgets/buttons/UISimpleButton.h"
 
 namespace vt::bench {
 
@@ -291,11 +294,22 @@ public:
         frames(30);
         return backHome();
     }
+    // Home as a player goes there: the top bar's back button, one screen at a time, so that each screen left is
+    // closed (released) as the game closes it; the home screen shown over a screen would only hide it.
     bool backHome() {
-        if (UIMain::instance()->newPanelID() == std::optional<std::string>(PanelHome::ID)) return true;
-        HomeModule::instance()->showPanel();
-        if (!until([] { return UIMain::instance()->newPanelID() == std::optional<std::string>(PanelHome::ID); }, 600))
-            return fail("no way back home");
+        auto home = [] { return UIMain::instance()->newPanelID() == std::optional<std::string>(PanelHome::ID); };
+        for (int i = 0; i < 6 && !home(); ++i) {
+            auto top = std::dynamic_pointer_cast<PanelTop>(UIMain::instance()->cachedPanel("PanelTop"));
+            auto back = top && top->stage() && top->topContent() ? top->topContent()->button(TopContent::BACK) : nullptr;
+            if (!back || !back->visible() || !back->skinLayer()->stage()) return fail("no back button on the way home");
+            const auto from = UIMain::instance()->newPanelID();
+            if (!until([] { return UIMain::instance()->uiTouchable(); }, 300)) return fail("the screen takes no touch");
+            tapAt(*back->skinLayer());
+            // A back may lead within its screen first (the campaign's stages back to its chapters).
+            until([&] { return UIMain::instance()->newPanelID() != from; }, 60);
+            frames(30);
+        }
+        if (!until(home, 600)) return fail("no way back home");
         frames(30);
         return true;
     }
