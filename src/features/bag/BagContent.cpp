@@ -16,8 +16,10 @@ namespace vt {
 
 namespace {
 constexpr double TAB_X = 20, TAB_Y = 110;
-constexpr double LIST_X = 290, LIST_Y = 90;
-constexpr double DETAIL_X = 860, DETAIL_Y = 90;
+// The frames start under the top bar's buttons (their row ends at 113), so the back button stands clear of the
+// detail's top.
+constexpr double LIST_X = 290, LIST_Y = 118;
+constexpr double DETAIL_X = 860, DETAIL_Y = 118;
 constexpr double TITLE_X = 710;  // the 420 px plate ends 10 short of the back button (1140)
 
 RewardUiDataPtr firstSelected(const std::vector<RewardUiDataPtr>& entries) {

@@ -30,7 +30,8 @@ namespace {
 
 constexpr int32_t TOP_KIND_NO_COUNTERS = 3;
 constexpr int32_t TAB_LIST_W = 278, TAB_LIST_H = 547, TAB_X = 10, TAB_Y = 110;
-constexpr int32_t DETAIL_X = 295, DETAIL_Y = 105, DETAIL_W = 968, DETAIL_H = 575;
+// The frame's top stands under the top bar's button row (it ends at 113), so the back button is not over it.
+constexpr int32_t DETAIL_X = 295, DETAIL_Y = 113, DETAIL_W = 968, DETAIL_H = 575;
 constexpr int32_t LIST_X = 30, LIST_Y = 190, LIST_H = 370;
 // The fund's list under its banner, centred on the pane's frame, and the buy area under the list.
 constexpr int32_t FUND_LIST_X = 142, FUND_LIST_Y = 125, FUND_LIST_W = 600, FUND_LIST_H = 350;

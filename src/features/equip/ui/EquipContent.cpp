@@ -66,7 +66,12 @@ void EquipContent::showHeroSelectList(const std::vector<HeroView>& heroes, int32
     layoutTop();
     removeChildren();
     heroList_ = heroes;
-    if (!heroSelect_) heroSelect_ = EquipHeroSelect::create(this);
+    if (!heroSelect_) {
+        heroSelect_ = EquipHeroSelect::create(this);
+        // In a 720 high window the content starts at 63: the list's frame goes under the top bar's button row
+        // (it ends at 113), its title plate across the frame's top rim below the bar's counters.
+        heroSelect_->setY(HERO_SELECT_Y);
+    }
     GlobalTimer::instance().runLater(std::static_pointer_cast<EquipContent>(shared()), LIST_DELAY_MS,
                                      [](EquipContent& self) { self.fillHeroList(); }, true);
 }

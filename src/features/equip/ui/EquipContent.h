@@ -32,6 +32,7 @@ public:
     using HeroView = std::shared_ptr<HeroUiData>;
     static constexpr int32_t HELP_ARMOR = 3, HELP_TRINKET = 4;
     static constexpr int32_t LIST_DELAY_MS = 100;
+    static constexpr double HERO_SELECT_Y = 56;
 
     EquipContent();
     ~EquipContent() override;

@@ -84,10 +84,10 @@ std::shared_ptr<AddFriendContent> AddFriendContent::create(FriendContent* host) 
 }
 
 void AddFriendContent::build() {
-    addUIGrid3(host_, {.texture = "black_bevel_grid9_0", .width = 1000, .height = 64, .x = 140, .y = 110});
-    addText({.text = text("UI_FRIENDS_INPUT_PLAYER_NICKNAME_TXT"), .fontSize = 22, .color = ColorUtil::yellow(), .x = 160, .y = 128});
-    addUIGrid9(host_, {.texture = "txt_bg_grid9_0", .width = 370, .height = 44, .x = 360, .y = 120});
-    searchBtn_ = asButton(addButton(host_, {.text = text("UI_FRIENDS_SEARCH_BTN"), .x = 750, .y = 100, .width = 160}));
+    addUIGrid3(host_, {.texture = "black_bevel_grid9_0", .width = 1000, .height = 64, .x = 140, .y = ROW_Y});
+    addText({.text = text("UI_FRIENDS_INPUT_PLAYER_NICKNAME_TXT"), .fontSize = 22, .color = ColorUtil::yellow(), .x = 160, .y = ROW_Y + 18});
+    addUIGrid9(host_, {.texture = "txt_bg_grid9_0", .width = 370, .height = 44, .x = 360, .y = ROW_Y + 10});
+    searchBtn_ = asButton(addButton(host_, {.text = text("UI_FRIENDS_SEARCH_BTN"), .x = 750, .y = ROW_Y - 10, .width = 160}));
     if (searchBtn_) {
         searchBtn_->setEnabled(false);
         searchBtn_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) {
@@ -96,13 +96,13 @@ void AddFriendContent::build() {
                 IPanelFriend::EVENT_PANEL_FRIEND_SEARCH_BTN_CLICK, field_ ? field_->text() : std::string()));
         }));
     }
-    autoBtn_ = asButton(addButton(host_, {.text = text("UI_FRIENDS_AUTO_SEARCH_BTN"), .x = 930, .y = 100, .width = 200}));
+    autoBtn_ = asButton(addButton(host_, {.text = text("UI_FRIENDS_AUTO_SEARCH_BTN"), .x = 930, .y = ROW_Y - 10, .width = 200}));
     if (autoBtn_) autoBtn_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) {
         if (host_->panel())
             host_->panel()->invokeCallback(std::make_shared<DisplayEvent>(IPanelFriend::EVENT_PANEL_FRIEND_AUTO_SEARCH_BTN_CLICK));
     }));
     addCommonBg(host_, {.width = 1020, .height = double(LIST_H) + 10, .x = 130, .y = LIST_Y - 5});
-    none_ = addText({.text = text("UI_FRIENDS_SEARCH_NONE"), .fontSize = 26, .x = 640, .y = 380, .align = 1});
+    none_ = addText({.text = text("UI_FRIENDS_SEARCH_NONE"), .fontSize = 26, .x = 640, .y = LIST_Y + 190, .align = 1});
     if (none_) none_->setVisible(false);
     holder_->setX(LIST_X);
     holder_->setY(LIST_Y);
@@ -121,7 +121,7 @@ void AddFriendContent::showPanel() {
     field_ = addTextField2D({.width = 353, .height = 35, .size = 24, .color = 0xFFFFFF});
     if (field_) {
         field_->setX(370);
-        field_->setY(124);
+        field_->setY(ROW_Y + 14);
         field_->addEventListener(overlay::Event::CHANGE, overlay::Listener(this, &AddFriendContent::onFieldChange));
     }
     if (searchBtn_) searchBtn_->setEnabled(field_ && !field_->text().empty());

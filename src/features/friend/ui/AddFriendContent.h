@@ -45,7 +45,9 @@ private:
 
 class AddFriendContent : public GpuLayerDisplayBase {
 public:
-    static constexpr int32_t LIST_X = 140, LIST_Y = 190, LIST_H = 430;
+    // The search row's bar; its buttons reach 10 above it, under the top bar's button row (it ends at 113).
+    static constexpr int32_t ROW_Y = 126;
+    static constexpr int32_t LIST_X = 140, LIST_Y = 206, LIST_H = 430;
     // Built at once: its parts join it, which needs it owned first.
     static std::shared_ptr<AddFriendContent> create(FriendContent* host);
     explicit AddFriendContent(FriendContent* host);

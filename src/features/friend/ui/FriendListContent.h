@@ -52,7 +52,8 @@ private:
 
 class FriendListContent : public GpuLayerDisplayBase {
 public:
-    static constexpr int32_t LIST_X = 140, LIST_Y = 110, LIST_H = 430, BAR_Y = 560;
+    // The list's frame (5 above the list) starts under the top bar's button row, which ends at 113.
+    static constexpr int32_t LIST_X = 140, LIST_Y = 120, LIST_H = 430, BAR_Y = 570;
     // Built at once: its parts join it, which needs it owned first.
     static std::shared_ptr<FriendListContent> create(FriendContent* host);
     explicit FriendListContent(FriendContent* host);

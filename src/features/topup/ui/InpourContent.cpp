@@ -196,8 +196,9 @@ void InpourContent::build() {
     mergeCommonAtlas(*this);
     built_ = true;
     const double dx = std::max(0.0, (w_ - 1280) / 2), dy = std::max(0.0, (h_ - 720) / 2);
-    addBottomChild(this, {.texture = "bonus_activity_txt_bg", .x = 0, .y = 0});
-    addTopChild(this, {.texture = "mall_title_txt", .x = 30, .y = 6});
+    // The title plate stands right of the top bar's cash counter, which this screen's bar layout puts at 160.
+    addBottomChild(this, {.texture = "bonus_activity_txt_bg", .x = TITLE_X, .y = 0});
+    addTopChild(this, {.texture = "mall_title_txt", .x = TITLE_X + 30, .y = 6});
     top_ = std::make_shared<InpourTop>();
     top_->setX(TOP_X + dx);
     top_->setY(TOP_Y + dy);
@@ -215,7 +216,7 @@ void InpourContent::build() {
     listHolder_->addChild(viewHolder_);
     if (rows_) buildList();
     vipBtn_ = std::dynamic_pointer_cast<UISimpleButton>(
-        addGraphicalButton(this, {.icon = "view_vip_right_icon", .x = int32_t(w_ - 260), .y = 4}));
+        addGraphicalButton(this, {.icon = "view_vip_right_icon", .x = int32_t(w_ - VIP_BUTTON_RIGHT), .y = 4}));
     if (vipBtn_) {
         vipBtn_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) {
             if (panel()) panel()->invokeCallback(std::make_shared<DisplayEvent>(IPanelInpour::EVENT_VIP_RIGHT_CLICK));

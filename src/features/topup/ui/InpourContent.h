@@ -74,7 +74,11 @@ public:
     static constexpr const char* FOLDER = "ui_assets/panel/inpour";
     static constexpr int32_t INPOUR_LIST_CONTENT = 0, INPOUR_VIP_RIGHT_CONTENT = 1, INPOUR_VIP_LEVEL_UP_CONTENT = 2;
     static constexpr int32_t HELP_TYPE = 101, LIST_W = 860, LIST_H = 515;
-    static constexpr double TOP_X = 20, TOP_Y = 90, VIEW_X = 390, VIEW_Y = 110;
+    // The list's frame (20 above the view) starts under the top bar's button row, which ends at 113.
+    static constexpr double TOP_X = 20, TOP_Y = 90, VIEW_X = 390, VIEW_Y = 138;
+    static constexpr double TITLE_X = 410;
+    // The privileges button takes the bar's third button place (back at 140, help at 270 from the right edge).
+    static constexpr double VIP_BUTTON_RIGHT = 400;
 
     InpourContent();
     void setSize(double w, double h) override;

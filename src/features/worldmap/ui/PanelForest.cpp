@@ -153,10 +153,12 @@ void ForestContent::showPanel(int32_t id) {
     }
     if (!loaded_) return;
     title_ = std::make_shared<GpuLayerDisplayBase>();
-    title_->addTopChild(this, {.texture = "bonus_activity_txt_bg", .x = 0, .y = 0});
+    // The plate stands right of the top bar's cash bar (x 30) and action-point counter (x 274), not under them.
+    constexpr int32_t TITLE_X = 540;
+    title_->addTopChild(this, {.texture = "bonus_activity_txt_bg", .x = TITLE_X, .y = 0});
     static const char* const titles[] = {"forest_title_", "forest_title_", "boss_btn_txt_", "boss_bonus_btn_txt_"};
     const std::string name = std::string(titles[std::clamp(id, 0, 3)]) + Constant::CLIENT_CURRENT_LANGUAGE;
-    if (textureOf(name)) title_->addTopChild(this, {.texture = name, .x = 20, .y = 6});
+    if (textureOf(name)) title_->addTopChild(this, {.texture = name, .x = TITLE_X + 20, .y = 6});
     auto view = std::dynamic_pointer_cast<GpuLayerDisplayBase>(getPanel(id));
     if (!view) return;
     addChild(title_);
