@@ -16,6 +16,8 @@
 #include "features/trial/ui/ArtifactInstanceInfoContent.h"
 #include "features/trial/ui/ArtifactInstanceListContent.h"
 #include "features/trial/ui/PanelArtifactInstNew.h"
+#include "screens/top/PanelTop.h"
+#include "support/BuiltTopBar.h"
 #include "support/ScreenFixture.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/counters/UIPropNum.h"
@@ -231,6 +233,24 @@ TEST_F(PanelArtifactInstNewTest, TheCounterReadsFightsLeftOverTheMaximum) {
     prop->curAmount = 12;
     panel->topProp(prop);
     EXPECT_EQ(content().counter()->numTxt()->text().value_or(""), "12/10");
+}
+
+// The bar shows cash alone, moved to its place after the fights-left counter from wherever the screen before
+// left it.
+TEST_F(PanelArtifactInstNewTest, TheTopBarShowsTheCashAfterTheFightsLeftCounter) {
+    auto prop = std::make_shared<RewardUiData>();
+    prop->type = 900;
+    panel->topProp(prop);
+    build();
+    std::shared_ptr<PanelTop> bar;
+    auto* top = test::giveBuiltTopBar(*panel, bar);
+    ASSERT_TRUE(top->cashSp());
+    top->cashSp()->setX(704);  // where the bag's bar layout put it
+    content().show();
+    const auto& cash = top->cashSp();
+    EXPECT_TRUE(cash->visible());
+    EXPECT_EQ(cash->x(), 480);
+    EXPECT_EQ(cash->y(), 10);
 }
 
 // With five-frame motions card k starts on frame k + 1 and lands five frames later.

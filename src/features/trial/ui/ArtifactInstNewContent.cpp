@@ -72,8 +72,9 @@ void ArtifactInstNewContent::build() {
     }), true);
     const double ox = int32_t((uiW_ - DESIGN_W) / 2), oy = int32_t((uiH_ - DESIGN_H) / 2);
     addBottomChild(this, {.texture = "bonus_activity_txt_bg", .width = uiW_, .height = uiH_});
+    // Right of the top bar's cash bar (x 480, its frame 248 wide), clear of the bar's help and back buttons.
     if (auto title = addTopChild(this, {.texture = std::string("artifact_inst_title_") + Constant::CLIENT_CURRENT_LANGUAGE})) {
-        title->setX(int32_t((uiW_ - title->width()) / 2));
+        title->setX(TITLE_X);
         title->setY(oy + 20);
     }
     aniLayer()->setY(oy);
@@ -108,6 +109,7 @@ void ArtifactInstNewContent::topBar() {
     if (!top) return;
     top->setType(PanelTop::TYPE_NONE);
     top->showCash(false);
+    if (auto cash = top->cashSp()) cash->setX(CASH_X);
     if (counter_) top->addDynamicObj(counter_);
 }
 

@@ -26,6 +26,7 @@ public:
     static constexpr const char* PICTURES = "art_assets/battlelist";
     static constexpr int32_t HELP_TYPE = 208;
     static constexpr double DESIGN_W = 1280, DESIGN_H = 720;
+    static constexpr double CASH_X = 480, TITLE_X = 736;
 
     ArtifactInstNewContent();
     ~ArtifactInstNewContent() override;
