@@ -24,18 +24,23 @@ std::shared_ptr<UISimpleButton> asButton(const gpu::DisplayObjectPtr& o) { retur
 constexpr double CARD_SCALE = 0.75;
 constexpr double BAR_W = 75, BAR_H = 12;
 constexpr int32_t REFRESH_SECONDS = 600;
+constexpr double FRAME_MARGIN = 20;
+// The left column ends above the bottom row of buttons (y 472, their skins 3 higher).
+constexpr int32_t COLUMN_H = 444;
 }  // namespace
 
 // --- the frame both views share
 
 void ResPointView::buildFrame(bool enemy) {
     ResRobContent* c = content_;
-    addCommonBg(c, {.width = WIDTH, .height = HEIGHT});
+    // The frame stands 20 outside the view: the bottom row of buttons reaches the view's left edge and 4 short of
+    // its foot, and would lie across the rim of a frame of the view's own size.
+    addCommonBg(c, {.width = WIDTH + 2 * FRAME_MARGIN, .height = HEIGHT + 2 * FRAME_MARGIN, .x = -FRAME_MARGIN, .y = -FRAME_MARGIN});
     if (auto bar = addUIGrid9(c, {.texture = "white_grid9_0", .width = 830, .height = 56, .x = 260, .y = 20})) {
         bar->setColor(enemy ? ColorSet{0x8A1A1A, 0x8A1A1A, 0x5A0A0A, 0x5A0A0A} : ColorSet{0x1A6A28, 0x1A6A28, 0x0A4A18, 0x0A4A18});
         bar->setAlpha(0.8);
     }
-    if (auto col = addUIGrid9(c, {.texture = "white_grid9_0", .width = 240, .height = 520, .x = 10, .y = 20})) {
+    if (auto col = addUIGrid9(c, {.texture = "white_grid9_0", .width = 240, .height = COLUMN_H, .x = 10, .y = 20})) {
         col->setColor(ColorUtil::pureBlack());
         col->setAlpha(0.35);
     }
