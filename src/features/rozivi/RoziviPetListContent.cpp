@@ -42,6 +42,7 @@ void RoziviPetItem::initData(const ListItemDataPtr& data) {
     texts_.clear();
     dot_ = false;
     fill_ = -1;
+    track_.reset();
     record_ = std::dynamic_pointer_cast<RoziviPetUiData>(data);
     if (!record_) return;
     auto* c = content();
@@ -102,11 +103,13 @@ void RoziviPetItem::initData(const ListItemDataPtr& data) {
             const double ratio = record_->maxFragment > 0
                                      ? std::clamp(double(record_->curFragment) / record_->maxFragment, 0.0, 1.0)
                                      : 1.0;
+            // On a layer: the list moves a row's layers to its cell, a plain child would stay at the first cell.
             auto track = gpu::Quad::create(BAR_W, 12, 0xFFFFFF);
             track->setAlpha(0.2);
             track->setX(114);
             track->setY(180);
-            addChild(track);
+            dynamicLayer()->addChild(track);
+            track_ = track;
             fill_ = std::floor(BAR_W * ratio);
             if (fill_ > 0) {
                 auto bar = gpu::Quad::create(fill_, 12, 0x2989CC);
@@ -114,7 +117,7 @@ void RoziviPetItem::initData(const ListItemDataPtr& data) {
                 bar->setVertexColor(2, 0x00FFF6);
                 bar->setX(114);
                 bar->setY(180);
-                addChild(bar);
+                dynamicLayer()->addChild(bar);
             }
             text({.text = std::to_string(record_->curFragment) + "/" + std::to_string(record_->maxFragment),
                   .fontSize = 18, .color = ColorUtil::tips(), .x = 174, .y = 200, .align = 1});

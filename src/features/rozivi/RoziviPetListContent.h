@@ -40,6 +40,8 @@ public:
     double nameX() const { return nameX_; }
     // The fragment bar's fill width; -1 when the card has no bar.
     double fragmentFill() const { return fill_; }
+    // The fragment bar's track; none when the card has no bar.
+    const gpu::DisplayObjectPtr& fragmentTrack() const { return track_; }
     const std::vector<std::string>& texts() const { return texts_; }
 
 private:
@@ -51,6 +53,7 @@ private:
     std::vector<std::string> texts_;
     bool dot_ = false;
     double nameX_ = 0, fill_ = -1;
+    gpu::DisplayObjectPtr track_;
 };
 
 class RoziviPetListContent : public GpuLayerDisplayBase {

@@ -935,6 +935,31 @@ TEST_F(PetListTest, EachCardShowsWhatItsStateAllows) {
     }
 }
 
+// Each card's fragment bar stands on that card, in whichever cell of the page it is drawn.
+TEST_F(PetListTest, EachCardsFragmentBarStandsOnItsOwnCard) {
+    std::vector<RoziviPetUiDataPtr> pets;
+    for (int32_t i = 0; i < 3; ++i) {
+        auto p = pet(i, RoziviPetUiData::STATE_NONACTIVATED);
+        p->isFragment = true;
+        p->curFragment = 1;
+        p->maxFragment = 5;
+        pets.push_back(p);
+    }
+    open({});
+    panel->initRoziviPet(pets);
+    step(10);
+    for (size_t i = 0; i < pets.size(); ++i) {
+        auto& item = card(i);
+        ASSERT_TRUE(item.fragmentTrack()) << "pet " << i;
+        const auto cell = item.panelBottomLayer()->getBounds(nullptr);
+        const auto bar = item.fragmentTrack()->getBounds(nullptr);
+        EXPECT_GE(bar.x, cell.x) << "pet " << i;
+        EXPECT_LE(bar.x + bar.width, cell.x + cell.width) << "pet " << i;
+        EXPECT_GE(bar.y, cell.y) << "pet " << i;
+        EXPECT_LE(bar.y + bar.height, cell.y + cell.height) << "pet " << i;
+    }
+}
+
 TEST_F(PetListTest, PressingTheIconOfALockedPetShowsItsDescriptionUntilReleased) {
     auto tips = std::make_shared<TipsLog>();
     IRewardTips::install(tips);
