@@ -49,22 +49,6 @@ const Known kKnown[] = {
      "the claimable day's pulsing frame stands 7 pixels outside its cell"},
     {"energy-purchase", "a frame at [0-9,]+ (364x214|486x286) and a tap target panelTopLayer at [0-9,]+ (172x65|230x87) lie over",
      "the plain dialog's answer buttons stand on its frame's lower rim"},
-    // Still open: the top bar's buttons and counters over screens' titles and frames (the bag's among them), the
-    // town's buildings under the top row, the pets page's cards, the resource war's buttons.
-    {"PanelBag", "a tap target panelTopLayer at [0-9,]+ (99x74|132x98) and a frame at", "open: the back button over the top of the bag's detail frame"},
-    {"PanelInpour", "(mall_title_txt .* top bar's cash counter|tap target panelTopLayer .* tap target panelTopLayer|panelTopLayer at [0-9,]+ 132x98 and a frame|a frame at [0-9,]+ 900x555 and a tap target panelTopLayer)",
-     "open: the top bar over the top-up screen's title and frame"},
-    {"PanelForest", "the title forest_title_[a-zA-Z-]+ .* tap target panelTopLayer", "open: the help button on the world map's title"},
-    {"PanelArtifactInstNew", "the title artifact_inst_title_[a-zA-Z-]+ .* top bar's cash counter", "open: the cash counter on the trial's title"},
-    {"PanelEquip", "(a frame at [0-9,]+ 1070x555 and a tap target panelTopLayer|the title title_bg .* (tap target panelTopLayer|top bar's cash counter))",
-     "open: the top bar over the hero selection's frame and title"},
-    {"PanelActivity", "a frame at [0-9,]+ 968x575 and a tap target panelTopLayer", "open: the back button over the activities' frame"},
-    {"PanelFriend", "a tap target panelTopLayer at [0-9,]+ (99x74|132x98) and a tap target panelTopLayer", "open: the back button's area over the friends' button"},
-    {"PanelFriend-tab0", "a tap target panelTopLayer at [0-9,]+ (99x74|132x98) and a frame at", "open: the back button over the top of the friends' list frame"},
-    {"PanelAstrolabe-tab1", "a tap target at [0-9,]+ (30x45|40x60) is cut by the window's edge", "open: a control of the astrolabe's second page at the window's edge"},
-    {"PanelResRob", "a frame at .* and a tap target panelTopLayer at [0-9,]+ (165x65|186x65|220x87|248x87) lie over", "open: the resource war's buttons below its frame"},
-    {"PanelRozivi-tab0", "a tap target at [0-9,]+ (187x187|250x250) and a tap target at [0-9,]+ (295x187|394x250) lie over", "open: the pets page's cards"},
-    {"home", "a tap target 20[0-9] at .* and a (tap target 20[0-9]|picture button) at", "open: the town's buildings under each other and under the top row"},
 };
 
 bool known(const std::string& screen, const std::string& fault) {
