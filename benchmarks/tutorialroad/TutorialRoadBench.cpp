@@ -34,7 +34,9 @@
 #include "battle/view/dialog/BattleDialog.h"
 #include "battle/view/dialog/PanelBattleDialog.h"
 #include "battle/view/result/FightResultContent.h"
+#include "battle/view/result/FightResultLoseMultiLayerMc.h"
 #include "battle/view/result/FightResultMultiLayerMc.h"
+#include "battle/view/result/LoseResultContent.h"
 #include "battle/view/result/PanelFightResult.h"
 #include "battle/view/result/ResultContent.h"
 #include "display/panel/GpuLayerDisplayBase.h"
@@ -195,7 +197,7 @@ public:
     };
     std::vector<Open> opens;
     int64_t rssFirstFight = 0, rssEnd = 0, rssLastStep = 0;
-    int taps = 0, fights = 0;
+    int taps = 0, fights = 0, retries = 0;
 
     // The road of TutorialRoadTest's playTheTutorial, step for step.
     bool play() {
@@ -656,7 +658,8 @@ private:
         }
         NEED(result() && onPanel(PanelFightResult::ID), stageId + " never ended on its result screen");
         frames(90);
-        NEED(result()->resultContent()->isWin(), stageId + " was lost");
+        lost_ = !result()->resultContent()->isWin();
+        NEED(!lost_, stageId + " was lost");
         return true;
     }
     bool nextStage() {
@@ -677,14 +680,29 @@ private:
         }
         return true;
     }
-    // A chapter's last stage: home, the team grown, the stage from home.
+    // A chapter's last stage: home, the team grown, the stage from home. The road's drops and the zone's events
+    // follow its own frames, not the road test's (the world map's search is drawn from the server's clock), so
+    // its team can meet this stage a level below the test's and lose it: then it goes on as a player would, by
+    // the lose screen's back button, home, and the stage again, a few times at most.
     bool lastStageGrown(int chapter) {
         char chapterId[8], stageId[12];
         std::snprintf(chapterId, sizeof chapterId, "cha%02d", chapter);
         std::snprintf(stageId, sizeof stageId, "ins%02d_06", chapter);
         DO(topBarHome());
         DO(takeGrowth());
-        return fightStage(chapterId, stageId);
+        for (int attempt = 1;; ++attempt) {
+            lost_ = false;
+            if (fightStage(chapterId, stageId)) return true;
+            if (!lost_ || attempt == 3) return false;
+            error.clear();
+            ++retries;
+            const auto& back = result()->resultContent()->loseView()->clip()->backButton();
+            NEED(back && back->skinLayer()->stage(), "no back button on the lose screen of " + std::string(stageId));
+            DO(tapWhereItTakesTouches(*back->skinLayer()));
+            NEED(until([] { return !onPanel(PanelFightResult::ID); }, 600), "the lose screen's back button leads nowhere");
+            frames(30);
+            DO(topBarHome());
+        }
     }
     bool lesson(const std::string& step) {
         DO(followTo(step));
@@ -911,7 +929,7 @@ private:
     zone::ZoneAccountPtr account_;
     std::unique_ptr<Program> program_;
     std::shared_ptr<PanelCreateUser> create_;
-    bool opening_ = false, fought_ = false, wasFighting_ = false, storyFight_ = false;
+    bool opening_ = false, fought_ = false, wasFighting_ = false, storyFight_ = false, lost_ = false;
     int64_t rssLastFight_ = 0;
     std::string openFrom_, refusals_;
     double openCpu_ = 0;
@@ -949,6 +967,7 @@ void BM_TutorialRoad(benchmark::State& state) {
         state.counters["rss_last_step_MB"] = static_cast<double>(road.rssLastStep) / (1 << 20);
         state.counters["taps"] = road.taps;
         state.counters["story_fights"] = road.fights;
+        state.counters["stages_lost_and_fought_again"] = road.retries;
         state.SetLabel("the tutorial's whole guided chain to step_n30 at " + std::to_string(road.w_) + " x " +
                        std::to_string(road.h_) + ", program thread, every battle frame drawn; slowest open " + slowest +
                        "; targets worst_open_ms <= 50, worst_battle_frame_ms <= 8, growth_pct <= 10, on 2 cores");
