@@ -47,6 +47,8 @@ public:
     const gpu::DisplayObjectPtr& body() const { return body_; }
     const gpu::DisplayObjectPtr& bar() const { return bar_; }
     int32_t innerHeight() const;
+    // The height of the window the body shows through, page dots included.
+    int32_t windowHeight() const { return bodyContainerHeight_; }
     int32_t pageIndex() const;
     int32_t pageAmount() const;
     void calculateScrollBar();

@@ -14,6 +14,7 @@
 #include "widgets/buttons/UILeftTab.h"
 #include "widgets/counters/UIAutoNumber.h"
 #include "widgets/scroll/ListPanel.h"
+#include "widgets/scroll/ScrollPanel.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -104,6 +105,18 @@ TEST_F(PanelRankTest, ThePodiumHeadPlatesAreGoldUntintedAndOrangeAndLaterOnesFad
     EXPECT_TRUE(near(plate(1), {0xFF, 0xFF, 0xFF}, 12)) << "untinted";
     EXPECT_TRUE(near(plate(2), {0xFF, 0x83, 0x4C}, 12)) << "orange";
     EXPECT_LT(plate(3).r, 0xC0) << "faded at place 4";
+}
+
+// More rows than the frame shows: the window they scroll in ends inside the frame.
+TEST_F(PanelRankTest, ALongListIsCutAtTheFramesFoot) {
+    load();
+    std::vector<RankUiDataPtr> many;
+    for (int32_t place = 1; place <= 8; ++place) many.push_back(entry(place, 1));
+    panel->showRankList(many, entry(0, 1), 1);
+    ASSERT_FALSE(rows().empty());
+    const auto& view = content().listArea().view();
+    ASSERT_TRUE(view);
+    EXPECT_LE(view->y() + view->windowHeight(), RankList::HEIGHT) << "rows drawn past the frame";
 }
 
 TEST_F(PanelRankTest, TrialTimesReadAsMinutesAndSeconds) {

@@ -133,7 +133,8 @@ void RankList::showRankList(const std::vector<RankUiDataPtr>& rows, int32_t kind
     list_->amountPerPage = std::max<int32_t>(1, static_cast<int32_t>(rows.size()));
     list_->setSize(RankItem::WIDTH, RankItem::HEIGHT * list_->amountPerPage);
     list_->registerClickItemCallback(ListItemFn(this, &RankList::onTap));
-    view_ = ScrollPanel::create(list_, UIScrollBar::create(content_), RankItem::WIDTH, 522, list_->amountPerPage, true, true,
+    // One page holds every row, so no page dots: their strip would widen the window past the frame's foot.
+    view_ = ScrollPanel::create(list_, UIScrollBar::create(content_), RankItem::WIDTH, 522, list_->amountPerPage, false, true,
                                 false, 0, 0, 35, true, 0, true);
     view_->setX(22);
     view_->setY(26);

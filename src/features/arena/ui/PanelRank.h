@@ -80,6 +80,7 @@ public:
     void dispose() override;
     int32_t kind() const { return kind_; }
     const std::shared_ptr<ListPanel>& list() const { return list_; }
+    const std::shared_ptr<ScrollPanel>& view() const { return view_; }
     void onTap(ListItem* item);
 
 private:
