@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <map>
 
 #include "app/text/StringTableManager.h"
 #include "core/base/Utility.h"
@@ -268,6 +270,24 @@ TEST_F(PanelArenaTest, MilestonePrizesShowTheGrantedAmountsNotTheOwnedOnes) {
     const auto texts = shownTexts(*cards[0]->textLayer());
     for (const char* granted : {"120", "3", "5"}) EXPECT_TRUE(std::count(texts.begin(), texts.end(), granted)) << granted;
     for (const char* owned : {"3400", "9", "11"}) EXPECT_FALSE(std::count(texts.begin(), texts.end(), owned)) << owned;
+}
+
+// Money and cash of one milestone stand apart on the strip, each figure readable: the figures are right-aligned,
+// so their ends lie at least the five digits of the money apart.
+TEST_F(PanelArenaTest, AMilestoneOfMoneyAndCashShowsBothFiguresApart) {
+    load();
+    auto m = milestone(400, false, 501);
+    m->bonusAry = {grantedReward(200, 50, 0), grantedReward(100, 20000, 0)};
+    panel->showBonus({m});
+    const auto cards = content().bonusView().cards();
+    ASSERT_EQ(cards.size(), 1u);
+    std::map<std::string, const UITextField*> figures;
+    for (int i = 0; i < cards[0]->textLayer()->numChildren(); ++i)
+        if (auto* t = dynamic_cast<const UITextField*>(cards[0]->textLayer()->getChildAt(i).get()))
+            figures[t->text().value_or("")] = t;
+    ASSERT_TRUE(figures.count("50") && figures.count("20000"));
+    const auto* money = figures["20000"];
+    EXPECT_GE(std::abs(figures["50"]->x() - money->x()), 5 * money->fontSize() / 2) << "the figures run together";
 }
 
 TEST_F(PanelArenaTest, TheLadderIsDrawnWithItsCards) {

@@ -55,12 +55,20 @@ void ArenaBonusItem::initData(const ListItemDataPtr& data) {
     addBottomChild(c, {.texture = s == State::Claimed ? "arena_bonus_green_bg" : "arena_bonus_yellow_bg", .x = 20, .y = 20});
     addTopChild(c, {.texture = "arena_bonus_bg", .x = 55, .y = 50});
     addText({.text = d->name, .fontSize = 24, .color = ColorUtil::yellow(), .x = 142, .y = 220, .align = 1});
+    const auto has = [&](int32_t type) {
+        return std::any_of(d->bonusAry.begin(), d->bonusAry.end(), [&](const RewardUiDataPtr& r) { return r && r->type == type; });
+    };
+    // Money and cash together share the strip, each on its half: drawn at one place their figures run together.
+    const bool both = has(Constant::ITEM_TYPE_CURRENCY_MONEY) && has(Constant::ITEM_TYPE_CURRENCY_CASH);
     double x = 30;
     for (const auto& r : d->bonusAry) {
         if (!r) continue;
         if (r->type == Constant::ITEM_TYPE_CURRENCY_MONEY || r->type == Constant::ITEM_TYPE_CURRENCY_CASH) {
-            addTopChild(c, {.texture = r->type == Constant::ITEM_TYPE_CURRENCY_MONEY ? "money_icon" : "cash_icon", .x = 60, .y = 260});
-            addText({.text = std::to_string(static_cast<int64_t>(r->designAmount)), .fontSize = 22, .x = 240, .y = 262, .align = 2});
+            const bool money = r->type == Constant::ITEM_TYPE_CURRENCY_MONEY;
+            const double icon = !both ? 60 : money ? 35 : 150;
+            const int32_t right = !both ? 240 : money ? 140 : 250;
+            addTopChild(c, {.texture = money ? "money_icon" : "cash_icon", .x = icon, .y = 260});
+            addText({.text = std::to_string(static_cast<int64_t>(r->designAmount)), .fontSize = 22, .x = right, .y = 262, .align = 2});
             continue;
         }
         if (cards_ >= 4) continue;
