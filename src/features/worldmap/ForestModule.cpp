@@ -11,7 +11,9 @@
 #include "battle/view/result/PanelFightResult.h"
 #include "core/base/Utility.h"
 #include "core/net/NetMessageHelper.h"
+#include "core/res/ResManager.h"
 #include "display/panel/SharedBackground.h"
+#include "display/texture/TextureManager.h"
 #include "features/worldmap/ForestContainer.h"
 #include "features/worldmap/IPanelForest.h"
 #include "frame/ConfirmModule.h"
@@ -130,10 +132,30 @@ IPanelForest* ForestModule::panel() const {
 
 void ForestModule::showPanel(std::function<void()> fn, int32_t enterType) {
     panelEnterType_ = enterType;
+    decodeArtAhead();
     UIMain::instance()->showLoading(Fn<void()>([this, fn] {
         if (fn) fn();
         else onLoadingForest();
     }));
+}
+
+// The screen's sheet, the first page's sheet and its 1280 x 960 picture are decoded on other threads while the
+// spinner fades in, not in the frames that load them one after the other. A folder still loaded is not read.
+void ForestModule::decodeArtAhead() {
+    auto& res = ResManager::instance();
+    auto sheets = [&res](const std::string& folder) {
+        if (TextureManager::instance().isLoaded(folder)) return;
+        for (const auto& [name, ref] : Utility::readAllSubFiles(folder, true))
+            if (!ref.directory && TextureManager::isTextureFile(name)) res.decodeAhead(folder + "/" + name);
+    };
+    sheets(IPanelForest::FOLDER);
+    for (const auto& g : ForestContainer::instance()->groups) {
+        if (!g) continue;
+        const std::string art = IPanelForest::artFolderOf(g->resId);
+        sheets(art);
+        res.decodeAhead(art + ".png");
+        break;  // the first page only: the others load when they are turned to
+    }
 }
 
 void ForestModule::onLoadingForest() {

@@ -106,6 +106,7 @@ public:
     const std::shared_ptr<FightResultUiData>& resultUIData() const { return resultUIData_; }
 
 private:
+    void decodeArtAhead();
     IPanelForest* panel() const;
     void refreshActionPoint();
     void showBtnTips();

@@ -14,6 +14,10 @@ namespace vt {
 class IPanelForest {
 public:
     static constexpr const char* ID = "PanelForest";
+    // The screen's own sheet folder, and a page's art folder (its sheet inside, its picture beside it as the
+    // folder's name + ".png").
+    static constexpr const char* FOLDER = "ui_assets/panel/forest";
+    static std::string artFolderOf(const std::string& mapRes) { return "art_assets/forest/" + mapRes; }
 
     static constexpr int32_t FOREST_PANEL_ENTRANCE = 0;
     static constexpr int32_t FOREST_PANEL_SEARCH = 1;

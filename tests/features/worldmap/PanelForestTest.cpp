@@ -10,11 +10,13 @@
 #include "app/text/StringTableManager.h"
 #include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
+#include "core/data/DesignInstance.h"
 #include "display/DisplayFixture.h"
 #include "display/MotionXml.h"
 #include "display/anim/MultiLayerMc.h"
 #include "display/anim/UIXmlInfoManager.h"
 #include "display/text/UITextField.h"
+#include "features/worldmap/ForestContainer.h"
 #include "features/worldmap/ForestModule.h"
 #include "features/worldmap/ui/ForestBossViews.h"
 #include "features/worldmap/ui/ForestEntrance.h"
@@ -24,6 +26,7 @@
 #include "features/worldmap/ui/PanelForest.h"
 #include "platform/gpu/Stage.h"
 #include "platform/gpu/TouchProcessor.h"
+#include "platform/image/ImageDecoder.h"
 #include "screens/top/PanelTop.h"
 #include "screens/top/TopContent.h"
 #include "support/BuiltTopBar.h"
@@ -89,6 +92,7 @@ protected:
     }
     void TearDown() override {
         panel.reset();
+        DesignInstance<ForestContainer>::resetForTests();
         UIMain::resetForTests();
         BaseModule::resetForTests();
         GpuMain::resetForTests();
@@ -319,6 +323,26 @@ TEST_F(PanelForestTest, TheScreenSaysItIsReadyOnceItsTexturesAreLoadedEvenWithou
     step(5);
     EXPECT_EQ(countOf(events, IPanelForest::EVENT_TEXTURE_LOAD_COMPLETE), 1u) << "once per panel";
     ASSERT_TRUE(content().damagePopup());
+}
+
+// The screen's sheet, the first page's sheet and its picture are decoded on other threads while the spinner
+// fades in (decoded one after the other in the loading frames, they were most of the opening); the loads that
+// follow take those pixels.
+TEST_F(PanelForestTest, TheSheetsAndTheFirstPictureAreDecodedWhileTheSpinnerFadesInAndTheLoadsTakeThem) {
+    putAtlas("art_assets/forest/fm_01", "fm_01.png", {{"Dummy", 4, 4, 0}});
+    const auto png = image::ImageDecoder::encodePng(image::Bitmap(40, 30, 0x336699FF));
+    roots.putInstall("art_assets/forest/fm_01.png", std::string(png.begin(), png.end()));
+    auto first = std::make_shared<ForestGroupData>(), second = std::make_shared<ForestGroupData>();
+    first->resId = "fm_01";
+    second->resId = "fm_02";
+    ForestContainer::instance()->groups = {nullptr, first, second};
+    auto& loader = image::ImageLoader::shared();
+    loader.clear();
+    ForestModule::instance()->showPanel([] {});  // the spinner's caller left out: this screen loads below
+    EXPECT_EQ(loader.decodedAhead(), 3u) << "the two sheets and the first page's picture, nothing of the second page";
+    load();
+    step(5);
+    EXPECT_EQ(loader.decodedAhead(), 0u) << "the loads took the decoded pixels";
 }
 
 TEST_F(PanelForestTest, OnlyAnOpenCellRaisesTheExploreEventAndExploredCellsLoseTheirSigns) {

@@ -13,6 +13,7 @@
 
 #include "display/anim/MultiLayerMc.h"
 #include "features/worldmap/ForestUiData.h"
+#include "features/worldmap/IPanelForest.h"
 
 namespace vt {
 
@@ -23,7 +24,7 @@ class UITextField;
 class ForestMaskMultiLayer : public MultiLayerMc {
 public:
     // The page's files: its atlas folder, and inside it the area file and the movie's folder.
-    static std::string folderOf(const std::string& mapRes) { return "art_assets/forest/" + mapRes; }
+    static std::string folderOf(const std::string& mapRes) { return IPanelForest::artFolderOf(mapRes); }
     // Plate art is centred on its anchor and raised by this much.
     static constexpr double PLATE_RAISE = 12;
     // The level digits overlap each other, and the level word the digits, by this much.

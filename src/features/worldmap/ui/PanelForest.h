@@ -31,7 +31,7 @@ class ForestBossDamage;
 
 class ForestContent : public GpuContentDisplayBase {
 public:
-    static constexpr const char* FOLDER = "ui_assets/panel/forest";
+    static constexpr const char* FOLDER = IPanelForest::FOLDER;
     ForestContent();
     void setSize(double w, double h) override;
     void show() override;
