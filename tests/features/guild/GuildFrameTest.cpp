@@ -74,6 +74,7 @@ protected:
         for (const char* g : {"tab_bg_grid9_0", "tab_select_bg_grid9_0", "tab_bg_disabled_grid9_0"})
             for (int i = 1; i <= 9; ++i) common.push_back({g + std::to_string(i), 8, 8, 0x303030FF});
         for (int i = 1; i <= 9; ++i) common.push_back({"white_grid9_0" + std::to_string(i), 8, 8, 0xC0C0C0FF});
+        for (int i = 1; i <= 9; ++i) common.push_back({GuildSearch::INPUT_FRAME + std::to_string(i), 8, 8, 0x2060E0FF});
         // The windows' body nearly black, so that the rows' bands over it keep their colour.
         for (int i = 1; i <= 9; ++i) common.push_back({"bg_grid9_0" + std::to_string(i), 8, 8, 0x141414FF});
         // Plain buttons grey, red ones red.
@@ -213,6 +214,29 @@ TEST_F(GuildFrameTest, TheJoinAndCreateTabsDrawTheirPictureWithNoLabelOverIt) {
             for (int x = int(r.x) + 6; x < int(r.x + r.width) - 6; ++x)
                 if (!near(at(shot, x, y), want[i], 8)) ++off;
         EXPECT_EQ(off, 0) << "tab " << i << ": pixels of its picture drawn over";
+    }
+}
+
+// The typing fields live on the overlay and draw nothing on the stage: each stands on a frame that shows where
+// to type.
+TEST_F(GuildFrameTest, TheSearchAndNameFieldsStandOnTheirInputFrames) {
+    struct Case {
+        int32_t view;
+        std::function<std::shared_ptr<UI2DTextField>()> field;
+    };
+    const Case cases[] = {{IPanelGuild::GUILD_PANEL_SEARCH, [&] { return content().search().field(); }},
+                          {IPanelGuild::GUILD_PANEL_CREAT, [&] { return content().creat().field(); }}};
+    content().search().setSearchList(guilds(3));
+    for (const auto& c : cases) {
+        panel->showPanel(c.view);
+        step(30);
+        const auto f = c.field();
+        ASSERT_TRUE(f) << "view " << c.view;
+        const auto shot = draw();
+        // The frame's colour, a little darkened where the window's translucent parts lie over it.
+        const auto under = at(shot, int(f->x()) + 20, int(f->y()) + 17);
+        EXPECT_TRUE(near(under, {0x20, 0x60, 0xE0}, 48))
+            << "view " << c.view << ": no frame under the field: " << int(under.r) << "," << int(under.g) << "," << int(under.b);
     }
 }
 

@@ -53,6 +53,8 @@ void GuildSearch::clear() { view_.holder()->removeFromParent(); }
 void GuildSearch::draw(GpuLayerDisplayBase& v) {
     drawGuildWindow(content_, v, SEARCH_LIST_X, SEARCH_LIST_Y);
     v.addText({.text = text("UI_GUILD_SEARCH_INPUT_TXT"), .fontSize = 20, .x = SEARCH_LIST_X, .y = 118});
+    // The field on the overlay draws no box of its own: its frame shows the player where to type.
+    v.addUIGrid9(content_, {.texture = INPUT_FRAME, .width = 560 + 20, .height = 44, .x = SEARCH_LIST_X - 10, .y = 150 - 4});
     if (!field_) field_ = makeField(SEARCH_LIST_X, 150, 560, false);
     showField(field_);
     // Beside the field, its skin (87 high whatever the height asked) ending above the column heads.
@@ -108,6 +110,7 @@ void GuildCreat::clear() {
 
 void GuildCreat::draw(GpuLayerDisplayBase& v) {
     v.addText({.text = text("UI_GUILD_CREAT_INPUT_TXT"), .fontSize = 24, .x = 340, .y = 220});
+    v.addUIGrid9(content_, {.texture = GuildSearch::INPUT_FRAME, .width = 600 + 20, .height = 44, .x = 340 - 10, .y = 270 - 4});
     if (!field_) {
         field_ = makeField(340, 270, 600, true);
         field_->registerChangeTxtCallback(Fn<void(overlay::Event&)>([this](overlay::Event&) { applyNameRule(); }));

@@ -21,6 +21,8 @@ public:
     // Where the list stands, ten guilds a page, in the window shared with the other guilds: 970 x 570, 10 left
     // of and 20 below a centred 960 x 570 area.
     static constexpr int32_t SEARCH_LIST_X = 175, SEARCH_LIST_Y = 240, SEARCH_VIEW_H = 390;
+    // The frame under an input field.
+    static constexpr const char* INPUT_FRAME = "txt_bg_grid9_0";
     static constexpr int32_t GUILDS_PER_PAGE = 10;
     static constexpr int32_t GUILD_WINDOW_W = 970, GUILD_WINDOW_H = 570, GUILD_WINDOW_X = (1280 - 960) / 2 - 10,
                              GUILD_WINDOW_Y = (720 - 570) / 2 + 20;
