@@ -30,6 +30,8 @@
 #include "features/task/IPanelBonus.h"
 #include "features/task/ui/BonusFriendContent.h"
 #include "features/task/ui/PanelBonus.h"
+#include "features/topup/ui/InpourContent.h"
+#include "features/topup/ui/PanelInpour.h"
 #include "frame/ConfirmModule.h"
 #include "model/user/UserManager.h"
 #include "model/user/UserStorylineData.h"
@@ -38,6 +40,8 @@
 #include "support/RoadFixture.h"
 #include "support/ScreenLayout.h"
 #include "widgets/buttons/UITabGroup.h"
+#include "widgets/counters/UIAutoNumber.h"
+#include "widgets/counters/UIPctLine.h"
 #include "widgets/scroll/ListPanel.h"
 
 namespace vt {
@@ -177,6 +181,21 @@ protected:
                 << "the friend view is drawn over the tabs on layer " << i;
         }
     }
+    // The mall's header: the VIP level's big digits stand above the progress bar, not over it and its figure.
+    void mallScreen(Program& p) {
+        ASSERT_NO_FATAL_FAILURE(openKey(p, HomeKeys::MALL));
+        auto mall = panel<PanelInpour>(UiConstant::PANEL_INPOUR);
+        ASSERT_TRUE(mall);
+        const auto& top = mall->inpourContent()->top();
+        ASSERT_TRUE(top && top->levelFigure() && top->bar());
+        ASSERT_TRUE(until(p, [&] { return top->levelFigure()->getBounds(nullptr).height > 0; })) << "no VIP level drawn";
+        frames(p, 30);
+        check(p, "mall");
+        const auto figure = top->levelFigure()->getBounds(nullptr);
+        const auto bar = top->bar()->getBounds(nullptr);
+        EXPECT_LE(figure.y + figure.height, bar.y + 1)
+            << "the VIP level's digits reach " << figure.y + figure.height << ", the bar starts at " << bar.y;
+    }
     void plainScreen(Program& p, int32_t key, const std::string& name) {
         ASSERT_NO_FATAL_FAILURE(openKey(p, key));
         check(p, name);
@@ -205,6 +224,7 @@ TEST_P(OverlapRoadTest, NoControlLiesOverAnotherOnTheScreensOpenedFromHome) {
         {"the arena", [&](Program& p) { plainScreen(p, HomeKeys::ARENA, "arena"); }},
         {"the shop", [&](Program& p) { plainScreen(p, HomeKeys::COMMON_SHOP, "shop"); }},
         {"the guild", [&](Program& p) { plainScreen(p, HomeKeys::SOCIETY, "guild"); }},
+        {"the mall", [&](Program& p) { mallScreen(p); }},
         {"the trinket screen", [&](Program& p) { trinketScreen(p); }},
     };
     for (const auto& [name, open] : screens) {

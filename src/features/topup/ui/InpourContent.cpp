@@ -113,6 +113,9 @@ void InpourTop::build(GpuContentDisplayBase* c) {
     level_->initRes("yellow_texture_");
     level_->setX(150);
     level_->setY(0);
+    // The digit art is drawn tall (a 109 px cell): at its own size the figure hangs over the bar below it.
+    level_->setScaleX(LEVEL_SCALE);
+    level_->setScaleY(LEVEL_SCALE);
     addChild(level_);
     bar_ = UIPctLine::create(c, 320, 20);
     bar_->setY(64);

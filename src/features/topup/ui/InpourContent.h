@@ -39,6 +39,7 @@ private:
 class InpourTop : public GpuLayerDisplayBase {
 public:
     static constexpr const char* BUST = "ui_assets/panel/inpour/inpourbust.png";
+    static constexpr double LEVEL_SCALE = 0.55;
     void build(GpuContentDisplayBase* c);
     void setVipInfo(int32_t level, int32_t sum, int32_t target, int32_t maxLevel);
     void setTips(const std::string& text);
@@ -53,6 +54,8 @@ public:
     bool nextLevelShown() const { return nextLevelShown_; }
     const std::string& movie() const { return movie_; }
     const std::string& tips() const { return tips_; }
+    const std::shared_ptr<UIAutoNumber>& levelFigure() const { return level_; }
+    const std::shared_ptr<UIPctLine>& bar() const { return bar_; }
 
 private:
     void drawInfo();
