@@ -13,6 +13,7 @@
 #include "model/wire/ModelTypes.h"
 #include "model/wire/UserMessages.h"
 #include "platform/amf/Codec.h"
+#include "platform/amf/Writer.h"
 #include "support/ZoneClient.h"
 
 using namespace vt;
@@ -28,11 +29,12 @@ std::string tempFolder() {
 struct Quiet {
     std::unique_ptr<zone::ZoneServer> server;
     std::string data;
-    explicit Quiet() {
+    explicit Quiet(std::string assets = {}) {
         ModelTypes::registerAll();
         data = tempFolder();
         zone::ZoneServerOptions o;
         o.dataFolder = data;
+        o.assetsFolder = std::move(assets);
         o.log = [](const std::string&) {};
         server = std::make_unique<zone::ZoneServer>(o);
     }
@@ -138,6 +140,35 @@ void BM_Zone200Clients(benchmark::State& state) {
     state.SetLabel("200 logged-in clients asking at once, one thread; target: every reply < 20 ms, on 1 core");
 }
 BENCHMARK(BM_Zone200Clients)->Unit(benchmark::kMillisecond);
+
+// A new player's record, as the store encodes it after each of his changes: the writer's own share of a
+// request's CPU.
+void BM_ZoneEncodeNewPlayerRecord(benchmark::State& state) {
+    Quiet q(VT_ZONE_ASSETS);  // a new player as the design tables make him
+    ZoneClient c(q.server->port());
+    auto in = ask<SZoneLoginResponse>(*q.server, c, loginOf("fresh"), SZoneLoginResponse::MSG_NUM);
+    auto create = std::make_shared<CUserCreateRequest>();
+    create->name = "fresh";
+    auto made = ask<SUserCreateResponse>(*q.server, c, create, SUserCreateResponse::MSG_NUM);
+    auto account = q.server->store().find("fresh");
+    if (!in || !made || !account || !account->user) {
+        state.SkipWithError("no new player");
+        return;
+    }
+    size_t bytes = amf::encodeAs(account).size();
+    for (auto _ : state) {
+        std::vector<uint8_t> out;
+        out.reserve(bytes + bytes / 8 + 64);  // as the store does, from the last encoding's size
+        amf::Writer w(out);
+        w.writeAs(account);
+        benchmark::DoNotOptimize(out.data());
+        bytes = out.size();
+    }
+    state.counters["record_bytes"] = double(bytes);
+    state.SetLabel("a new player's record encoded as the store does after each change (no target: its share of a "
+                   "request's CPU)");
+}
+BENCHMARK(BM_ZoneEncodeNewPlayerRecord)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
