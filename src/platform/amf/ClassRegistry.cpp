@@ -1,10 +1,15 @@
 #include "platform/amf/ClassRegistry.h"
 
+#include <atomic>
 #include <charconv>
+
+#include "platform/amf/RegistryChanges.h"
 
 namespace vt::amf {
 
 namespace {
+std::atomic<uint64_t> changes{0};
+
 int32_t numberOf(std::string_view alias) {
     int32_t n = -1;
     auto [p, ec] = std::from_chars(alias.data(), alias.data() + alias.size(), n);
@@ -26,7 +31,10 @@ void ClassRegistry::addInfo(std::string alias, const std::type_info& type, Typed
     const ClassInfo* info = &infos_.emplace_back(ClassInfo{alias, std::type_index(type), make, makeIn, numberOf(alias)});
     byAlias_[std::move(alias)] = info;
     byType_[std::type_index(type)] = info;
+    changes.fetch_add(1, std::memory_order_release);
 }
+
+uint64_t registryChanges() { return changes.load(std::memory_order_acquire); }
 
 const ClassInfo* ClassRegistry::find(std::string_view alias) const {
     std::lock_guard lock(mutex_);

@@ -8,15 +8,67 @@
 #include "platform/amf/ClassRegistry.h"
 #include "platform/amf/DepthGuard.h"
 #include "platform/amf/Fields.h"
+#include "platform/amf/RegistryChanges.h"
 
 namespace vt::amf {
 
+namespace {
+// The string table's first size, from the room the caller reserved for this writer's bytes (a caller that
+// knows a record's size from its last encoding reserves it): a record of a few kilobytes would otherwise grow
+// the table three or four times on the way. Bounded, so a large block reserved for another reason costs
+// little to clear.
+size_t firstSlots(const std::vector<uint8_t>& out) {
+    const size_t room = out.capacity() - out.size();
+    size_t slots = 64;
+    while (slots < 1024 && slots * 8 < room) slots *= 2;
+    return slots;
+}
+
+// The registry's alias of a class, as this thread last found it: the first instance of each class in every
+// encode would otherwise take the registry's lock and find the class by its name's hash. The registry keeps
+// every alias where it put it, so a view stays good; a change of the registry drops what the thread kept.
+std::string_view aliasFor(const std::type_info& type) {
+    thread_local std::unordered_map<const std::type_info*, const ClassInfo*> known;
+    thread_local uint64_t asOf = ~uint64_t{0};
+    if (const uint64_t now = registryChanges(); now != asOf) {
+        known.clear();
+        asOf = now;
+    }
+    auto [it, added] = known.try_emplace(&type, nullptr);
+    if (added) it->second = ClassRegistry::instance().findType(type);
+    return it->second ? std::string_view(it->second->alias) : std::string_view();
+}
+
+// Member lists the writers of this thread gave back, with their room: each encode's lists would otherwise grow
+// again from nothing, member by member.
+std::vector<std::unique_ptr<Fields>>& spareFields() {
+    thread_local std::vector<std::unique_ptr<Fields>> spare;
+    return spare;
+}
+std::unique_ptr<Fields> takeFields() {
+    auto& spare = spareFields();
+    if (spare.empty()) return std::make_unique<Fields>();
+    auto f = std::move(spare.back());
+    spare.pop_back();
+    return f;
+}
+void giveBack(std::unique_ptr<Fields>& f) {
+    auto& spare = spareFields();
+    if (!f || spare.size() >= 64) return;
+    f->clear();  // a list kept for one writer's instances is nobody else's
+    spare.push_back(std::move(f));
+}
+}  // namespace
+
 Writer::Writer(std::vector<uint8_t>& out) : out_(out) {
-    rehash(64);
+    rehash(firstSlots(out));
     objHash_.resize(64);
 }
 
-Writer::~Writer() = default;
+Writer::~Writer() {
+    for (auto& f : fieldsPool_) giveBack(f);
+    giveBack(aheadFields_);
+}
 
 void Writer::resume() {
     // `out` may have changed since the last call (it is the caller's between calls), and so may the records.
@@ -255,7 +307,7 @@ bool Writer::sharedRef(const void* key) {
 }
 
 Fields& Writer::addFields(int depth) {
-    while (fieldsPool_.size() <= static_cast<size_t>(depth)) fieldsPool_.push_back(std::make_unique<Fields>());
+    while (fieldsPool_.size() <= static_cast<size_t>(depth)) fieldsPool_.push_back(takeFields());
     return *fieldsPool_[depth];
 }
 
@@ -275,11 +327,10 @@ uint32_t Writer::traitsHeader(const std::string& key, uint32_t sealedCount, bool
 }
 
 const Writer::Known* Writer::findType(const std::type_info& type) {
-    // By address first: comparing type_infos of different classes compares their names.
+    // By address only: comparing type_infos of different classes compares their names, and the map finds a
+    // class whose type_info has another address (one from another library) all the same.
     for (const Known& k : recentTypes_)
         if (k.type == &type) return &k;
-    for (const Known& k : recentTypes_)
-        if (k.type && *k.type == type) return &k;
     auto it = typedTraits_.find(type);
     if (it == typedTraits_.end()) return nullptr;
     Known& k = recentTypes_[recentNext_++ & 3];
@@ -303,7 +354,7 @@ void Writer::prepare(const Typed& next, const std::type_info& type, const Plan* 
         aheadPlanned_ = &next;
         aheadRecord_ = nullptr;
     } else {
-        if (!aheadFields_) aheadFields_ = std::make_unique<Fields>();
+        if (!aheadFields_) aheadFields_ = takeFields();
         Fields& a = *aheadFields_;
         a.listOf(const_cast<Typed&>(next));
         for (size_t i = 0; i < a.size(); ++i) warm(a[i].ops->kind, a[i].ops->prefetch, a[i].addr);
@@ -377,7 +428,7 @@ void Writer::writeWithEmptyNames(const Typed& t, const std::type_info& type, Fie
     if (f.size() + emptyNamed > (kMaxLength >> 3)) throw EncodeError("AMF3: too many sealed members");
     ++traitCount_;
     putU29(static_cast<uint32_t>(f.size() + emptyNamed) << 4 | 8u | 3u);
-    writeStringBody(ClassRegistry::instance().aliasOf(type));
+    writeStringBody(aliasFor(type));
     for (size_t i = 0; i < f.size(); ++i) writeStringBody(f[i].name);
     for (size_t i = 0; i < emptyNamed; ++i) writeStringBody("");
     for (size_t i = 0; i < f.size(); ++i) f[i].write(*this, f[i].addr);
@@ -415,7 +466,7 @@ void Writer::writeTraits(const Typed& t, const std::type_info& type, const Known
     }
     recentTypes_[recentNext_++ & 3] = {&type, index, traits.plan.get()};
     putU29(static_cast<uint32_t>(f.size()) << 4 | (dyn ? 8u : 0u) | 3u);
-    writeStringBody(ClassRegistry::instance().aliasOf(type));
+    writeStringBody(aliasFor(type));
     for (size_t i = 0; i < f.size(); ++i) writeStringBody(f[i].name);
 }
 

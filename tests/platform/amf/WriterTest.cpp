@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <thread>
 
 #include "platform/amf/ClassRegistry.h"
 #include "platform/amf/Codec.h"
@@ -417,6 +418,132 @@ TEST(AmfWriter, GenericObjectsShareTraitsByShape) {
     EXPECT_EQ(shapeOf(*r.read().asObject(), false).sealed, (std::vector<std::string>{"a", "z"}));
     EXPECT_TRUE(r.atEnd());
     EXPECT_EQ(occurrences(out, "vt.Rox"), 1u) << "a shape's traits go once";
+}
+
+// A class the tests below register (and register again under another name) as they go.
+struct Renamed : Typed {
+    int32_t v = 0;
+    void fields(Fields& f) override { f("v", v); }
+};
+struct RenamedToo : Typed {
+    std::string w;
+    void fields(Fields& f) override { f("w", w); }
+};
+
+// The alias an encode sent for its one record (its traits name it once).
+std::string sentAs(const std::vector<uint8_t>& bytes) {
+    for (const char* alias : {"vt.test.RenamedFirst", "vt.test.RenamedSecond", "vt.test.RenamedToo"})
+        if (occurrences(bytes, alias) == 1) return alias;
+    return "";
+}
+
+TEST(AmfWriter, EachEncodeSendsTheAliasTheRegistryHoldsThen) {
+    // One thread encodes again and again while the registry changes between the encodes: a class first
+    // unregistered, then registered, then under another name; another class beside it keeps its own.
+    auto r = std::make_shared<Renamed>();
+    auto t = std::make_shared<RenamedToo>();
+    EXPECT_EQ(sentAs(encodeAs(r)), "");
+    registerClass<Renamed>("vt.test.RenamedFirst");
+    registerClass<RenamedToo>("vt.test.RenamedToo");
+    EXPECT_EQ(sentAs(encodeAs(r)), "vt.test.RenamedFirst");
+    EXPECT_EQ(sentAs(encodeAs(t)), "vt.test.RenamedToo");
+    registerClass<Renamed>("vt.test.RenamedSecond");
+    EXPECT_EQ(sentAs(encodeAs(r)), "vt.test.RenamedSecond");
+    EXPECT_EQ(sentAs(encodeAs(t)), "vt.test.RenamedToo");
+    // Another thread has kept nothing of this one's and finds the same.
+    std::string there;
+    std::thread([&] { there = sentAs(encodeAs(r)); }).join();
+    EXPECT_EQ(there, "vt.test.RenamedSecond");
+    // What the later encodes sent reads back as the class.
+    EXPECT_TRUE(decodeAs<Renamed>(encodeAs(r)));
+}
+
+struct Leaf : Typed {
+    std::string name;
+    int32_t n = 0;
+    void fields(Fields& f) override {
+        f("name", name);
+        f("n", n);
+    }
+    size_t amfSameFields() const override { return sizeof(*this); }
+};
+// Lists another member under "x" by its state, and does not vouch for its list.
+struct Switching : Typed {
+    bool other = false;
+    std::string x, y;
+    std::vector<std::shared_ptr<Leaf>> leaves;
+    void fields(Fields& f) override {
+        f("x", other ? y : x);
+        f("leaves", leaves);
+    }
+};
+struct Tree : Typed {
+    std::vector<std::shared_ptr<Switching>> rows;
+    std::shared_ptr<Leaf> top;
+    void fields(Fields& f) override {
+        f("rows", rows);
+        f("top", top);
+    }
+};
+
+TEST(AmfWriter, EncodesOneAfterAnotherGiveTheBytesOfAFreshThread) {
+    // The writers of one thread pass their member lists on: records of other classes and states at the same
+    // depths, encode after encode, must give what a thread that never encoded gives.
+    registerClass<Leaf>("vt.test.Leaf");
+    registerClass<Switching>("vt.test.Switching");
+    registerClass<Tree>("vt.test.Tree");
+    auto tree = [](int k) {
+        auto t = std::make_shared<Tree>();
+        for (int i = 0; i < 3 + k; ++i) {
+            auto s = std::make_shared<Switching>();
+            s->other = (i + k) % 2;
+            s->x = "x" + std::to_string(i);
+            s->y = "y" + std::to_string(i * k);
+            for (int j = 0; j < i; ++j) {
+                auto l = std::make_shared<Leaf>();
+                l->name = "leaf" + std::to_string(j + k);
+                l->n = j;
+                s->leaves.push_back(l);
+            }
+            t->rows.push_back(s);
+        }
+        if (k % 2) t->top = t->rows.back()->leaves.empty() ? nullptr : t->rows.back()->leaves.front();
+        return t;
+    };
+    std::vector<std::vector<uint8_t>> fresh;
+    for (int k = 0; k < 4; ++k) std::thread([&] { fresh.push_back(encodeAs(tree(k))); }).join();
+    for (int round = 0; round < 2; ++round)
+        for (int k = 0; k < 4; ++k) {
+            SCOPED_TRACE(testing::Message() << "round " << round << ", tree " << k);
+            const auto bytes = encodeAs(tree(k));
+            EXPECT_EQ(bytes, fresh[size_t(k)]);
+            auto back = decodeAs<std::shared_ptr<Tree>>(bytes);
+            ASSERT_TRUE(back);
+            ASSERT_EQ(back->rows.size(), size_t(3 + k));
+            EXPECT_EQ(back->rows[1]->x, (1 + k) % 2 ? "y" + std::to_string(k) : "x1");
+        }
+}
+
+TEST(AmfWriter, ReservedRoomGivesTheBytesOfNone) {
+    // The string table starts at a size the caller's reserved room suggests; strings sent again must be the
+    // same references whatever its size, short ones (kept in their slots) and long ones alike.
+    std::vector<std::string> texts;
+    for (int i = 0; i < 600; ++i) texts.push_back((i % 3 ? "s" : "a longer text number ") + std::to_string(i % 250));
+    Value all(makeArray({}));
+    for (const auto& t : texts) all.asArray()->dense.push_back(Value(t));
+    std::vector<uint8_t> none;
+    Writer(none).write(all);
+    for (size_t room : {size_t{16}, size_t{4096}, size_t{1} << 20}) {
+        SCOPED_TRACE(room);
+        std::vector<uint8_t> reserved;
+        reserved.reserve(room);
+        Writer(reserved).write(all);
+        EXPECT_EQ(reserved, none);
+    }
+    Reader r(none);
+    const Value back = r.read();
+    ASSERT_EQ(back.asArray()->dense.size(), texts.size());
+    for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(back.asArray()->dense[i].asString(), texts[i]) << i;
 }
 
 }  // namespace
