@@ -155,6 +155,9 @@ TEST_F(GpuMainTest, APortraitSplashIsTurnedCoversTheScreenAndStaysFor1200ms) {
     // Turned, the picture is 100 x 60: sx = 10.24, sy = 12.8, so it is scaled by sy and centred in x.
     EXPECT_DOUBLE_EQ(holder->scaleX(), 12.8);
     EXPECT_DOUBLE_EQ(holder->x(), (1024 - 100 * 12.8) / 2);
+    // The display's loop is asked for a frame at the splash's end, so it lasts 1200 ms and not up to a frame more.
+    const int64_t shownAt = clock->processMs();
+    EXPECT_EQ(stage->nextWake(shownAt), shownAt + 1200);
     frame(30);  // 990 ms
     EXPECT_TRUE(root().splash());
     EXPECT_EQ(handOvers, 0);

@@ -414,3 +414,35 @@ TEST_F(GlobalTimerTest, RunLaterRunsOnceAndOnlyWhileItsOwnerLives) {
     step();
     EXPECT_EQ(real, 1);
 }
+
+// A wait the player sees asks its frame source for a frame at its end, so it runs then and not at the next tick;
+// the scheduler's other entries leave the frame rate alone.
+TEST_F(GlobalTimerTest, AnOnTimeWaitAsksForAFrameAtItsEndAndRunsInIt) {
+    step(1, 10);  // the clock off the frame ticks: 10 ms
+    Counter wait, delayed, framed;
+    auto w = timer().addOwnedWaitCallback(TimerFn(&wait, &Counter::tick), 1200);
+    auto d = timer().addOwnedDelayedCallback(TimerFn(&delayed, &Counter::tick), 500, true);
+    auto f = timer().addOwnedDelayedCallback(TimerFn(&framed, &Counter::tick), 3);
+    EXPECT_EQ(frames.nextWake(10), 1210);
+    EXPECT_EQ(frames.nextWake(1210), std::nullopt) << "only the wait asks";
+    // The frame a loop runs at 1210 ms, between the 1197 and 1230 ticks: the wait ends there.
+    step(36);  // 1198 ms
+    EXPECT_EQ(wait.calls, 0);
+    step(1, 12);
+    EXPECT_EQ(wait.at, std::vector<int64_t>{1210});
+}
+
+TEST_F(GlobalTimerTest, AWaitPutBackAsksForAFrameAtItsOwnEndAgain) {
+    Counter k;
+    auto w = timer().addOwnedWaitCallback(TimerFn(&k, &Counter::tick), 1000);
+    const TimerEntry entry = w.entry();
+    step(10);  // 330 ms
+    timer().removeCallback(TimerFn(&k, &Counter::tick));
+    EXPECT_EQ(frames.nextWake(1000), std::nullopt);  // the frames asked for so far were had
+    auto again = timer().addOwnedCallbackAgain(entry);
+    EXPECT_EQ(frames.nextWake(330), 1000);
+    step(20, 33);  // 990 ms
+    EXPECT_EQ(k.calls, 0);
+    step(1, 10);
+    EXPECT_EQ(k.at, std::vector<int64_t>{1000});
+}

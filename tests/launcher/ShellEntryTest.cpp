@@ -25,6 +25,18 @@ struct ShellEntryTest : test::LauncherFixture {
         clock->advance(33);
         stage->raise();
     }
+    // A frame as the display's loop runs them: a tick of 33 ms after the last, or sooner at a time the stage
+    // was asked for one.
+    int64_t lastBegan = 0;
+    void loopFrame() {
+        client.waitForActivity(1);
+        const int64_t now = clock->processMs();
+        int64_t next = lastBegan + 33;
+        if (auto asked = stage->nextWake(lastBegan)) next = std::min(next, std::max(*asked, now));
+        clock->advance(std::max<int64_t>(0, next - now));
+        lastBegan = clock->processMs();
+        stage->raise();
+    }
     ShellOptions options() {
         ShellOptions o;
         o.client = &client;
@@ -109,6 +121,33 @@ TEST_F(ShellEntryTest, WithoutASplashTheUpdaterStartsAtTheNextFrameAndWithOneAft
     EXPECT_FALSE(root.updaterStarted());
     frame();
     EXPECT_TRUE(root.updaterStarted());
+}
+
+// With frames as the display's loop runs them, the splash lasts its 1200 ms and the updater's hold its 1000 ms,
+// not up to a frame more; the updater still starts one frame after the splash went.
+TEST_F(ShellEntryTest, TheSplashAndTheHoldEndOnTimeAndTheUpdaterStartsTheFrameAfterTheSplash) {
+    image::Bitmap bmp(8, 4, 0xFF0000FF);
+    auto png = image::ImageDecoder::encodePng(bmp);
+    roots.putInstall("swfs/splash.png", std::string(png.begin(), png.end()));
+    clock->advance(5);  // off the frame ticks
+    overlay::Stage classic(960, 640);
+    ShellGpuMain root(*stage, &classic, options());
+    int64_t shown = -1, gone = -1, started = -1, holding = -1, loaded = -1;
+    for (int i = 0; i < 400 && loaded < 0; ++i) {
+        loopFrame();
+        const int64_t t = clock->processMs();
+        if (shown < 0 && root.splashShown()) shown = t;
+        if (shown >= 0 && gone < 0 && !root.splashShown()) gone = t;
+        if (started < 0 && root.updaterStarted()) started = t;
+        if (holding < 0 && Shell::instance().state() == Shell::State::Finishing) holding = t;
+        if (Shell::instance().state() == Shell::State::HandedOver) loaded = t;
+        ASSERT_NE(Shell::instance().state(), Shell::State::Failed) << Shell::instance().failure();
+    }
+    ASSERT_GE(shown, 0);
+    EXPECT_EQ(gone - shown, 1200);
+    EXPECT_EQ(started - gone, 33);
+    ASSERT_GE(holding, started);
+    EXPECT_EQ(loaded - holding, 1000);
 }
 
 TEST_F(ShellEntryTest, TheProgressScreenFollowsTheUpdaterAndAFailureRetriesOnATouch) {

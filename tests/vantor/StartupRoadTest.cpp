@@ -11,6 +11,7 @@
 #include "app/scene/SceneInfoManager.h"
 #include "app/scene/SceneManager.h"
 #include "app/sound/SoundManager.h"
+#include "app/ui/GpuInstance.h"
 #include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
 #include "core/base/Properties.h"
@@ -108,6 +109,19 @@ protected:
         EXPECT_EQ(LogoModule::instance()->stage(), stage);
         return clock->processMs();
     }
+    // A frame as the display's loop runs them: a tick of 33 ms after the last, or sooner at a time the stage
+    // was asked for one.
+    int64_t lastBegan = 0;
+    void loopStep(Program& program) {
+        client.waitForActivity(1);
+        const int64_t now = clock->processMs();
+        int64_t next = lastBegan + 33;
+        if (auto* inst = GpuMain::gpuInst())
+            if (auto asked = inst->stage().nextWake(lastBegan)) next = std::min(next, std::max(*asked, now));
+        clock->advance(std::max<int64_t>(0, next - now));
+        lastBegan = clock->processMs();
+        program.step(0.033);
+    }
     static ProgramOptions headless() {
         ProgramOptions o;
         o.headless = true;
@@ -169,6 +183,34 @@ TEST_F(StartupRoadTest, WithoutAContentServerTheRoadEndsOnTheCover) {
         EXPECT_EQ(cover->coverContent()->state(), CoverContent::State::Buttons);
         EXPECT_EQ(LogoModule::instance()->stage(), LogoModule::Stage::Login);
     }
+}
+
+// With frames as the display's loop runs them, the init screen's floor and the splash before it end on time,
+// not up to a frame later, and the road still ends on the cover with the login started.
+TEST_F(StartupRoadTest, TheSplashAndTheFloorEndOnTimeWhenTheLoopRunsTheFramesAskedFor) {
+    writeServerList({});
+    image::Bitmap pic(16, 9, 0xFF0000FF);
+    auto png = image::ImageDecoder::encodePng(pic);
+    roots.putInstall("swfs/splash.png", std::string(png.begin(), png.end()));
+    test::ScopedInstall<GpuMainStartLink> startFlow(std::make_shared<LogoStartFlow>());
+    clock->advance(7);  // off the frame ticks
+    Program program(headless());
+    int64_t shown = -1, gone = -1, checkStart = -1, cover = -1;
+    for (int i = 0; i < 1500 && LogoModule::instance()->stage() != LogoModule::Stage::Login; ++i) {
+        loopStep(program);
+        const int64_t t = clock->processMs();
+        const bool splash = GpuMain::gpuInst() && GpuMain::gpuInst()->root() && GpuMain::gpuInst()->root()->splash();
+        if (shown < 0 && splash) shown = t;
+        if (shown >= 0 && gone < 0 && !splash) gone = t;
+        if (checkStart < 0 && LogoModule::instance()->stage() == LogoModule::Stage::Checking) checkStart = t;
+        if (cover < 0 && LogoModule::instance()->stage() == LogoModule::Stage::Cover) cover = t;
+    }
+    ASSERT_EQ(LogoModule::instance()->stage(), LogoModule::Stage::Login);
+    EXPECT_EQ(UIMain::instance()->curPanel(), std::optional<std::string>("PanelCover"));
+    ASSERT_GE(shown, 0);
+    EXPECT_EQ(gone - shown, 1200);
+    ASSERT_GE(checkStart, gone);
+    EXPECT_EQ(cover - checkStart, 2000);
 }
 
 TEST_F(StartupRoadTest, TheLoadingLoopEndsItsCycleAndAReloadBringsTheLogoArtBack) {

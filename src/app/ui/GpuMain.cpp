@@ -241,8 +241,7 @@ void GpuMain::onSplashLoaded() {
         splashHolder_->setScaleY(sy);
     }
     if (auto* classic = inst->classicOverlay()) classic->addChild(splashHolder_);
-    splashStep_ =
-        GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &GpuMain::onSplashTimer), SPLASH_MS, true);
+    splashStep_ = GlobalTimer::instance().addOwnedWaitCallback(TimerFn(this, &GpuMain::onSplashTimer), SPLASH_MS);
 }
 
 void GpuMain::onSplashTimer(const amf::Value&) {

@@ -1,6 +1,7 @@
 #include "core/events/GlobalTimer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <string>
 
@@ -102,6 +103,7 @@ void GlobalTimer::addCallback(const TimerFn& fn, const TimerEntry& t) {
         t->frameInterval = 0;
     }
     append(fn, t);
+    askFrameWhenDue(*t);
     std::string id = std::to_string(serial_++);
     if (!t->context.isNil() && t->idInCxt) t->context.set(TIMER_CALLBACK_ID, amf::Value(id));
     t->cbId = id;
@@ -117,6 +119,12 @@ void GlobalTimer::addCallbackAgain(const TimerEntry& t) {
     }
     t->beDeleted = false;
     append(t->fn, t);
+    askFrameWhenDue(*t);
+}
+
+void GlobalTimer::askFrameWhenDue(const GlobalTimerStruct& t) {
+    if (t.onTime && t.byRealTime && stage_)
+        stage_->wakeAt(static_cast<int64_t>(std::ceil(t.lastInvokeTime + t.interval)));
 }
 
 void GlobalTimer::removeCallback(const TimerFn& fn, const std::string& cbId) {
@@ -175,6 +183,15 @@ TimerHandle GlobalTimer::addOwnedCallback(const TimerFn& fn, const TimerEntry& t
 TimerHandle GlobalTimer::addOwnedDelayedCallback(const TimerFn& fn, int32_t delay, bool byRealTime,
                                                  const amf::Value& param) {
     return TimerHandle(fn, addDelayedCallback(fn, delay, byRealTime, param));
+}
+
+TimerHandle GlobalTimer::addOwnedWaitCallback(const TimerFn& fn, int32_t ms, const amf::Value& param) {
+    auto t = std::make_shared<GlobalTimerStruct>();
+    t->interval = ms;
+    t->onTime = true;
+    t->context = param;
+    addCallback(fn, t);
+    return TimerHandle(fn, t);
 }
 
 TimerHandle GlobalTimer::addOwnedTimerCallback(const TimerFn& fn, int32_t interval, const amf::Value& ctx) {

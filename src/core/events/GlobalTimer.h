@@ -74,6 +74,9 @@ public:
                                                       const amf::Value& param = amf::Null{});
     [[nodiscard]] TimerHandle addOwnedTimerCallback(const TimerFn& fn, int32_t interval,
                                                     const amf::Value& ctx = amf::Null{});
+    // A one-shot after `ms` of real time that ends a wait the player sees (a splash, a least showing time): the
+    // display runs a frame when it is due, so the wait lasts what it says instead of up to a frame more.
+    [[nodiscard]] TimerHandle addOwnedWaitCallback(const TimerFn& fn, int32_t ms, const amf::Value& param = amf::Null{});
     // addCallbackAgain, owned: an entry taken out (a pause) goes back with its own timing.
     [[nodiscard]] TimerHandle addOwnedCallbackAgain(const TimerEntry& tStruct);
 
@@ -121,6 +124,7 @@ private:
     // A handle in an object that outlives the scheduler at exit (another static) then only lets its entry go.
     ~GlobalTimer() { gone_ = true; }
     static inline bool gone_ = false;
+    void askFrameWhenDue(const GlobalTimerStruct& t);
     double frameMs() const;
     void runFrameEnd();
     // A function's entries in the order they were added. The first is held inline: most functions have one,

@@ -26,6 +26,8 @@ public:
     bool bLoop = false;
     bool idInCxt = false;
     bool keepAvgTime = true;
+    // A real-time entry that ends a designed wait: its frame source is asked for a frame when it is due.
+    bool onTime = false;
 
     const std::string& uuid() const { return cbId; }
     void dispose() { fn = nullptr; }

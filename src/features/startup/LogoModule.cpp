@@ -244,8 +244,8 @@ void LogoModule::startPlatform() {
     if (auto pm = GameMain::instance().platformManager()) pm->init();
     int64_t passed = runtime::Clock::processMs() - _timeStartLoadingRes;
     if (passed < INIT_FLOOR_MS)
-        showCover_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &LogoModule::showCover),
-                                                                      static_cast<int32_t>(INIT_FLOOR_MS - passed), true);
+        showCover_ = GlobalTimer::instance().addOwnedWaitCallback(TimerFn(this, &LogoModule::showCover),
+                                                                   static_cast<int32_t>(INIT_FLOOR_MS - passed));
     else
         showCover_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &LogoModule::showCover), 1);
 }

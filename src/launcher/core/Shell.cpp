@@ -243,8 +243,8 @@ void Shell::finish() {
     progressFinished_ = false;
     finish_.reset();
     setPercent(100);
-    finish_ = ShellGlobalTimer::instance().addOwnedDelayedCallback(
-        TimerFn::keyed(this, kFinishTag, [this] { onFinished(); }), FINISH_DELAY, true);
+    finish_ = ShellGlobalTimer::instance().addOwnedWaitCallback(TimerFn::keyed(this, kFinishTag, [this] { onFinished(); }),
+                                                                FINISH_DELAY);
     // Whatever the check did, the module to load is settled now: reading and mapping it takes tens of
     // milliseconds that the hold's wait covers.
     prepareBeside();

@@ -40,6 +40,7 @@ public:
                                                       const amf::Value& param = amf::Null{}) {
         return t_.addOwnedDelayedCallback(fn, delay, byRealTime, param);
     }
+    [[nodiscard]] TimerHandle addOwnedWaitCallback(const TimerFn& fn, int32_t ms) { return t_.addOwnedWaitCallback(fn, ms); }
     [[nodiscard]] TimerHandle addOwnedTimerCallback(const TimerFn& fn, int32_t interval) {
         return t_.addOwnedTimerCallback(fn, interval);
     }

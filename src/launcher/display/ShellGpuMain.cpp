@@ -98,8 +98,7 @@ void ShellGpuMain::onSplashLoaded(image::Bitmap bitmap) {
     splashHolder_->setX((W - pw * s) / 2);
     splashHolder_->setY((H - ph * s) / 2);
     if (classic_) classic_->addChild(splashHolder_);
-    splashStep_ = ShellGlobalTimer::instance().addOwnedDelayedCallback(
-        TimerFn(this, &ShellGpuMain::onSplashTimer), SPLASH_MS, true);
+    splashStep_ = ShellGlobalTimer::instance().addOwnedWaitCallback(TimerFn(this, &ShellGpuMain::onSplashTimer), SPLASH_MS);
 }
 
 void ShellGpuMain::onSplashTimer(const amf::Value&) {

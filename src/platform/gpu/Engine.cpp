@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "platform/gpu/Event.h"
+#include "platform/gpu/FramePacer.h"
 #include "platform/gpu/GpuError.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Console.h"
@@ -202,12 +204,12 @@ void Engine::setShowStats(bool on) {
 void Engine::run(const std::function<bool()>& keepGoing) {
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
-    auto next = last;
+    FramePacer pacer(last);
     while (pumpEvents() && (!keepGoing || keepGoing())) {
-        double fps = stage_->frameRate() > 0 ? stage_->frameRate() : 30;
         auto now = clock::now();
         double passed = std::chrono::duration<double>(now - last).count();
         last = now;
+        const int64_t began = runtime::Clock::processMs();
         nextFrame(passed);
         if (!context_->live()) {
             // A deferred display opens in the time after the first frame, which would be spent waiting.
@@ -218,9 +220,14 @@ void Engine::run(const std::function<bool()>& keepGoing) {
                 return;
             }
         }
-        next += std::chrono::microseconds(int64_t(1e6 / fps));
-        now = clock::now();
-        if (next < now) next = now;  // fell behind: do not race to catch up
+        // A frame asked for at a time of the process clock, as a time of this loop's clock (read after it, so
+        // the process clock has reached that time when the frame begins).
+        std::optional<clock::time_point> asked;
+        if (auto wake = stage_->nextWake(began)) {
+            const int64_t nowMs = runtime::Clock::processMs();
+            asked = clock::now() + std::chrono::milliseconds(*wake - nowMs);
+        }
+        const auto next = pacer.next(clock::now(), stage_->frameRate(), asked);
         // Sleep in short slices so window events and Ctrl-C are noticed promptly.
         while (clock::now() < next && !quit_ && (!keepGoing || keepGoing())) {
             auto left = next - clock::now();

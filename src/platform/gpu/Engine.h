@@ -11,10 +11,11 @@
 // Event filters (the classic overlay above the stage) see every input event first; one that answers true claims
 // it and the stage does not get it. The moves and the end of a touch the stage already holds still reach the
 // stage, so its touches always end; window events (size, focus, close) are never claimed.
-// nextFrame() raises the per-frame event and draws. run() is the frame loop at the stage's frame rate; tests
-// call nextFrame() by hand instead. With a deferred context (ContextOptions::deferred) the stage exists and its
-// frames run before the window and GL do: run() opens the display right after the first frame, in the time the
-// loop would otherwise sleep; frames before it draw nothing.
+// nextFrame() raises the per-frame event and draws. run() is the frame loop at the stage's frame rate, with a
+// frame of its own at each time the stage was asked for one (FramePacer); tests call nextFrame() by hand
+// instead. With a deferred context (ContextOptions::deferred) the stage exists and its frames run before the
+// window and GL do: run() opens the display right after the first frame, in the time the loop would otherwise
+// sleep; frames before it draw nothing.
 #include <functional>
 #include <memory>
 #include <string>

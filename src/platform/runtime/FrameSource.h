@@ -1,6 +1,9 @@
 #pragma once
 // The per-frame event as the framework sees it: the display's stage raises it at its frame rate; tests use
 // ManualFrames and step frames by hand.
+#include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/runtime/Fn.h"
@@ -18,6 +21,10 @@ public:
     virtual void removeFrameEndListener(const Fn<void()>& fn) = 0;
     // Frames per second of the display.
     virtual double frameRate() const = 0;
+    // Asks for a frame at this time of the process clock even when it falls between two frame ticks: a wait
+    // that ends there is then served on time instead of up to a frame late. Sources without a loop of their
+    // own (tests stepping frames) only note it.
+    virtual void wakeAt(int64_t processMs) = 0;
 };
 
 // A frame source driven by hand; also the base of real sources, which call raise() once per frame.
@@ -30,6 +37,16 @@ public:
     void removeFrameEndListener(const Fn<void()>& fn) override { remove(endListeners_, fn); }
     double frameRate() const override { return fps_; }
     void setFrameRate(double fps) { fps_ = fps; }
+    void wakeAt(int64_t processMs) override {
+        wakes_.insert(std::upper_bound(wakes_.begin(), wakes_.end(), processMs), processMs);
+    }
+    // The earliest frame asked for after `servedMs` (the process time a frame began at); those up to it were
+    // served by that frame and are forgotten.
+    std::optional<int64_t> nextWake(int64_t servedMs) {
+        wakes_.erase(wakes_.begin(), std::upper_bound(wakes_.begin(), wakes_.end(), servedMs));
+        if (wakes_.empty()) return std::nullopt;
+        return wakes_.front();
+    }
     // Raises one frame event (listeners added during it are called from the next one), then its end.
     void raise() {
         auto copy = listeners_;
@@ -54,6 +71,7 @@ private:
     }
 
     double fps_;
+    std::vector<int64_t> wakes_;  // sorted
     std::vector<Fn<void()>> listeners_;
     std::vector<Fn<void()>> endListeners_;
 };
