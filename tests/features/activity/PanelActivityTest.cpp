@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "ActivityScreenFixture.h"
@@ -68,7 +69,8 @@ protected:
         DisplayFixture::SetUp();
         std::vector<Region> common = {{"bonus_activity_txt_bg", 8, 8}, {"activity_title_txt", 8, 8},
                                       {"activity_new", 8, 8}, {"activity_recommend", 8, 8},
-                                      {"select_hero", 36, 36}};
+                                      {"select_hero", 36, 36}, {"scroll_arrow_top", 40, 36},
+                                      {"scroll_arrow_bottom", 40, 36}};
         addButtonSkins(common, {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0",
                                 "tab_bg_grid9_0", "tab_select_bg_grid9_0", "tab_bg_disabled_grid9_0"},
                        BUTTON_RED);
@@ -116,6 +118,32 @@ TEST_F(PanelActivityTest, TabsGivenBeforeTheBuildShowTheirMarksAndTimesLeft) {
     auto e = std::dynamic_pointer_cast<ActivityTabEvent>(events.got.back());
     ASSERT_TRUE(e);
     EXPECT_EQ(e->data, rows[2]->record()) << "the very record of the row";
+}
+
+// Six tabs overflow the column of five: its up arrow stands just above the tabs, never over the first tab's time
+// left, whatever the arrow's height.
+TEST_F(PanelActivityTest, TheTabColumnsArrowsStandOutsideItsTabs) {
+    panel->setActivityTab({tab("a", 0, 59, true), tab("b", 0, 60), tab("c", 0, 61), tab("d", 0, 62), tab("e", 0, 63),
+                           tab("f", 0, 64)});
+    build();
+    const auto rows = content().tabRows();
+    ASSERT_GE(rows.size(), 5u);
+    const auto up = content().textureOf("scroll_arrow_top"), down = content().textureOf("scroll_arrow_bottom");
+    ASSERT_TRUE(up && down);
+    std::vector<const gpu::Image*> ups, downs;
+    std::function<void(const gpu::DisplayObject&)> walk = [&](const gpu::DisplayObject& o) {
+        if (auto* i = dynamic_cast<const gpu::Image*>(&o); i && i->visible()) {
+            if (i->texture() == up) ups.push_back(i);
+            if (i->texture() == down) downs.push_back(i);
+        }
+        if (auto* c = dynamic_cast<const gpu::DisplayObjectContainer*>(&o))
+            for (int k = 0; k < c->numChildren(); ++k) walk(*c->getChildAt(k));
+    };
+    walk(*panel);
+    ASSERT_EQ(ups.size(), 1u);
+    ASSERT_EQ(downs.size(), 1u) << "the down arrow goes with it";
+    const auto first = rows.front()->getBounds(nullptr), arrowUp = ups[0]->getBounds(nullptr);
+    EXPECT_LE(arrowUp.y + arrowUp.height, first.y) << "the up arrow reaches into the first tab";
 }
 
 TEST_F(PanelActivityTest, EachPaneDrawsItsRowsOrItsButton) {

@@ -794,7 +794,9 @@ void ActivityContent::showTabs() {
                                    static_cast<int32_t>(tabs_->size()), false);
     tabHolder_->addChild(tabView_);
     if (tabs_->size() > 5) {
-        tabHolder_->addTopChild(this, {.texture = "scroll_arrow_top", .x = TAB_LIST_W / 2.0 - 20, .y = -28});
+        // Just above the column, by its own height: a fixed lift let a taller arrow reach into the first tab.
+        if (auto up = tabHolder_->addTopChild(this, {.texture = "scroll_arrow_top", .x = TAB_LIST_W / 2.0 - 20, .y = -28}))
+            up->setY(-up->height() - 2);
         tabHolder_->addTopChild(this, {.texture = "scroll_arrow_bottom", .x = TAB_LIST_W / 2.0 - 20, .y = TAB_LIST_H + 4});
     }
     tabList_->showList();
