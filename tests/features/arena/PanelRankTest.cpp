@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/text/StringTableManager.h"
+#include "display/text/ColorUtil.h"
 #include "display/text/UITextField.h"
 #include "display/texture/TextureManager.h"
 #include "features/arena/ui/PanelRank.h"
@@ -212,6 +213,11 @@ TEST_F(PanelRankTest, TabsFollowTheShownKindAndATapRaisesItsList) {
     panel->showRankList({}, entry(0, 1), 1);
     EXPECT_TRUE(tabs.row(1)->look()->select());
     EXPECT_FALSE(tabs.row(2)->look()->select());
+    // The yellow name goes with the highlight: the tab chosen takes it, the tab left gives it up.
+    for (size_t i = 0; i < 3; ++i) {
+        ASSERT_TRUE(tabs.row(i)->label()) << i;
+        EXPECT_EQ(tabs.row(i)->label()->color() == ColorUtil::yellow(), i == 1) << i;
+    }
 }
 
 TEST_F(PanelRankTest, TheShareButtonNeedsAPlaceAndAShareType) {

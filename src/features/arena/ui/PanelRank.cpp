@@ -40,7 +40,7 @@ void RankTabItem::initData(const ListItemDataPtr& data) {
     look_->setSelect(tab_->isSelected);
     look_->setEnabled(tab_->isEnabled);
     addChild(look_);
-    auto label = addText({.text = tab_->name, .fontSize = 28,
+    auto label = label_ = addText({.text = tab_->name, .fontSize = 28,
                           .color = tab_->isSelected ? std::optional<ColorSet>(ColorUtil::yellow()) : std::nullopt,
                           .x = TAB_W / 2, .y = 36, .align = 1});
     if (label) {
@@ -52,6 +52,8 @@ void RankTabItem::initData(const ListItemDataPtr& data) {
 
 void RankTabItem::select(bool v) {
     if (look_) look_->setSelect(v);
+    // The name's yellow goes with the highlight, or the tab left keeps it and the tab chosen never shows it.
+    if (label_) label_->refreshColor(v ? std::optional<ColorSet>(ColorUtil::yellow()) : std::nullopt);
 }
 
 RankTabItem* RankTab::row(size_t i) const {

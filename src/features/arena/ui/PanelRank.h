@@ -38,10 +38,12 @@ public:
     void select(bool v);
     const RankTabUiDataPtr& tab() const { return tab_; }
     const std::shared_ptr<UILeftTab>& look() const { return look_; }
+    const std::shared_ptr<UITextField>& label() const { return label_; }
 
 private:
     RankTabUiDataPtr tab_;
     std::shared_ptr<UILeftTab> look_;
+    std::shared_ptr<UITextField> label_;
 };
 
 class RankContent;
