@@ -557,6 +557,16 @@ public:
         const auto* purse = store_->state("purse", loginId);
         return {a && a->user ? a->user->money : -1, purse && !purse->empty() ? (*purse)[0] : -1};
     }
+    // The tickets the writer answered since the last take, in order; each must have been stored.
+    std::vector<uint64_t> answeredStored() {
+        std::vector<uint64_t> answered;
+        for (const auto& [ticket, ok] : store_->durable()) {
+            EXPECT_TRUE(ok) << ticket;
+            answered.push_back(ticket);
+        }
+        std::sort(answered.begin(), answered.end());
+        return answered;
+    }
 
 private:
     std::string folder_ = makeTempFolder("direct");
@@ -635,13 +645,7 @@ TEST_F(ZoneStoreTest, RequestsEndedTogetherStandOnEachOtherAndAFailingDiskTakesT
     s->find("q");
     tickets.push_back(s->endDeferred());
     s->finishDeferred();
-    std::vector<uint64_t> answered;
-    for (const auto& [ticket, ok] : s->durable()) {
-        EXPECT_TRUE(ok) << ticket;
-        answered.push_back(ticket);
-    }
-    std::sort(answered.begin(), answered.end());
-    EXPECT_EQ(answered, tickets) << "every request of the pass is answered, the one that changed nothing too";
+    EXPECT_EQ(s.answeredStored(), tickets) << "every request of the pass is answered, the one that changed nothing too";
     s.reopen();
     for (const auto& player : players) EXPECT_EQ(s.inMemory(player), std::pair(11.0, 11)) << player << " on disk";
 
@@ -673,13 +677,7 @@ TEST_F(ZoneStoreTest, ASliceEncodedBesideTheNextRequestsIsWhatTheyStandOnAndWhat
     tickets.push_back(s.request("p", 2));
     tickets.push_back(s.request("q", 0));
     s->finishDeferred();
-    std::vector<uint64_t> answered;
-    for (const auto& [ticket, ok] : s->durable()) {
-        EXPECT_TRUE(ok) << ticket;
-        answered.push_back(ticket);
-    }
-    std::sort(answered.begin(), answered.end());
-    EXPECT_EQ(answered, tickets);
+    EXPECT_EQ(s.answeredStored(), tickets);
     std::map<std::string, double> want;
     for (const auto& player : players) want[player] = 11;
     want["p"] = 13;
