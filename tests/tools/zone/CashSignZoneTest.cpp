@@ -7,6 +7,7 @@
 #include "features/activity/OperatingActivityMessages.h"
 #include "features/topup/TopUpMessages.h"
 #include "model/tables/TopUpContainer.h"
+#include "support/ActivitySchedules.h"
 #include "support/FixedReward.h"
 
 using namespace vt;
@@ -39,20 +40,7 @@ protected:
         const int64_t now = clock->deviceMs();
         auto t = std::make_shared<OperatingActivityContainer>();
         // Runs for two more days from the start of the test.
-        auto c = std::make_shared<OperatingActivityConfigure>();
-        c->id = "c_cash";
-        c->activityId = "cash";
-        c->activityType = 14;
-        c->isAllService = true;
-        c->startTimeRange = std::make_shared<TimeRange>();
-        auto end = runtime::Calendar::local(now + 2 * DAY + HOUR);
-        c->endTime = std::make_shared<FullTime>();
-        c->endTime->year = end.year;
-        c->endTime->month = end.month + 1;
-        c->endTime->day = end.day;
-        c->endTime->hour = end.hours;
-        c->endTime->minute = end.minutes;
-        t->configure["c_cash"] = c;
+        t->configure["c_cash"] = activitySchedule("c_cash", "cash", 14, now, 2 * DAY + HOUR);
         t->cashSignData = std::make_shared<ActivityCashSignData>();
         t->cashSignData->id = "cash";
         t->cashSignData->needCash = 60;

@@ -7,6 +7,7 @@
 
 #include "features/activity/FightingRankMessages.h"
 #include "features/activity/OperatingActivityContainer.h"
+#include "support/ActivitySchedules.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -35,16 +36,7 @@ protected:
         OperatingActivityContainer::registerClassAliases();
         const int64_t now = clock->deviceMs();
         auto t = std::make_shared<OperatingActivityContainer>();
-        auto c = std::make_shared<OperatingActivityConfigure>();
-        c->id = "c_rank";
-        c->activityId = "rank";
-        c->isAllService = true;
-        c->startTimeRange = std::make_shared<TimeRange>();
-        auto end = runtime::Calendar::local(now + 2 * DAY);
-        c->endTime = std::make_shared<FullTime>();
-        c->endTime->year = end.year, c->endTime->month = end.month + 1, c->endTime->day = end.day;
-        c->endTime->hour = end.hours, c->endTime->minute = end.minutes;
-        t->configure["c_rank"] = c;
+        t->configure["c_rank"] = activitySchedule("c_rank", "rank", -1, now, 2 * DAY);  // of no listed type
         auto design = std::make_shared<ActivityBattleRankData>();
         design->id = "rank";
         for (int32_t need : {0, OUT_OF_REACH}) {

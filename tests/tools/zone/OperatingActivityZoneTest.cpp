@@ -6,6 +6,7 @@
 #include "features/activity/OperatingActivityContainer.h"
 #include "features/activity/OperatingActivityMessages.h"
 #include "model/tables/NoticeContainer.h"
+#include "support/ActivitySchedules.h"
 #include "support/FixedReward.h"
 
 using namespace vt;
@@ -24,26 +25,6 @@ ActivityRewardDataPtr activityCash(int32_t amount) {
     return r;
 }
 
-// A schedule that fired at the top of the current hour-of-start pattern and ends `endDays` after `now`.
-OperatingActivityConfigurePtr configure(const std::string& id, const std::string& activityId, int32_t type,
-                                        int64_t now, int64_t endAfter, std::vector<std::string> zones = {}) {
-    auto c = std::make_shared<OperatingActivityConfigure>();
-    c->id = id;
-    c->activityId = activityId;
-    c->activityType = type;
-    c->isAllService = zones.empty();
-    if (!zones.empty()) c->serviceList = zones;
-    c->startTimeRange = std::make_shared<TimeRange>();  // every minute: started already
-    auto end = runtime::Calendar::local(now + endAfter);
-    c->endTime = std::make_shared<FullTime>();
-    c->endTime->year = end.year;
-    c->endTime->month = end.month + 1;
-    c->endTime->day = end.day;
-    c->endTime->hour = end.hours;
-    c->endTime->minute = end.minutes;
-    return c;
-}
-
 class OperatingActivityZoneTest : public ZoneFixture {
 protected:
     void SetUp() override {
@@ -52,11 +33,11 @@ protected:
         OperatingActivityContainer::registerClassAliases();
         const int64_t now = clock->deviceMs();
         auto t = std::make_shared<OperatingActivityContainer>();
-        t->configure["c_top"] = configure("c_top", "a_top", 3, now, 2 * DAY);
-        t->configure["c_spend"] = configure("c_spend", "a_spend", 4, now, 2 * DAY);
-        t->configure["c_fund"] = configure("c_fund", "fund", 12, now, 30 * DAY);
-        t->configure["c_other_zone"] = configure("c_other_zone", "a_top", 3, now, 2 * DAY, {"zone_202"});
-        t->configure["c_ended"] = configure("c_ended", "a_top", 3, now, -HOUR);
+        t->configure["c_top"] = activitySchedule("c_top", "a_top", 3, now, 2 * DAY);
+        t->configure["c_spend"] = activitySchedule("c_spend", "a_spend", 4, now, 2 * DAY);
+        t->configure["c_fund"] = activitySchedule("c_fund", "fund", 12, now, 30 * DAY);
+        t->configure["c_other_zone"] = activitySchedule("c_other_zone", "a_top", 3, now, 2 * DAY, {"zone_202"});
+        t->configure["c_ended"] = activitySchedule("c_ended", "a_top", 3, now, -HOUR);
         auto spend = std::make_shared<ActivityAccumulateData>();
         spend->id = "a_spend";
         for (int32_t g : {100, 300}) {
@@ -104,7 +85,7 @@ protected:
             auto n = std::make_shared<NoticeData>();
             n->id = id;
             n->type = 9;
-            n->configure = amf::Value(std::static_pointer_cast<amf::Typed>(configure(id, id, 9, now, end)));
+            n->configure = amf::Value(std::static_pointer_cast<amf::Typed>(activitySchedule(id, id, 9, now, end)));
             (*notices->mapDesignData)[id] = n;
         }
         writeTable("NoticeContainer", notices);
