@@ -129,10 +129,22 @@ bool GuideModule::guideDisable() {
 }
 
 void GuideModule::changeGuideEnable(const std::string& state) {
+    const bool wasOff = guideDisable();
     switchState().state = state;
     auto& p = Properties::instance();
     if (contains(state, "save")) p.setProperty(STATE_KEY, amf::Value(state), true);
     else p.removeProperty(STATE_KEY, true);
+    if (wasOff || !guideDisable()) return;
+    // Off means no hint is shown from now on: the one on screen goes with its touch shield, and home's controls
+    // that the tutorial held closed open at once, not only after the next home refresh.
+    if (hasModule<GuideModule>()) readModule<GuideModule>()->endGuideMode();
+    if (UIMain::exists()) {
+        ui().hideGuide();
+        ui().hideQuickGuide();
+        ui().setGuideMode(false);
+    }
+    GuideFeatureLink::get().setRootTouchable(true);
+    instance()->openHomeBtn();
 }
 
 void GuideModule::resetSwitchForTests(std::optional<std::string> state) {

@@ -363,6 +363,42 @@ TEST_F(GuideModuleTest, OnlyASavingSwitchTextIsStored) {
     ProjectSettingContainer::instance()->guideDisable = false;
 }
 
+TEST_F(GuideModuleTest, SwitchingOffTakesTheShownHintAndItsShieldAwayAtOnce) {
+    ProjectSettingContainer::instance()->guideDisable = false;
+    doneThrough("step_n00");
+    auto guide = readModule();
+    guide->checkOpenFuntion();
+    step(12);
+    auto& root = *UIMain::instance();
+    // The shield's picture is the common atlas's, which this fixture lacks: stand in for it.
+    root.guideShield()->addChild(gpu::Sprite::create());
+    ASSERT_TRUE(guide->guideModeFlag());
+    ASSERT_GT(root.guideLayer()->numChildren(), 0);
+    link->visible.clear();
+    link->calls.clear();
+    GuideModule::changeGuideEnable("offsave");
+    EXPECT_FALSE(root.guideMode()) << "the shield would keep every tap off the screen";
+    EXPECT_EQ(root.guideLayer()->numChildren(), 0);
+    EXPECT_FALSE(root.guideShow());
+    EXPECT_FALSE(guide->guideModeFlag());
+    EXPECT_TRUE(link->visible[201] && link->visible[102]) << "home's closed controls open without a refresh";
+    EXPECT_NE(std::find(link->calls.begin(), link->calls.end(), "touchable"), link->calls.end());
+    step(30);
+    EXPECT_EQ(root.guideLayer()->numChildren(), 0) << "no pending show of the tutorial comes back";
+}
+
+TEST_F(GuideModuleTest, SwitchingOnOrOffAgainLeavesAShownHint) {
+    ProjectSettingContainer::instance()->guideDisable = false;
+    doneThrough("step_n00");
+    readModule()->checkOpenFuntion();
+    step(12);
+    auto& root = *UIMain::instance();
+    root.guideShield()->addChild(gpu::Sprite::create());
+    GuideModule::changeGuideEnable("onsave");
+    EXPECT_TRUE(root.guideMode());
+    EXPECT_GT(root.guideLayer()->numChildren(), 0);
+}
+
 // --- gates
 
 TEST_F(GuideModuleTest, GatesFollowStepsAndStages) {
