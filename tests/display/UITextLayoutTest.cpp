@@ -161,16 +161,44 @@ TEST(UITextLayout, LeadingAndLineBoxOnLaterLines) {
     EXPECT_DOUBLE_EQ(r.glyphs[1].y - r.glyphs[0].y, 24 + 5);
 }
 
-TEST(UITextLayout, CharacterWrapOnlyWhenPenExceedsWidth) {
-    UITextLayout::Params p;
-    p.multilineW = 22;
-    // Pen after two glyphs is 22: not greater than 22, so the third stays on line 1; the fourth wraps.
-    auto r = lay("中中中中", p);
-    ASSERT_EQ(r.glyphs.size(), 4u);
-    EXPECT_DOUBLE_EQ(r.glyphs[2].x, 22);
-    EXPECT_DOUBLE_EQ(r.glyphs[2].y, r.glyphs[0].y);
-    EXPECT_DOUBLE_EQ(r.glyphs[3].x, 0);
-    EXPECT_DOUBLE_EQ(r.glyphs[3].y, r.glyphs[0].y + 24);
+// A glyph wraps when its right edge would pass the wrap width, so no glyph of a wrapped text ends past its box;
+// a glyph that exactly meets the width stays. Checking the pen instead left one glyph past the edge of every
+// full line (and, at sizes below 24, the pen times the glyph scale let more than one through).
+TEST(UITextLayout, CharacterWrapWhenTheGlyphWouldPassTheWidth) {
+    struct Row {
+        const char* name;
+        std::string text;
+        int32_t size;  // 0: unsized
+        int32_t width;
+        std::vector<int> lines;  // the line of each glyph, from 0
+    };
+    // Unsized: characters 10 wide, stepping 11. Size 20: 8.5 wide, stepping 9.
+    const Row rows[] = {
+        {"the second glyph ends at the width", "中中中", 0, 21, {0, 0, 1}},
+        {"one pixel short", "中中中", 0, 20, {0, 1, 2}},
+        {"three fit in 32", "中中中中", 0, 32, {0, 0, 0, 1}},
+        {"small size: the scale does not stretch the width", "中中中中中", 20, 27, {0, 0, 0, 1, 1}},
+        {"a spaced-before mark counts its 3 px", "中中，", 0, 32, {0, 1, 1}},
+        {"a glyph wider than the width stays alone", "中中", 0, 5, {0, 1}},
+    };
+    for (const auto& row : rows) {
+        UITextLayout::Params p = row.size ? sized(row.size) : UITextLayout::Params{};
+        p.multilineW = row.width;
+        auto r = lay(row.text, p);
+        ASSERT_EQ(r.glyphs.size(), row.lines.size()) << row.name;
+        int line = 0;
+        for (size_t i = 0; i < r.glyphs.size(); ++i) {
+            const auto& g = r.glyphs[i];
+            if (i > 0 && g.y >= r.glyphs[i - 1].y + 16) {
+                ++line;
+                EXPECT_DOUBLE_EQ(g.x, 0) << row.name << " glyph " << i << " starts its line";
+            }
+            EXPECT_EQ(line, row.lines[i]) << row.name << " glyph " << i;
+            if (row.width >= 10) {
+                EXPECT_LE(g.x + g.width, row.width) << row.name << " glyph " << i;
+            }
+        }
+    }
 }
 
 // A wrap never cuts a run of figures (a price, a percentage): the part already on the full line goes down with
@@ -185,11 +213,11 @@ TEST(UITextLayout, WrapKeepsARunOfFiguresOnOneLine) {
     };
     // Unsized: characters step 11, figures 8 (7.4 wide plus 1, cut).
     const Row rows[] = {
-        {"price after characters", "中中50", 22, {0, 0, 1, 1}},
-        {"percentage", "中1%的", 16, {0, 1, 1, 1}},
-        {"run longer than the width", "12345", 16, {0, 0, 0, 1, 1}},
-        {"blank ends the run", "中1 2", 20, {0, 0, 0, 1}},
-        {"character ends the run", "中1中2", 22, {0, 0, 0, 1}},
+        {"price after characters", "中中50", 32, {0, 0, 1, 1}},
+        {"percentage", "中1%的", 26, {0, 1, 1, 1}},
+        {"run longer than the width", "12345", 24, {0, 0, 0, 1, 1}},
+        {"blank ends the run", "中1 2", 30, {0, 0, 0, 1}},
+        {"character ends the run", "中1中2", 32, {0, 0, 0, 1}},
     };
     for (const auto& row : rows) {
         UITextLayout::Params p;
@@ -221,13 +249,13 @@ TEST(UITextLayout, AClosingMarkTakesWhatStandsBeforeItToTheNextLine) {
         std::vector<int> lines;  // the line of each glyph, from 0
     };
     const Row rows[] = {
-        {"exclamation after characters", "中中中！", 22, 0, {0, 0, 1, 1}},
-        {"full stop and comma", "中中中。中中中，", 22, 0, {0, 0, 1, 1, 2, 2, 3, 3}},
-        {"a mark that fits stays", "中中！", 22, 0, {0, 0, 0}},
-        {"figures before the mark go down whole", "中中12！", 30, 0, {0, 0, 1, 1, 1}},
+        {"exclamation after characters", "中中中！", 40, 0, {0, 0, 1, 1}},
+        {"full stop and comma", "中中中。中中中，", 40, 0, {0, 0, 1, 1, 2, 2, 3, 3}},
+        {"a mark that fits stays", "中中！", 40, 0, {0, 0, 0}},
+        {"figures before the mark go down whole", "中中12！", 40, 0, {0, 0, 1, 1, 1}},
         {"the line's only character stays", "中！", 5, 0, {0, 1}},
-        {"an opening mark wraps alone", "中中中（", 22, 0, {0, 0, 0, 1}},
-        {"no pull past the height cut", "中中中！", 22, 30, {0, 0, 0}},
+        {"an opening mark wraps alone", "中中中（", 40, 0, {0, 0, 0, 1}},
+        {"no pull past the height cut", "中中中！", 40, 30, {0, 0, 0}},
     };
     for (const auto& row : rows) {
         UITextLayout::Params p;
@@ -250,7 +278,7 @@ TEST(UITextLayout, AClosingMarkTakesWhatStandsBeforeItToTheNextLine) {
 // A price wraps with its icon: the icon, its token's blanks and the figures start the next line together.
 TEST(UITextLayout, WrapTakesAPricesIconAlongWithItsFigures) {
     UITextLayout::Params p;
-    p.multilineW = 60;
+    p.multilineW = 70;  // the price (56 px of icon and blanks, then the figure) fits a line, not after 中中
     auto r = lay("中中[cash]5", p);
     ASSERT_EQ(r.icons.size(), 1u);
     ASSERT_EQ(r.glyphs.size(), 9u);

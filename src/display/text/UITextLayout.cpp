@@ -347,7 +347,12 @@ UITextLayout::Result UITextLayout::place(const std::u16string& text,
             const bool figure = isFigure(code);
             const double gsx = figure ? f : sx;
             const double gsy = figure ? f : sy;
-            if (W > 0 && pen * sx > W) {
+            // A glyph wraps when its right edge would pass the box, not once the pen already has: checked
+            // after the fact, the last glyph of every full line stood past the wrap width. The pen is in field
+            // pixels already, so the scale does not apply to it again. A glyph wider than the box alone at
+            // the start of a line stays there.
+            const double right = pen + (isSpacedBefore(code) ? 3.0 : 0.0) + g->width * gsx;
+            if (W > 0 && pen > 0 && right > W) {
                 const int32_t full = pen;
                 pen = 0;
                 ++line;
