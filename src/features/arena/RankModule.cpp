@@ -123,6 +123,14 @@ RankUiDataPtr RankModule::createRankUiData(const DRankListInfo& info, int32_t ki
     r->rankChange = info.rankRise;
     r->type = kind;
     headsOf(info.userIcon, r->smallResID, r->commonResID);
+    for (const auto& h : info.heroSlots) {
+        if (!h || info.userIcon.empty() || h->dataId != info.userIcon) continue;
+        auto hero = std::make_shared<Hero>();
+        hero->initByMsg(*h, nullptr);
+        r->head = hero->readUiData();
+        r->head->smallResID = r->smallResID.value_or("");  // the chosen head's picture, as without the hero
+        break;
+    }
     if (kind == 3) {
         r->robScore = info.integration;
         // A score beyond every band keeps both at 0: the row draws no badge.

@@ -36,6 +36,9 @@ public:
     int32_t robScore = 0;
     int32_t rankChange = 0;
     int32_t type = 0;
+    // The line-up's hero whose picture the player chose as his head, drawn with its own level; none when the
+    // line-up does not hold it.
+    std::shared_ptr<HeroUiData> head;
 };
 using RankUiDataPtr = std::shared_ptr<RankUiData>;
 

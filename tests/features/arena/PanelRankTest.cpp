@@ -12,6 +12,7 @@
 #include "support/HeadlessGl.h"
 #include "support/Pixels.h"
 #include "support/ScreenFixture.h"
+#include "support/ShownTexts.h"
 #include "widgets/buttons/UILeftTab.h"
 #include "widgets/counters/UIAutoNumber.h"
 #include "widgets/scroll/ListPanel.h"
@@ -130,6 +131,29 @@ TEST_F(PanelRankTest, TrialTimesReadAsMinutesAndSeconds) {
     const auto r = rows();
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0]->figureText()->text().value_or(""), "01:01");
+}
+
+// The head card of a row reads its hero's level; a row without the hero shows the picture and no level, never
+// the "0" of an empty record.
+TEST_F(PanelRankTest, ARowsHeadCardReadsItsHerosLevelOrNone) {
+    load();
+    auto withHero = entry(1, 1);
+    withHero->level = 40;
+    withHero->head = std::make_shared<HeroUiData>();
+    withHero->head->level = 23;
+    auto without = entry(2, 1);
+    without->level = 40;
+    auto own = entry(0, 1);
+    own->level = 40;
+    panel->showRankList({withHero, without}, own, 1);
+    const auto r = rows();
+    ASSERT_EQ(r.size(), 2u);
+    const auto first = shownTexts(*r[0]->textLayer()), second = shownTexts(*r[1]->textLayer());
+    EXPECT_TRUE(has(first, "23")) << "the hero's level on its card";
+    EXPECT_TRUE(has(first, "40")) << "the player's level beside it";
+    EXPECT_TRUE(has(second, "40"));
+    EXPECT_FALSE(has(second, "0")) << "no level of an empty record";
+    EXPECT_FALSE(has(second, "+0"));
 }
 
 TEST_F(PanelRankTest, TheResourceWarBadgeFollowsThePointTypeAndStars) {

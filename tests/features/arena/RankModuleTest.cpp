@@ -112,6 +112,45 @@ TEST_F(RankModuleTest, AReplyWithoutAListOrOfAnUnknownKindChangesNothing) {
     EXPECT_EQ(rank->shownOwn()->rank, 4);
 }
 
+// A row's head is the line-up's hero of the player's chosen picture, with that hero's level; a line-up without
+// it gives no head hero rather than one of level 0.
+TEST_F(RankModuleTest, ARowsHeadIsTheLineUpsHeroOfThePlayersPicture) {
+    auto hero = [](const std::string& design, int32_t level) {
+        auto h = std::make_shared<DHeroInfo>();
+        h->id = design + "_1";
+        h->dataId = design;
+        h->level = level;
+        return h;
+    };
+    struct Case {
+        const char* what;
+        std::string icon;
+        std::vector<DHeroInfoPtr> slots;
+        int32_t level;  // 0: no head hero
+    };
+    const Case cases[] = {
+        {"second in the line-up", "h002", {hero("h001", 30), nullptr, hero("h002", 23)}, 23},
+        {"not in the line-up", "h009", {hero("h001", 30)}, 0},
+        {"no picture chosen", "", {hero("h001", 30)}, 0},
+        {"empty line-up", "h001", {}, 0},
+    };
+    for (const auto& c : cases) {
+        auto r = row("a", 0);
+        r->userLevel = 40;
+        r->userIcon = c.icon;
+        r->heroSlots = c.slots;
+        auto ui = RankModule::createRankUiData(*r, 1);
+        EXPECT_EQ(ui->level, 40) << c.what;
+        if (c.level == 0) {
+            EXPECT_FALSE(ui->head) << c.what;
+            continue;
+        }
+        ASSERT_TRUE(ui->head) << c.what;
+        EXPECT_EQ(ui->head->level, c.level) << c.what;
+        EXPECT_EQ(ui->head->dataId, c.icon) << c.what;
+    }
+}
+
 TEST_F(RankModuleTest, ALineUpKeepsInnerHolesAndDropsTrailingOnes) {
     auto r = row("a", 0);
     auto hero = std::make_shared<DHeroInfo>();

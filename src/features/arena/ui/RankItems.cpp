@@ -86,10 +86,15 @@ void RankItem::initData(const ListItemDataPtr& data) {
     place_->setX(20 + (120 - place_->width() * 0.8) / 2);
     place_->setY(45);
     parts_->addChild(place_);
-    auto hero = std::make_shared<HeroUiData>();
-    hero->smallResID = d.smallResID.value_or("");
     auto head = ShareSmallUICard::create();
-    head->initHeroUiData(hero, c);
+    if (d.head) {
+        head->initHeroUiData(d.head, c);
+    } else {
+        // Without the hero itself there is no level to show: the picture alone, not a card that reads "Lv 0".
+        auto hero = std::make_shared<HeroUiData>();
+        hero->smallResID = d.smallResID.value_or("");
+        head->initSmallHeroUiData(hero, c);
+    }
     head->setX(180);
     head->setY(12);
     head->setTouchable(false);
