@@ -18,7 +18,7 @@ class UITextField;
 
 class BagItemDetail : public GpuLayerDisplayBase {
 public:
-    static constexpr int32_t WIDTH = 380, HEIGHT = 590;
+    static constexpr int32_t WIDTH = 380, HEIGHT = 600;  // as tall as the list beside it
     static constexpr int32_t DESCRIPTION_WIDTH = 260, DESCRIPTION_MAX_HEIGHT = 200;
 
     static std::shared_ptr<BagItemDetail> create(GpuContentDisplayBase* host);

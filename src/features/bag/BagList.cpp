@@ -13,7 +13,9 @@
 namespace vt {
 
 namespace {
-constexpr int32_t GRID_X = 20, GRID_Y = 40;
+// The grid stands just inside the frame's top border, so that the page strip the scroll view keeps under it (its
+// dots 20 px below the last row) ends inside the bottom border too.
+constexpr int32_t GRID_X = 20, GRID_Y = 25;
 
 RewardUiDataPtr entryOf(const ListItemDataPtr& cell) { return std::dynamic_pointer_cast<RewardUiData>(cell); }
 }  // namespace

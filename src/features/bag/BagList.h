@@ -27,7 +27,7 @@ public:
     static constexpr int32_t COLUMNS = 5;
     static constexpr int32_t ROWS_PER_PAGE = 5;
     static constexpr int32_t CELLS_PER_PAGE = COLUMNS * ROWS_PER_PAGE;
-    static constexpr int32_t WIDTH = 540, HEIGHT = 590;
+    static constexpr int32_t WIDTH = 540, HEIGHT = 600;
 
     static std::shared_ptr<BagList> create(GpuContentDisplayBase* host);
     explicit BagList(GpuContentDisplayBase* host) : host_(host) {}

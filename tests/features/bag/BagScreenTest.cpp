@@ -14,6 +14,7 @@
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/buttons/UIWidgetKit.h"
 #include "widgets/scroll/ListPanel.h"
+#include "widgets/scroll/ScrollPanel.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -43,7 +44,8 @@ protected:
         BagFixture::SetUp();
         UIWidgetKit::install();
         BagScreens::install();
-        std::vector<Region> r = {{"bonus_activity_txt_bg", 8, 8}, {"bag_title", 40, 10}, {"Dummy", 4, 4}};
+        std::vector<Region> r = {{"bonus_activity_txt_bg", 8, 8}, {"bag_title", 40, 10}, {"Dummy", 4, 4},
+                                 {"scroll_page_cur_bg", 14, 14}, {"scroll_page_bg", 14, 14}};
         for (const char* g : {"item_grid9_0", "select_bg_grid9_0", "bg_grid9_0", "button_common_grid9_0",
                               "button_highlight_grid9_0", "button_disabled_grid9_0", "top_black_bg_grid9_0",
                               "gray_white_grid9_0"})
@@ -123,6 +125,23 @@ TEST_F(BagScreenTest, TwentySixEntriesMakeTwoPagesAndNoneMakesOneEmptyPage) {
     ASSERT_TRUE(empty.cell(0));
     EXPECT_FALSE(empty.cell(0)->entry());
     EXPECT_FALSE(p->bagContent()->detail()->entry()) << "no entry: only the background";
+}
+
+// The page dots stand under the grid and inside the frame, clear of its bottom border (about 20 px).
+TEST_F(BagScreenTest, ThePageDotsStandBetweenTheGridAndTheFramesBorder) {
+    manyItems("n", 26);
+    hold(601, "n", 26);
+    auto p = open();
+    ASSERT_TRUE(p);
+    auto& list = *p->bagContent()->list();
+    ASSERT_TRUE(list.view() && list.view()->dotsSprite());
+    const auto& dots = *list.view()->dotsSprite();
+    ASSERT_GT(dots.numChildren(), 0);
+    const auto box = dots.getBounds(nullptr);
+    const auto grid = list.list()->getBounds(nullptr);
+    const double frameTop = list.panelBottomLayer()->getBounds(nullptr).y;
+    EXPECT_GE(box.y, grid.y + BagList::ROWS_PER_PAGE * BagItem::SIZE) << "dots over the last row";
+    EXPECT_LE(box.y + box.height, frameTop + BagList::HEIGHT - 20) << "dots on the frame's border";
 }
 
 TEST_F(BagScreenTest, TheCellsStandInTheScreensDisplayTree) {

@@ -60,6 +60,7 @@ protected:
         for (int i = 1; i <= 9; ++i) {
             common.push_back({"item_grid9_0" + std::to_string(i), 4, 4, ROW_GREEN});
             common.push_back({"txt_bg_grid9_0" + std::to_string(i), 4, 4});
+            common.push_back({"bg_grid9_0" + std::to_string(i), 4, 4});
         }
         putAtlas("ui_assets/zh-CN/commonRes", "common.png", common);
         bool loaded = false;
@@ -193,6 +194,35 @@ TEST_F(PanelFriendTest, SearchResultsTheNoResultLineAndTheAddedMark) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_TRUE(rows[0]->showsAdded());
     EXPECT_FALSE(rows[1]->showsAdded());
+}
+
+// The lists' frames grow by the screen's height above 720, as the lists do; the applications' bar, its label
+// too, moves down by as much, so the frame ends just above it at any height.
+TEST_F(PanelFriendTest, TheListFramesGrowWithTheScreenAndTheBarFollows) {
+    build();
+    const auto bottomOf = [](const GpuLayerDisplayBase& w) {
+        double b = 0;
+        for (int l = 0; l < GpuLayerDisplayBase::LayerCount; ++l) {
+            const auto& layer = w.layer(GpuLayerDisplayBase::Layer(l));
+            if (!layer || layer->numChildren() == 0) continue;
+            const auto r = layer->getBounds(nullptr);
+            b = std::max(b, r.y + r.height);
+        }
+        return b;
+    };
+    auto& apply = *content().applyList();
+    auto& add = *content().myFriend()->addFriend();
+    ASSERT_TRUE(apply.label());
+    const double applyFrame = bottomOf(*apply.frame()), addFrame = bottomOf(*add.frame()), label = apply.label()->y();
+    ASSERT_GT(applyFrame, 0);
+    ASSERT_GT(addFrame, 0);
+    panel->setSize(1280, 853);
+    EXPECT_DOUBLE_EQ(apply.label()->y(), label + 133);
+    EXPECT_DOUBLE_EQ(bottomOf(*apply.frame()), applyFrame + 133);
+    EXPECT_DOUBLE_EQ(bottomOf(*add.frame()), addFrame + 133);
+    panel->setSize(1280, 720);
+    EXPECT_DOUBLE_EQ(apply.label()->y(), label);
+    EXPECT_DOUBLE_EQ(bottomOf(*apply.frame()), applyFrame);
 }
 
 TEST_F(PanelFriendTest, ApplicantsOfLevelZeroCannotBeAnswered) {

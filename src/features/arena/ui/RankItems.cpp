@@ -87,7 +87,14 @@ void RankItem::initData(const ListItemDataPtr& data) {
     place_->setY(45);
     parts_->addChild(place_);
     auto head = ShareSmallUICard::create();
+    head->setX(180);
+    head->setY(12);
     if (d.head) {
+        // The full card's level plate hangs 22 px below its picture: at 0.8 it ends inside the row's frame
+        // instead of under the next row, which covered it.
+        head->setScale(0.8);
+        head->setX(182);
+        head->setY(8);
         head->initHeroUiData(d.head, c);
     } else {
         // Without the hero itself there is no level to show: the picture alone, not a card that reads "Lv 0".
@@ -95,8 +102,6 @@ void RankItem::initData(const ListItemDataPtr& data) {
         hero->smallResID = d.smallResID.value_or("");
         head->initSmallHeroUiData(hero, c);
     }
-    head->setX(180);
-    head->setY(12);
     head->setTouchable(false);
     parts_->addChild(head);
     addChild(parts_);

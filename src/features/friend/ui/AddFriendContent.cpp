@@ -101,7 +101,8 @@ void AddFriendContent::build() {
         if (host_->panel())
             host_->panel()->invokeCallback(std::make_shared<DisplayEvent>(IPanelFriend::EVENT_PANEL_FRIEND_AUTO_SEARCH_BTN_CLICK));
     }));
-    addCommonBg(host_, {.width = 1020, .height = double(LIST_H) + 10, .x = 130, .y = LIST_Y - 5});
+    addChild(frame_);
+    drawFrame();
     none_ = addText({.text = text("UI_FRIENDS_SEARCH_NONE"), .fontSize = 26, .x = 640, .y = LIST_Y + 190, .align = 1});
     if (none_) none_->setVisible(false);
     holder_->setX(LIST_X);
@@ -109,7 +110,18 @@ void AddFriendContent::build() {
     addChild(holder_);
 }
 
-void AddFriendContent::setSize(double, double h) { h_ = h; }
+// The results' frame grows by the screen's height above 720, as their list does.
+void AddFriendContent::drawFrame() {
+    frame_->removeChildren();
+    const double grow = std::max(0.0, h_ - 720);
+    frame_->addCommonBg(host_, {.width = 1020, .height = double(LIST_H) + 10 + grow, .x = 130, .y = LIST_Y - 5});
+}
+
+void AddFriendContent::setSize(double, double h) {
+    const bool grows = std::max(0.0, h - 720) != std::max(0.0, h_ - 720);
+    h_ = h;
+    if (grows) drawFrame();
+}
 
 void AddFriendContent::showPanel() {
     const auto& layer = GpuMain::layer2d();

@@ -63,14 +63,17 @@ public:
     const std::shared_ptr<UISimpleButton>& searchButton() const { return searchBtn_; }
     const std::shared_ptr<overlay::TextField>& field() const { return field_; }
     const std::shared_ptr<ListPanel>& list() const { return list_; }
+    const std::shared_ptr<GpuLayerDisplayBase>& frame() const { return frame_; }
     // The field's text changed (the field's change event).
     void onFieldChange(overlay::Event&);
 
 private:
     void build();
+    void drawFrame();
 
     FriendContent* host_;
     double h_ = 720;
+    std::shared_ptr<GpuLayerDisplayBase> frame_ = std::make_shared<GpuLayerDisplayBase>();
     std::vector<AddFriendUiDataPtr> rows_;
     std::shared_ptr<GpuLayerDisplayBase> holder_;
     std::shared_ptr<ListPanel> list_;

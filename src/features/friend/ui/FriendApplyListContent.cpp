@@ -79,24 +79,34 @@ std::shared_ptr<FriendApplyListContent> FriendApplyListContent::create(FriendCon
 }
 
 void FriendApplyListContent::build() {
-    addCommonBg(host_, {.width = 1020, .height = double(LIST_H) + 10, .x = 130, .y = LIST_Y - 5});
+    addChild(frame_);
+    drawFrame();
     refuseAll_ = asButton(addRedButton(host_, {.text = text("UI_FRIENDS_REFUSE_ALL_BTN"), .x = 950, .y = BAR_Y, .width = 190}));
     if (refuseAll_) refuseAll_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) {
         if (host_->panel())
             host_->panel()->invokeCallback(std::make_shared<DisplayEvent>(IPanelFriend::EVENT_PANEL_FRIEND_REFUSE_ALL_APPLY_CLICK));
     }));
-    addText({.text = text("UI_FRIENDS_APPLY_LIST_TXT"), .fontSize = 22, .color = ColorUtil::yellow(), .x = 150, .y = BAR_Y + 28});
+    label_ = addText({.text = text("UI_FRIENDS_APPLY_LIST_TXT"), .fontSize = 22, .color = ColorUtil::yellow(), .x = 150, .y = BAR_Y + 28});
     count_ = addText({.text = "", .fontSize = 22, .x = 260, .y = BAR_Y + 28});
     holder_->setX(LIST_X);
     holder_->setY(LIST_Y);
     addChild(holder_);
 }
 
+// The frame grows by the screen's height above 720 as the list does, and the whole bar (its label too) moves
+// down by as much, so the frame ends just above the bar at any height.
+void FriendApplyListContent::drawFrame() {
+    frame_->removeChildren();
+    const double grow = std::max(0.0, h_ - 720);
+    frame_->addCommonBg(host_, {.width = 1020, .height = double(LIST_H) + 10 + grow, .x = 130, .y = LIST_Y - 5});
+}
+
 void FriendApplyListContent::setSize(double, double h) {
     const double grow = std::max(0.0, h - 720) - std::max(0.0, h_ - 720);
     h_ = h;
-    if (refuseAll_) refuseAll_->setY(refuseAll_->y() + grow);
-    if (count_) count_->setY(count_->y() + grow);
+    for (const auto& part : {gpu::DisplayObjectPtr(refuseAll_), gpu::DisplayObjectPtr(count_), gpu::DisplayObjectPtr(label_)})
+        if (part) part->setY(part->y() + grow);
+    if (grow != 0) drawFrame();
 }
 
 void FriendApplyListContent::initFriendApplyData(const std::vector<FriendUiDataPtr>* rows) {

@@ -54,9 +54,13 @@ public:
 
     const std::shared_ptr<ListPanel>& list() const { return list_; }
     std::string countText() const;
+    // The list's frame and the bar's label (tests: both follow the screen's height).
+    const std::shared_ptr<GpuLayerDisplayBase>& frame() const { return frame_; }
+    const std::shared_ptr<UITextField>& label() const { return label_; }
 
 private:
     void build();
+    void drawFrame();
     void writeCount();
 
     FriendContent* host_;
@@ -68,6 +72,8 @@ private:
     std::shared_ptr<ScrollPanel> view_;
     std::shared_ptr<UISimpleButton> refuseAll_;
     std::shared_ptr<UITextField> count_;
+    std::shared_ptr<UITextField> label_;
+    std::shared_ptr<GpuLayerDisplayBase> frame_ = std::make_shared<GpuLayerDisplayBase>();  // first: under all
 };
 
 }  // namespace vt
