@@ -55,6 +55,7 @@
 #include "widgets/buttons/UILeftTab.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/buttons/UIWidgetKit.h"
+#include "widgets/cards/ShareSmallUICard.h"
 #include "widgets/counters/UIPropNum.h"
 #include "widgets/scroll/ListPanel.h"
 #include "widgets/scroll/ScrollPanel.h"
@@ -401,6 +402,28 @@ TEST_F(PanelEquipTest, TheHeroListIsBuilt100MsLaterFromTheListKeptThen) {
     events.got.clear();
     panel->guideClickHeroIndexItem(7);
     EXPECT_TRUE(events.got.empty()) << "no row there";
+}
+
+// A hero row's armor cells are drawn one cell wide (the 50 px of an empty trinket cell, 55 apart), not at a
+// fixed 30 % that left them about 14 px across.
+TEST_F(PanelEquipTest, AHeroRowsArmorCellsAreOneCellWide) {
+    panel->showHeroSelectList({hero("a", 5)}, EquipModule::TAB_ARMOR);
+    clock->advance(100);
+    for (int i = 0; i < 14; ++i) step();
+    ASSERT_EQ(content().heroSelect()->list()->itemList().size(), 1u);
+    auto* row = dynamic_cast<EquipHeroItem*>(content().heroSelect()->list()->itemList()[0].get());
+    ASSERT_TRUE(row);
+    ASSERT_EQ(row->cards().size(), 4u) << "the head and three armor cells";
+    std::vector<double> lefts;
+    for (size_t i = 1; i < row->cards().size(); ++i) {
+        const auto& inner = *row->cards()[i]->inner();
+        const auto box = inner.panelTopLayer()->getBounds(nullptr);  // frames on top: the row draws them there
+        EXPECT_NEAR(box.width, 50, 1) << "cell " << i;
+        EXPECT_NEAR(box.height, 50, 1) << "cell " << i;
+        lefts.push_back(box.x);
+    }
+    EXPECT_NEAR(lefts[1] - lefts[0], 55, 0.5);
+    EXPECT_NEAR(lefts[2] - lefts[1], 55, 0.5);
 }
 
 TEST_F(PanelEquipTest, TheTrinketFrameGoesUpOneLevelAtATimeAndThenToTheHeroList) {

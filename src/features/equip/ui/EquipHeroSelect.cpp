@@ -1,6 +1,7 @@
 #include "features/equip/ui/EquipHeroSelect.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "app/text/StringTableManager.h"
@@ -19,6 +20,11 @@ namespace vt {
 
 namespace {
 constexpr double PX = 130, CELL_DX = 55, CELL_Y = 70;
+// A cell is as large as an empty trinket cell (55 apart, 5 between). The armor card draws its 158 px frame
+// through two scales (the card's and its inner layer's, both the card's scale), so the scale that makes it
+// one cell is the root of their ratio; its icon is stretched over the quality frame (150 of its 152 inner
+// units), since our icons are smaller than that frame and would fill only its corner.
+constexpr double CELL = CELL_DX - 5, ARMOR_FRAME = 158, ARMOR_ICON = 150;
 // Armor cells in the rows' slot order.
 constexpr int32_t ARMOR_ORDER[3] = {2, 0, 1};
 
@@ -81,6 +87,8 @@ void EquipHeroItem::drawSummary() {
     }
 }
 
+double EquipHeroItem::armorCellScale() { return std::sqrt(CELL / ARMOR_FRAME); }
+
 bool EquipHeroItem::drawCells() {
     auto* c = content();
     bool tip = false;
@@ -90,7 +98,13 @@ bool EquipHeroItem::drawCells() {
         if (!equips || slot >= equips->size() || !(*equips)[slot]) continue;
         const auto& piece = (*equips)[slot];
         auto card = ShareSmallUICard::create();
-        card->setScale(0.3);
+        card->setScale(armorCellScale());
+        card->callBackResComplete = Fn<void(ShareSmallUICard*)>([](ShareSmallUICard* done) {
+            if (const auto& icon = done->iconImage()) {
+                icon->setWidth(ARMOR_ICON);
+                icon->setHeight(ARMOR_ICON);
+            }
+        });
         card->initEquipUiData(piece, c, true, true);
         card->setX(PX + CELL_DX * i);
         card->setY(CELL_Y);

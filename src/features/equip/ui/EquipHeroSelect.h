@@ -25,6 +25,9 @@ public:
     void dispose() override;
     const std::shared_ptr<HeroUiData>& hero() const { return _heroData; }
     bool dotShown() const { return dot_; }
+    const std::vector<std::shared_ptr<ShareSmallUICard>>& cards() const { return cards_; }  // head first
+    // The armor cards' scale: their frame drawn one cell wide.
+    static double armorCellScale();
 
 protected:
     // The summary every row shows; the cells follow at x 130 + 55 i, y 70.
