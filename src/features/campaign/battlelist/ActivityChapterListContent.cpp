@@ -18,6 +18,9 @@ namespace vt {
 namespace {
 std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
 std::string two(int32_t v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+// The tile's texts wrap 20 px inside its sides: a line of the group's sample descriptions (nine characters at
+// size 18) stays whole.
+constexpr int32_t TEXT_W = ActivityChapterItem::WIDTH - 40;
 }  // namespace
 
 // --- one tile
@@ -94,7 +97,7 @@ void ActivityChapterItem::initData(const ListItemDataPtr& data) {
         case ActivityChapterUiData::STATE_CLOSE:
             addUIGrid9(c, {.texture = "chapter_close_bg_grid9_0", .width = WIDTH, .height = HEIGHT, .x = dx, .y = dy});
             addTopChild(c, {.texture = "chapter_shadow", .x = dx, .y = dy});
-            open_ = addText({.text = r.openStr, .fontSize = 18, .x = centre, .y = iy + 320, .multilineW = 150,
+            open_ = addText({.text = r.openStr, .fontSize = 18, .x = centre, .y = iy + 320, .multilineW = TEXT_W,
                              .leading = 3, .maxHeight = 80, .align = 1});
             break;
         default:
@@ -108,7 +111,7 @@ void ActivityChapterItem::initData(const ListItemDataPtr& data) {
     const auto colour = locked ? std::optional<ColorSet>(ColorUtil::gray()) : std::nullopt;
     name_ = addText({.text = r.name, .fontSize = 24, .color = locked ? colour : ColorUtil::yellow(), .x = centre,
                      .y = iy + 24, .align = 1});
-    addText({.text = r.description, .fontSize = 18, .color = colour, .x = centre, .y = iy + 60, .multilineW = 150,
+    addText({.text = r.description, .fontSize = 18, .color = colour, .x = centre, .y = iy + 60, .multilineW = TEXT_W,
              .leading = 3, .maxHeight = 60, .align = 1});
     panelTopLayer()->setTouchable(false);
     drawPicture();

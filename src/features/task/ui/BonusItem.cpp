@@ -4,7 +4,6 @@
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
 #include "display/panel/UIUtil.h"
-#include "display/text/UITextLayout.h"
 #include "display/texture/TextureManager.h"
 #include "features/task/BonusEvents.h"
 #include "features/task/IPanelBonus.h"
@@ -52,10 +51,9 @@ void BonusItem::draw() {
     addBottomChild(c, {.texture = r.isReceive ? "arena_bonus_green_bg" : "arena_bonus_yellow_bg", .x = 20, .y = 20});
     addTopChild(c, {.texture = "arena_bonus_bg", .x = 55, .y = 35});
     say({.text = r.name, .fontSize = 24, .color = ColorUtil::yellow(), .x = 20, .y = 210});
-    // The wrap measures the pen at the glyph scale once more and lets a line pass it by a glyph: a width of
-    // 250 at size 18 ran past the card.
-    say({.text = r.description, .fontSize = 18, .color = ColorUtil::tips(), .x = 20, .y = 245,
-         .multilineW = int32_t((250 - 24) * UITextLayout::scaleForSize(18).glyph), .leading = 4});
+    // The text's box: from its left edge to the separator's right end (18 + 250).
+    say({.text = r.description, .fontSize = 18, .color = ColorUtil::tips(), .x = 20, .y = 245, .multilineW = 246,
+         .leading = 4});
     if (r.type == BonusUiData::KIND_MAIL && r.resID.empty()) r.resID = MAIL_PICTURE;
     loadPicture();
     drawRewards();
