@@ -23,6 +23,11 @@ constexpr Tunable kTunables[] = {
     {"glibc.malloc.hugetlb", "glibc.malloc.hugetlb=1"},
     {"glibc.malloc.trim_threshold", "glibc.malloc.trim_threshold=67108864"},
     {"glibc.malloc.mmap_threshold", "glibc.malloc.mmap_threshold=33554432"},
+    // One heap for every thread: a thread's own heap gives memory back only from its top and only past the trim
+    // threshold, which the one above never lets a 64 MB thread heap reach, and malloc_trim leaves that top
+    // alone; so each picture decoded ahead on a thread stayed resident once freed (some 5 MB for every thread
+    // heap made on the way, 17 MB for the start-up's). The threads that allocate are few and brief.
+    {"glibc.malloc.arena_max", "glibc.malloc.arena_max=1"},
 };
 
 // Whether `list` (name=value entries joined by ':') sets `name`.

@@ -8,7 +8,8 @@
 // pages a table of some megabytes takes a handful of faults instead of thousands. It also keeps freed memory
 // mapped (glibc.malloc.trim_threshold and mmap_threshold), so that a large decode after another one
 // reuses its pages instead of faulting them in again; the price is up to 64 MB of free heap kept by the
-// process. Tunables are read when a program starts, so they go into the environment of the program about to
+// process. Every thread allocates from that one heap (glibc.malloc.arena_max=1), where collectFreedMemory
+// reaches all it freed. Tunables are read when a program starts, so they go into the environment of the program about to
 // start.
 //
 // What the heap keeps free is handed back to the kernel where the program says a large piece of work is over

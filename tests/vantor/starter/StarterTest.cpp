@@ -69,9 +69,10 @@ Outcome start(const std::string& program, const std::vector<std::string>& args, 
 
 TEST(StarterTest, StartsTheClientBesideItWithTheAllocatorTunablesAndTheSameArguments) {
     const std::string ours =
-        "glibc.malloc.hugetlb=1:glibc.malloc.trim_threshold=67108864:glibc.malloc.mmap_threshold=33554432";
+        "glibc.malloc.hugetlb=1:glibc.malloc.trim_threshold=67108864:glibc.malloc.mmap_threshold=33554432:"
+        "glibc.malloc.arena_max=1";
     const std::string allSet =
-        "glibc.malloc.mmap_threshold=1:glibc.malloc.hugetlb=0:glibc.malloc.trim_threshold=3";
+        "glibc.malloc.mmap_threshold=1:glibc.malloc.hugetlb=0:glibc.malloc.arena_max=4:glibc.malloc.trim_threshold=3";
     struct Case {
         const char* tunables;  // nullptr: unset
         std::string seen;
@@ -79,10 +80,11 @@ TEST(StarterTest, StartsTheClientBesideItWithTheAllocatorTunablesAndTheSameArgum
     const Case cases[] = {
         {nullptr, ours},
         {"", ours},
-        {"glibc.malloc.arena_max=2", "glibc.malloc.arena_max=2:" + ours},
+        {"glibc.malloc.top_pad=0", "glibc.malloc.top_pad=0:" + ours},
         // The user's own choices stand; only what they left out is added.
         {"glibc.malloc.hugetlb=0",
-         "glibc.malloc.hugetlb=0:glibc.malloc.trim_threshold=67108864:glibc.malloc.mmap_threshold=33554432"},
+         "glibc.malloc.hugetlb=0:glibc.malloc.trim_threshold=67108864:glibc.malloc.mmap_threshold=33554432:"
+         "glibc.malloc.arena_max=1"},
         {"glibc.malloc.arena_max=2:glibc.malloc.mmap_threshold=0:glibc.malloc.hugetlb=2",
          "glibc.malloc.arena_max=2:glibc.malloc.mmap_threshold=0:glibc.malloc.hugetlb=2:"
          "glibc.malloc.trim_threshold=67108864"},
