@@ -255,6 +255,7 @@ TEST_F(ZoneServerTest, ANewPlayerOwnsTheStarterHeroesOfTheHeroTableWithTheirOpen
     EXPECT_EQ(h.dataId, "h001");
     EXPECT_EQ(h.level, 1);
     EXPECT_EQ(h.star, 2);
+    EXPECT_EQ(h.favourLevel, 1) << "favour starts at its first level, which the table gives the points of";
     EXPECT_FALSE(h.id.empty());
     ASSERT_TRUE(h.leaderSkill);
     EXPECT_EQ(h.leaderSkill->dataId, "lead");

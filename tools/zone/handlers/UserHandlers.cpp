@@ -155,6 +155,8 @@ DHeroInfoPtr starterHero(const HeroData& design, const std::string& id) {
     h->level = 1;
     h->star = std::max(1, design.initStart);
     h->strengthen = 0;
+    // The first favour level: the points table starts there, so a hero at 0 would need "-1" points.
+    h->favourLevel = 1;
     // The armor the hero starts in is part of its record: whoever builds the hero from the record alone (the
     // co-op room and its fight) would otherwise meet it without the armor the player sees it wear.
     for (const auto& equipId : design.equips) {
