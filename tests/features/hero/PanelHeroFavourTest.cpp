@@ -2,6 +2,7 @@
 // it: the cards' fly-in before the paged list, a chosen hero's detail five frames later and back, the detail's
 // bar, tiles and gift pages, and the gift cells' press and release.
 #include <gtest/gtest.h>
+#include <set>
 
 #include "app/base/UiConstant.h"
 #include "app/main/BaseModule.h"
@@ -15,6 +16,7 @@
 #include "features/hero/favour/ui/FavourListContent.h"
 #include "features/hero/favour/ui/HeroFavourInfo.h"
 #include "features/hero/favour/ui/PanelHeroFavour.h"
+#include "features/hero/ui/HeroDetailContent.h"
 #include "features/hero/ui/PanelHero.h"
 #include "support/MessageRecorder.h"
 #include "widgets/buttons/UITabGroup.h"
@@ -257,4 +259,43 @@ TEST_F(PanelHeroFavourTest, AGiftCellSendsWhileOwnedAndItsReleaseAlwaysEndsTheHo
     events.got.clear();
     detail().cells()[1]->card()->cbMouseDown(none);
     EXPECT_TRUE(events.got.empty());
+}
+
+namespace {
+void collectTextBoxes(const gpu::DisplayObject& o, const gpu::DisplayObject& space,
+                      std::vector<std::pair<std::string, gpu::Rectangle>>& out) {
+    if (auto* t = dynamic_cast<const UITextField*>(&o)) {
+        if (t->text() && !t->text()->empty()) out.emplace_back(*t->text(), t->getBounds(&space));
+        return;
+    }
+    if (auto* c = dynamic_cast<const gpu::DisplayObjectContainer*>(&o))
+        for (const auto& child : c->children())
+            if (child) collectTextBoxes(*child, space, out);
+}
+}  // namespace
+
+TEST_F(PanelHeroFavourTest, TheFavourTextStandsClearOfTheAttributeTiles) {
+    panel->showFavourList({});
+    build();
+    auto f = favour("h1", 2);
+    for (int32_t id : {3, 4, 2, 19, 20, 17}) f->hero->attributes[id] = 10;
+    f->favourDes = "一段两行长的好感说明文字，一段两行长的好感说明文字，一段两行长的好感说明文字。";
+    detail().initFavourInfo(f);
+    ASSERT_EQ(detail().tiles().size(), 6u);
+    std::vector<std::pair<std::string, gpu::Rectangle>> boxes;
+    const auto& texts = *detail().dynamicLayer()->textLayer();
+    collectTextBoxes(texts, texts, boxes);
+    const auto des = std::find_if(boxes.begin(), boxes.end(), [&](const auto& b) { return b.first == f->favourDes; });
+    ASSERT_NE(des, boxes.end());
+    std::set<std::string> labels;
+    for (const auto& cell : HeroDetailContent::cellsOf(*f->hero)) labels.insert(cell.name);
+    // Headless texts have no measured size: the text's two lines at size 20 take about 48 from its top.
+    constexpr double TWO_LINES = 48;
+    size_t tileTexts = 0;
+    for (const auto& [text, box] : boxes) {
+        if (!labels.count(text)) continue;
+        ++tileTexts;
+        EXPECT_LE(des->second.y + TWO_LINES, box.y) << "the favour text runs over the tile label " << text;
+    }
+    EXPECT_EQ(tileTexts, 6u);
 }

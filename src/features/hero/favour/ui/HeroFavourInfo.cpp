@@ -23,6 +23,7 @@ constexpr double SIDE_X = 560;                       // the favour side, right o
 constexpr double BAR_X = SIDE_X + 90, BAR_Y = 120;   // the points bar
 constexpr double TILES_X = SIDE_X + 25, TILES_Y = 160, TILE_DX = 268, TILE_DY = 50;
 constexpr double GIFTS_X = SIDE_X + 95, GIFTS_Y = 345;
+constexpr double DES_Y = 30;                          // the favour text, on the top band
 constexpr double ARROW_Y = GIFTS_Y;
 }  // namespace
 
@@ -88,8 +89,9 @@ void HeroFavourInfo::initFavourInfo(const std::shared_ptr<HeroFavourUiData>& vie
     if (!view_) return;
     if (isRefresh && card_ && view_->hero) card_->initHeroUiData(view_->hero, nullptr, false, 1, true);
     const auto& v = *view_;
-    dyn_->addText({.text = v.favourDes, .fontSize = 20, .color = ColorUtil::tips(), .x = int32_t(SIDE_X) + 30, .y = 240,
-                   .multilineW = 395});
+    // On the top band, which holds nothing else: lower down it ran over the attribute tiles.
+    dyn_->addText({.text = v.favourDes, .fontSize = 20, .color = ColorUtil::tips(), .x = int32_t(SIDE_X) + 30,
+                   .y = int32_t(DES_Y), .multilineW = 395});
     dyn_->addNumber({.text = std::to_string(v.favourLevel), .fontSize = 30, .x = int32_t(SIDE_X) + 75, .y = 80,
                      .slanted = true});
     dyn_->addText({.text = v.hero ? v.hero->name : std::string(), .fontSize = 24, .color = ColorUtil::yellow(),
