@@ -19,6 +19,7 @@
 #include "features/hero/ui/HeroDetailContent.h"
 #include "features/hero/ui/PanelHero.h"
 #include "support/MessageRecorder.h"
+#include "support/ShownTexts.h"
 #include "widgets/buttons/UITabGroup.h"
 #include "widgets/buttons/UIWidgetKit.h"
 #include "widgets/cards/RewardCurItem.h"
@@ -298,4 +299,15 @@ TEST_F(PanelHeroFavourTest, TheFavourTextStandsClearOfTheAttributeTiles) {
         EXPECT_LE(des->second.y + TWO_LINES, box.y) << "the favour text runs over the tile label " << text;
     }
     EXPECT_EQ(tileTexts, 6u);
+}
+
+// The cells' counts are drawn in the detail's own layers, and so on the screen with it.
+TEST_F(PanelHeroFavourTest, GiftCellsDrawTheirCountsWithTheDetail) {
+    panel->showFavourList({favour("h1", 3)});
+    build();
+    panel->initGiftList({gift("g1", 7), gift("g2", 0)});
+    ASSERT_EQ(detail().cells().size(), 2u);
+    const auto texts = shownTexts(*detail().textLayer());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "7"), texts.end()) << "the owned count";
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "0"), texts.end()) << "the red 0 of a gift none of is owned";
 }

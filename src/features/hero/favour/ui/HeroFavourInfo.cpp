@@ -74,7 +74,7 @@ void HeroFavourInfo::build() {
     addChild(card_);
     giftHolder_->setX(GIFTS_X);
     giftHolder_->setY(GIFTS_Y);
-    panelTopLayer()->addChild(giftHolder_);
+    addChild(giftHolder_);
     dyn_ = std::make_shared<GpuLayerDisplayBase>();
     addChild(dyn_);
 }
@@ -104,7 +104,8 @@ void HeroFavourInfo::initFavourInfo(const std::shared_ptr<HeroFavourUiData>& vie
         for (size_t i = 0; i < cells.size() && i < MAX_TILES; ++i) {
             const auto& cell = cells[i];
             const double x = TILES_X + TILE_DX * double(i % 2), y = TILES_Y + TILE_DY * double(i / 2);
-            if (i % 2 == 0) dyn_->addUIGrid9(host_, {.texture = "white_bevel_grid9_0", .width = 258, .height = 42, .x = x, .y = y});
+            // A 3-slice plate behind each tile, as everywhere else it is drawn (it has no 9-slice pieces).
+            dyn_->addUIGrid3(host_, {.texture = "white_bevel_grid9_0", .width = 258, .height = 42, .x = x, .y = y});
             dyn_->addTopChild(host_, {.texture = cell.icon, .x = x + 6, .y = y + 5});
             dyn_->addText({.text = cell.name, .fontSize = 20, .color = ColorUtil::yellow(), .x = int32_t(x) + 44,
                            .y = int32_t(y) + 10});

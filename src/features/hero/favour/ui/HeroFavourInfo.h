@@ -63,7 +63,9 @@ private:
     int32_t page_ = 0;
     std::vector<std::shared_ptr<RewardCurItem>> cells_;
     std::shared_ptr<GpuLayerDisplayBase> dyn_;
-    gpu::SpritePtr giftHolder_ = gpu::Sprite::create();
+    // Layered, so that the cells' layers (icon, cover, counts) are drawn with the detail's: under a plain
+    // sprite only their plain children showed, the empty frames.
+    std::shared_ptr<GpuLayerDisplayBase> giftHolder_ = std::make_shared<GpuLayerDisplayBase>();
     gpu::ImagePtr bar_, leftArrow_, rightArrow_;
     std::shared_ptr<UIDummy> leftArea_, rightArea_;
     std::shared_ptr<ShareLargeUICard> card_;
