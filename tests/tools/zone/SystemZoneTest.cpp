@@ -117,6 +117,14 @@ TEST_F(SystemZoneTest, GmLinesRunOnlyForTheServersGmAccounts) {
     ASSERT_TRUE(granted);
     EXPECT_TRUE(granted->info.isArray());
     EXPECT_EQ(server->store().find("gm1")->user->cash, gmBefore + 1000);
+    // Every kind of stored item, the hero favour gifts included.
+    for (const char* kind : {"601", "603", "608"}) {
+        SCOPED_TRACE(kind);
+        auto item = ask(gm, std::string("addreward ") + kind + " z001 3");
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->result, "granted");
+        EXPECT_EQ(server->store().find("gm1")->user->materials[kind]["z001"], 3);
+    }
 }
 
 }  // namespace vt

@@ -75,8 +75,8 @@ DRewardInfoPtr grantDesignReward(ZoneRequest& req, const RewardData& r, const st
         case 2: req.grantHeroExp(heroIds, amount, reason); break;
         case 300: req.grant(Currency::Energy, amount, reason); break;
         default:
-            // Items, and hero fragments counted under the hero's design id.
-            if (((r.type >= 601 && r.type <= 607) || r.type == 401) && !r.rewardDataID.empty())
+            // Items (favour gifts, 608, among them), and hero fragments counted under the hero's design id.
+            if (((r.type >= 601 && r.type <= 608) || r.type == 401) && !r.rewardDataID.empty())
                 req.grantItem(std::to_string(r.type), r.rewardDataID, amount, reason);
             else
                 return nullptr;
