@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "app/base/Constant.h"
-#include "app/ui/GpuMain.h"
 #include "app/ui/ITopBarPanel.h"
 #include "app/ui/UIMain.h"
 #include "core/res/ImageView.h"
@@ -280,8 +279,10 @@ void RoziviContent::setBgPicture(const gpu::DisplayObjectPtr& img) {
 // The top bar gets the training tab's set-up on either tab.
 void RoziviContent::show() {
     if (built() && topPanel()) setUpTopBar();
-    if (auto& layer = GpuMain::layerUIBg())
-        for (auto& h : {bgHolder_, lightHolder_, dragonHolder_}) layer->addChild(h);
+    // The UI root's own background layer: it has the UI's scale, which the clips' and the picture's design
+    // places need (on the stage's layer a window smaller than the design showed the dragon off its right edge).
+    if (UIMain::exists())
+        for (auto& h : {bgHolder_, lightHolder_, dragonHolder_}) UIMain::instance()->addUIBackground(h);
     if (lightMc_ && !lightMc_->parent()) lightHolder_->addChild(lightMc_);
     if (dragonMc_ && !dragonMc_->parent()) dragonHolder_->addChild(dragonMc_);
 }

@@ -1197,6 +1197,25 @@ TEST_F(DragonClipTest, ThePetTabHidesTheDragonAndTheLightStays) {
     EXPECT_TRUE(content().dragonClipShown()) << "and start again when shown";
 }
 
+TEST_F(DragonClipTest, TheClipsAndThePictureStandAtTheUiScale) {
+    putDragonArt();
+    panel->initRoziviData(look("a"));
+    build();
+    step(10);
+    auto& root = *UIMain::instance();
+    root.setScaleX(0.75);
+    root.setScaleY(0.75);
+    panel->show();
+    ASSERT_TRUE(content().dragonClipShown());
+    // The design's right edge is the window's on a window three quarters of the design's size.
+    for (const auto& clip : {gpu::DisplayObjectPtr(content().dragonClip()), gpu::DisplayObjectPtr(content().lightClip())}) {
+        ASSERT_TRUE(clip);
+        EXPECT_DOUBLE_EQ(clip->localToGlobal({1280, 0}).x, 960);
+    }
+    root.setScaleX(1);
+    root.setScaleY(1);
+}
+
 TEST_F(DragonClipTest, WithoutALookOrWithoutTheAtlasTheScreenRunsWithoutClips) {
     panel->initRoziviData(look("a"));  // no dragon atlas installed
     build();
