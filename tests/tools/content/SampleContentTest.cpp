@@ -806,10 +806,16 @@ TEST(SampleContent, TablesNameOnlyRecordsAndIconsThatExist) {
     const auto& levels = obj(obj(obj(vip->find("mapDesignData")).find("1")).find("vipPrivilegeData"));
     // Readers expect a record for every level up to the top one.
     for (int lv = 0; lv <= 12; ++lv) EXPECT_TRUE(levels.find(std::to_string(lv))) << "VIP " << lv;
-    // The guild's shop button opens a shop of the shop table; every bounty asks for an item that exists.
+    // The guild's, the arena's and the tower's shop buttons open a shop of the shop table; every bounty asks for
+    // an item that exists.
     const auto guild = table("SocietyContainer");
     const auto& basic = obj(obj(guild->find("mapDesignData")).find("basic"));
-    EXPECT_TRUE(obj(table("StoreContainer")->find("shopMap")).find(str(basic, "shopId"))) << str(basic, "shopId");
+    const auto stores = table("StoreContainer"), arenaTable = table("ArenaContainer"), tower = table("TowerContainer");
+    const auto& shops = obj(stores->find("shopMap"));
+    EXPECT_TRUE(shops.find(str(basic, "shopId"))) << str(basic, "shopId");
+    const auto& arena = obj(arenaTable->find("options"));
+    EXPECT_TRUE(shops.find(str(arena, "shopId"))) << "arena " << str(arena, "shopId");
+    EXPECT_TRUE(shops.find(str(*tower, "storeId"))) << "tower";
     const auto& itemMap = obj(items->find("mapDesignData"));
     size_t tasks = 0;
     for (const auto& [box, bv] : obj(guild->find("taskRandomList")).members)
