@@ -252,6 +252,19 @@ TEST_F(PanelLotteryTest, TheBagsOverlayHasNoRepeatAndMovesTheTenCardConfirm) {
     bag->dispose();
 }
 
+// The background picture hangs in the panel's own display tree, under everything else the screen draws.
+TEST_F(PanelLotteryTest, TheBackgroundPictureIsDrawnWithThePanel) {
+    ASSERT_NO_FATAL_FAILURE(build());
+    ImageView picture;
+    picture.bitmap = std::make_shared<image::Bitmap>(64, 48, 0x336699FF);
+    auto img = ImageWrapper::create(picture);
+    panel->bgImg(img);
+    bool onPanel = false;
+    for (const gpu::DisplayObject* o = img.get(); o; o = o->parent())
+        if (o == panel.get()) onPanel = true;
+    EXPECT_TRUE(onPanel) << "the picture is not under the panel, so it is never drawn";
+}
+
 // The UI root drops the screen with clearPanel before or after dispose: either way its folder's sheets and its
 // background picture go back, so a closed draw screen holds no textures.
 TEST_F(PanelLotteryTest, ADroppedScreenHandsBackItsFolderAndBackgroundInEitherOrder) {

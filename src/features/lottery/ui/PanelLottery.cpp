@@ -31,7 +31,9 @@ void LotteryContent::setSize(double w, double h) {
 void LotteryContent::build() {
     if (built()) return;
     mergeCommonAtlas(*this);
-    bgHolder_ = std::make_shared<GpuLayerDisplayBase>();
+    // A plain holder on the bottom layer: a layered widget there keeps its own layers, which nothing draws, so the
+    // picture put into it never showed.
+    bgHolder_ = gpu::Sprite::create();
     panelBottomLayer()->addChild(bgHolder_);
     placePicture();
     addTopChild(this, {.texture = "bonus_activity_txt_bg", .x = 0, .y = 0});

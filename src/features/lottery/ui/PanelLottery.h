@@ -62,7 +62,7 @@ private:
     std::shared_ptr<LotteryCash> cash_;
     std::shared_ptr<LotteryResultsContent> results_;
     gpu::SpritePtr resultsRoot_;  // the layer root of the showing on the animation layer
-    std::shared_ptr<GpuLayerDisplayBase> bgHolder_;
+    gpu::SpritePtr bgHolder_;
     gpu::DisplayObjectPtr picture_;
 };
 
