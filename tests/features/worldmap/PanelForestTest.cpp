@@ -507,6 +507,12 @@ TEST_F(PanelForestTest, TheDamagePopupSlidesInHalfTheWayAFrameAndASwitchClosesIt
     panel->showForestDamage(bossRow("b1"), nullptr, rows);
     auto popup = content().damagePopup();
     ASSERT_TRUE(content().damageOpen());
+    // The popup's texts are drawn under the content, where the screen is.
+    ASSERT_FALSE(popup->percents().empty());
+    bool drawn = false;
+    for (const gpu::DisplayObject* o = popup->percents()[0].get(); o; o = o->parent())
+        if (o == &content()) drawn = true;
+    EXPECT_TRUE(drawn) << "the damage list stands on layers nothing draws";
     EXPECT_EQ(popup->fillWidths(), (std::vector<double>{181, 90.5, 0}));
     EXPECT_EQ(*popup->percents()[0]->text(), "125.0%");
     step(10);

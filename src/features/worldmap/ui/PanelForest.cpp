@@ -9,6 +9,7 @@
 #include "core/res/ResManager.h"
 #include "display/anim/FadeSlot.h"
 #include "display/base/DisplayEvent.h"
+#include "display/panel/LayerSprite.h"
 #include "display/panel/UIDummy.h"
 #include "display/text/UITextField.h"
 #include "display/texture/CommonAtlas.h"
@@ -227,7 +228,11 @@ void ForestContent::showForestDamage(const ForestBossUiDataPtr& boss, const Fore
             slide_ = GlobalTimer::instance().addOwnedCallback(TimerFn(this, &ForestContent::slideFrame), step);
         }));
     overlay_->addChild(damage_);
-    aniLayer()->addChild(overlay_);
+    // A layer root holds the layered overlay: put straight on the plain animation layer, its dim, tap area and
+    // list stood on layers nothing draws.
+    overlayRoot_ = LayerSprite::create();
+    overlayRoot_->addChild(overlay_);
+    aniLayer()->addChild(overlayRoot_);
     aniLayer()->setTouchable(true);
     damageOpen_ = true;
     // The arrow points at the row whose portrait asked.
@@ -261,6 +266,10 @@ void ForestContent::closeForestDamage() {
         overlay_->removeFromParent();
         overlay_->dispose();
         overlay_.reset();
+    }
+    if (overlayRoot_) {
+        overlayRoot_->removeFromParent();
+        overlayRoot_.reset();
     }
     aniLayer()->setTouchable(false);
     damageOpen_ = false;

@@ -18,6 +18,7 @@
 
 namespace vt {
 
+class LayerSprite;
 class ForestEntrance;
 class ForestSearch;
 class ForestUIBoss;
@@ -82,6 +83,7 @@ private:
     std::string firstArt_;  // the first page's art folder, held from the loading until the clearing
     std::map<int32_t, gpu::DisplayObjectPtr> views_;
     std::shared_ptr<GpuLayerDisplayBase> title_, overlay_;
+    std::shared_ptr<LayerSprite> overlayRoot_;  // the overlay's layer root on the animation layer
     std::shared_ptr<UIPropNum> counter_;
     std::shared_ptr<forestui::ForestBossDamage> damage_;
     bool damageOpen_ = false, loaded_ = false, readyRaised_ = false;
