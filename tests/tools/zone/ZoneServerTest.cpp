@@ -251,6 +251,10 @@ TEST_F(ZoneServerTest, ANewPlayerOwnsTheStarterHeroesOfTheHeroTableWithTheirOpen
     heroes->mapDesignData = saved;
     ASSERT_TRUE(made && made->user);
     ASSERT_EQ(made->user->allHeroes.size(), 1u) << "an id the table does not hold is skipped";
+    ASSERT_TRUE(made->user->option) << "the settings screen shows the player's options";
+    EXPECT_TRUE(made->user->option->musicEnabled);
+    EXPECT_TRUE(made->user->option->soundEnabled);
+    EXPECT_FALSE(made->user->option->storyPlay);
     const auto& h = *made->user->allHeroes[0];
     EXPECT_EQ(h.dataId, "h001");
     EXPECT_EQ(h.level, 1);

@@ -72,6 +72,11 @@ void onCreateUser(ZoneRequest& req) {
     startEnergy(req.server().store(), *account, req.server().nowMs());
     u->userIcon = table && table->defaultIcon ? *table->defaultIcon : std::string();
     u->createTime = amf::Date{static_cast<double>(req.server().nowMs())};
+    // Music and sound start on, as they play; without a record the settings screen showed both switched off.
+    auto option = std::make_shared<DUserOptionInfo>();
+    option->musicEnabled = option->soundEnabled = true;
+    option->storyPlay = false;
+    u->option = option;
     grantStarterHeroes(req, *u);
     grantStarterTrinkets(req, *u);
     account->user = u;
