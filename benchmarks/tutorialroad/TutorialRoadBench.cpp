@@ -8,8 +8,9 @@
 // seed, so the road is the same on every run. Measured on the way: each screen opened (from the tap that asks
 // for it to the first frame that shows it with its spinner gone and touches back, battles' loading aside), each
 // battle frame, drawn, and the resident memory after the last story fight against after the first, each taken
-// as its fight ends (the figure after the chain's last step is given beside). Times are the program thread's
-// CPU time, as in the road benchmarks.
+// as its fight ends (the figure after the chain's last step is given beside, and the same two of the process's
+// own memory alone, which does not move when the kernel drops pages of the libraries). Times are the program
+// thread's CPU time, as in the road benchmarks.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -132,6 +133,19 @@ int64_t residentBytes() {
     std::fclose(f);
     return n == 2 ? static_cast<int64_t>(resident) * sysconf(_SC_PAGESIZE) : 0;
 }
+// The resident pages of the process's own memory (heap, thread stacks, the GL driver's buffers): the file
+// pages of the libraries, which the kernel drops and reads again as it needs room, left out. On a machine
+// short of memory they make the whole resident figure fall or rise by some ten megabytes within a road.
+int64_t residentAnonymousBytes() {
+    FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0;
+    char line[256];
+    long kb = -1;
+    while (kb < 0 && std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "RssAnon: %ld kB", &kb) != 1) kb = -1;
+    std::fclose(f);
+    return kb > 0 ? static_cast<int64_t>(kb) << 10 : 0;
+}
 template <class T>
 std::shared_ptr<T> panelOf(const char* id) {
     return std::dynamic_pointer_cast<T>(UIMain::instance()->cachedPanel(id));
@@ -197,6 +211,7 @@ public:
     };
     std::vector<Open> opens;
     int64_t rssFirstFight = 0, rssEnd = 0, rssLastStep = 0;
+    int64_t anonFirstFight = 0, anonEnd = 0;
     int taps = 0, fights = 0, retries = 0;
 
     // The road of TutorialRoadTest's playTheTutorial, step for step.
@@ -241,6 +256,7 @@ public:
         frames(60);
         rssLastStep = residentBytes();
         rssEnd = rssLastFight_;
+        anonEnd = anonLastFight_;
         return true;
     }
 
@@ -325,7 +341,8 @@ private:
         const bool fighting = FightModule::instance()->isFighting();
         if (wasFighting_ && !fighting && GuideModule::done("step_n00") && storyFight_) {
             rssLastFight_ = residentBytes();
-            if (!fought_) rssFirstFight = rssLastFight_;
+            anonLastFight_ = residentAnonymousBytes();
+            if (!fought_) rssFirstFight = rssLastFight_, anonFirstFight = anonLastFight_;
             fought_ = true;
             ++fights;
         }
@@ -930,7 +947,7 @@ private:
     std::unique_ptr<Program> program_;
     std::shared_ptr<PanelCreateUser> create_;
     bool opening_ = false, fought_ = false, wasFighting_ = false, storyFight_ = false, lost_ = false;
-    int64_t rssLastFight_ = 0;
+    int64_t rssLastFight_ = 0, anonLastFight_ = 0;
     std::string openFrom_, refusals_;
     double openCpu_ = 0;
 };
@@ -964,13 +981,18 @@ void BM_TutorialRoad(benchmark::State& state) {
         state.counters["rss_first_fight_MB"] = first;
         state.counters["rss_end_MB"] = end;
         state.counters["growth_pct"] = first > 0 ? 100.0 * (end - first) / first : 0;
+        const double anonFirst = static_cast<double>(road.anonFirstFight) / (1 << 20);
+        const double anonEnd = static_cast<double>(road.anonEnd) / (1 << 20);
+        state.counters["anon_first_fight_MB"] = anonFirst;
+        state.counters["anon_end_MB"] = anonEnd;
+        state.counters["anon_growth_pct"] = anonFirst > 0 ? 100.0 * (anonEnd - anonFirst) / anonFirst : 0;
         state.counters["rss_last_step_MB"] = static_cast<double>(road.rssLastStep) / (1 << 20);
         state.counters["taps"] = road.taps;
         state.counters["story_fights"] = road.fights;
         state.counters["stages_lost_and_fought_again"] = road.retries;
         state.SetLabel("the tutorial's whole guided chain to step_n30 at " + std::to_string(road.w_) + " x " +
                        std::to_string(road.h_) + ", program thread, every battle frame drawn; slowest open " + slowest +
-                       "; targets worst_open_ms <= 50, worst_battle_frame_ms <= 8, growth_pct <= 10, on 2 cores");
+                       "; targets worst_open_ms <= 50, worst_battle_frame_ms <= 8, growth_pct <= 10 (anon_growth_pct beside it: the libraries' file pages left out), on 2 cores");
     }
 }
 BENCHMARK(BM_TutorialRoad)->Iterations(1)->Unit(benchmark::kMillisecond);
