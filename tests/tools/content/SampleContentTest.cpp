@@ -194,6 +194,18 @@ TEST(SampleContent, TheScreensOfTheStartUpRoadFindTheirPictures) {
 
 // The draw screen stands its two merchants on its background, each over its half: the money merchant on the
 // left, the cash merchant on the right, their faces in the upper half where nothing of the screen covers them.
+// The cash sign-in's and the notice's header pictures stand above the hub's detail pane, 12 right of its left
+// edge (x 295 at 1280 wide), in the top bar's row: they end left of the bar's back button (1280 - 140).
+TEST(SampleContent, TheActivityHeaderPicturesEndLeftOfTheBackButton) {
+    for (const char* lang : {"zh-CN", "en"})
+        for (const char* name : {"cash_sign", "notice"}) {
+            const auto path = kAssets / "swfs" / lang / "activity" / (std::string(name) + ".png");
+            auto bmp = image::ImageDecoder::decode(bytesOf(path));
+            ASSERT_TRUE(bmp) << path;
+            EXPECT_LE(295 + 12 + int64_t(bmp->width), 1280 - 140) << path;
+        }
+}
+
 TEST(SampleContent, TheDrawScreensBackgroundShowsItsTwoMerchants) {
     auto bg = image::ImageDecoder::decode(bytesOf(kAssets / "ui_assets/panel/lottery/lottery_bg.png"));
     ASSERT_TRUE(bg);
