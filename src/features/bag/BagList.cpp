@@ -75,8 +75,7 @@ bool BagList::hasEntry() const {
 void BagList::showState() {
     const bool any = hasEntry();
     if (view_) view_->setPageIsVisible(any);
-    // The text stands in the list's place: no empty cells behind it.
-    listHolder_->setVisible(any);
+    // A kind that holds nothing shows its page of empty cells, the text over them.
     if (noneText_) noneText_->setVisible(!any);
 }
 

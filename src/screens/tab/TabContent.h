@@ -34,6 +34,7 @@ public:
     std::string msgId;
 
     const std::shared_ptr<ListPanel>& list() const { return list_; }
+    const std::shared_ptr<ScrollPanel>& view() const { return view_; }  // the column's window
     bool arrowsShown() const;
     const gpu::SpritePtr& arrowHolder() const { return arrowHolder_; }
 

@@ -26,6 +26,7 @@
 #include "display/text/UITextField.h"
 #include "features/arena/ui/PanelArena.h"
 #include "features/arena/ui/PanelRank.h"
+#include "features/bag/BackPackModule.h"
 #include "features/bag/BagContent.h"
 #include "features/bag/PanelBag.h"
 #include "features/hero/ui/HeroBagContent.h"
@@ -52,6 +53,7 @@
 #include "widgets/buttons/UILeftTab.h"
 #include "widgets/buttons/UITabButton.h"
 #include "widgets/scroll/ListPanel.h"
+#include "widgets/scroll/ScrollPanel.h"
 
 namespace vt {
 namespace {
@@ -65,6 +67,10 @@ struct Choice {
     gpu::Rectangle face;
     bool current = false;
     bool enabled = true;
+    // The scrolled column it stands in: a choice outside it is dragged into view first, as a player does.
+    std::optional<gpu::Rectangle> window;
+    // The screen shows what the choice names: a kind that holds nothing changes no pixel beside the highlight.
+    std::function<bool()> listed;
 };
 using Choices = std::function<std::vector<Choice>()>;
 
@@ -117,10 +123,15 @@ std::vector<Choice> bagKinds() {
     std::vector<Choice> out;
     auto bag = std::dynamic_pointer_cast<PanelBag>(UIMain::instance()->cachedPanel("PanelBag"));
     if (!bag || !bag->bagContent() || !bag->bagContent()->tabs() || !bag->bagContent()->tabs()->list()) return out;
-    for (const auto& row : bag->bagContent()->tabs()->list()->itemList()) {
+    const auto& tabs = *bag->bagContent()->tabs();
+    for (const auto& row : tabs.list()->itemList()) {
         auto item = std::dynamic_pointer_cast<TabItem>(row);
         if (!item || !item->tab() || !item->record()) continue;
-        if (auto c = choiceOf(item->record()->name, *item->tab(), item->label())) out.push_back(*c);
+        auto c = choiceOf(item->record()->name, *item->tab(), item->label());
+        if (!c) continue;
+        if (tabs.view()) c->window = tabs.view()->getBounds(nullptr);
+        c->listed = [id = item->record()->id] { return BackPackModule::instance()->curTabId() == id; };
+        out.push_back(*c);
     }
     return out;
 }
@@ -238,10 +249,7 @@ const std::vector<Sub>& subScreens() {
 // Cases that fail today on faults other work is mending. Each is still tapped and checked: a listed case that
 // passes fails the road, so the list empties as the mends land.
 const std::set<std::string>& beingMended() {
-    static const std::set<std::string> s = {
-        // The bag's empty kinds show the same empty grid, and its last kind lies under the column's arrow.
-        "bag/星石", "bag/宠物宝石", "bag/符文",
-    };
+    static const std::set<std::string> s = {};
     return s;
 }
 
@@ -266,12 +274,13 @@ protected:
         const auto& st = p.engine().stage();
         return {stageX * w / st.stageWidth(), stageY * h / st.stageHeight()};
     }
-    static void push(Uint32 type, const gpu::Point& at) {
+    static void push(Uint32 type, const gpu::Point& at, bool held = false) {
         SDL_Event e{};
         e.type = type;
         if (type == SDL_MOUSEMOTION) {
             e.motion.x = int(std::lround(at.x));
             e.motion.y = int(std::lround(at.y));
+            e.motion.state = held ? SDL_BUTTON_LMASK : 0;
         } else {
             e.button.button = SDL_BUTTON_LEFT;
             e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
@@ -292,6 +301,30 @@ protected:
         frame(p);
     }
     static gpu::Point middle(const gpu::Rectangle& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
+    static bool inside(const gpu::Rectangle& r, const gpu::Rectangle& w) {
+        return r.x >= w.x && r.y >= w.y && r.x + r.width <= w.x + w.width && r.y + r.height <= w.y + w.height;
+    }
+    // A press in the column, a slow pull by the distance that brings the choice in (with a row to spare), and a
+    // release; the column comes to rest before the choices are read again.
+    void dragIntoView(Program& p, const Screen& s, const Choice& c) {
+        const auto& w = *c.window;
+        const double below = c.face.y + c.face.height - (w.y + w.height), above = w.y - c.face.y;
+        const double by = below > 0 ? -(below + c.face.height) : above + c.face.height;
+        const auto from = middle(w);
+        ASSERT_NO_FATAL_FAILURE(push(SDL_MOUSEMOTION, toWindow(p, from.x, from.y)));
+        frame(p);
+        ASSERT_NO_FATAL_FAILURE(push(SDL_MOUSEBUTTONDOWN, toWindow(p, from.x, from.y)));
+        frames(p, 2);
+        constexpr int STEPS = 12;
+        for (int i = 1; i <= STEPS; ++i) {
+            ASSERT_NO_FATAL_FAILURE(push(SDL_MOUSEMOTION, toWindow(p, from.x, from.y + by * i / STEPS), true));
+            frames(p, 2);
+        }
+        frames(p, 8);  // held still: the release flings nothing
+        ASSERT_NO_FATAL_FAILURE(push(SDL_MOUSEBUTTONUP, toWindow(p, from.x, from.y + by)));
+        settle(p);
+        (void)s;
+    }
     void tapMiddle(Program& p, const gpu::Rectangle& r) {
         const auto m = middle(r);
         tapAt(p, m.x, m.y);
@@ -468,9 +501,15 @@ protected:
                 break;
             }
             if (!next) return;
-            const Choice tab = *next;
-            const std::string id = s.name + "/" + tab.id;
+            const std::string id = s.name + "/" + next->id;
             SCOPED_TRACE(id);
+            if (next->window && !inside(next->face, *next->window)) {
+                ASSERT_NO_FATAL_FAILURE(dragIntoView(p, s, *next));
+                for (const auto& c : choicesShown(p, s))
+                    if (c.id == next->id) next = c;
+                ASSERT_TRUE(inside(next->face, *next->window)) << "a drag of its column does not bring it into view";
+            }
+            const Choice tab = *next;
             // The tab's row (tabs beside it, or above and below it in a column) changes with the highlight.
             gpu::Rectangle row = tab.face;
             for (const auto& c : choices) {
@@ -501,7 +540,9 @@ protected:
             why << "the tap at its label (" << int(middle(tab.face).x) << ", " << int(middle(tab.face).y)
                 << ") leaves highlight " << highlight << ", content changed " << content << ", request " << request
                 << ", screen " << current() << ", dialog " << told;
-            verdict(id, (highlight && (content > 0.005 || request)) || elsewhere || told, why.str());
+            const bool listed = tab.listed && tab.listed();
+            why << ", listed " << listed;
+            verdict(id, (highlight && (content > 0.005 || request || listed)) || elsewhere || told, why.str());
             if (told) ConfirmModule::instance()->hidePanel();
             if (elsewhere) return;  // the screen it opened is not this road's to walk
         }
