@@ -32,9 +32,11 @@ void BagList::build() {
     listHolder_->setX(GRID_X);
     listHolder_->setY(GRID_Y);
     panelTopLayer()->addChild(listHolder_);  // a plain container: a widget draws only what stands on its layers
-    // One line at this size: at 24 the text's closing ")" wrapped onto a line of its own.
-    noneText_ = addText({.text = StringTableManager::instance().UI_BAG_NONE_TXT, .fontSize = 20,
-                         .x = WIDTH / 2, .y = HEIGHT / 2 - 10, .multilineW = WIDTH - 60, .align = 1});
+    // One line at this size: at 24 the text's closing ")" wrapped onto a line of its own. It stands in the page
+    // strip under the grid, which shows no dots while the bag is empty, so the empty cells stay clear of it.
+    noneText_ = addText({.text = StringTableManager::instance().UI_BAG_NONE_TXT, .fontSize = 20, .x = WIDTH / 2,
+                         .y = GRID_Y + BagList::ROWS_PER_PAGE * BagItem::SIZE + 18, .multilineW = WIDTH - 60,
+                         .align = 1});
     if (noneText_) noneText_->setVisible(false);
 }
 
@@ -75,7 +77,7 @@ bool BagList::hasEntry() const {
 void BagList::showState() {
     const bool any = hasEntry();
     if (view_) view_->setPageIsVisible(any);
-    // A kind that holds nothing shows its page of empty cells, the text over them.
+    // A kind that holds nothing shows its page of empty cells, the text under them.
     if (noneText_) noneText_->setVisible(!any);
 }
 

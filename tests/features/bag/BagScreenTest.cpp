@@ -125,7 +125,7 @@ TEST_F(BagScreenTest, TwentySixEntriesMakeTwoPagesAndNoneMakesOneEmptyPage) {
     ASSERT_TRUE(empty.cell(0));
     EXPECT_FALSE(empty.cell(0)->entry());
     for (const gpu::DisplayObject* o = empty.cell(0)->panelBottomLayer().get(); o; o = o->parent())
-        EXPECT_TRUE(o->visible()) << "the empty page's cells are drawn, the text over them";
+        EXPECT_TRUE(o->visible()) << "the empty page's cells are drawn, the text under them";
     EXPECT_FALSE(p->bagContent()->detail()->entry()) << "no entry: only the background";
 }
 
