@@ -61,6 +61,19 @@ TEST_F(NetMessageTest, IdIsTheNumberAsTextFromTheFirstReadOn) {
     EXPECT_EQ(fresh.toString(), "[7] vt.test::ShopBuyRequest");
 }
 
+// Messages of one class written one after another, none of whose ids was read before: each carries its number
+// as its id, as the first did; one given an id of its own carries that.
+TEST_F(NetMessageTest, EveryMessageOfAClassCarriesItsOwnId) {
+    const char* ids[] = {nullptr, nullptr, "custom", nullptr};
+    for (const char* id : ids) {
+        auto m = std::make_shared<ShopBuyResponse>();
+        if (id) m->setId(id);
+        auto back = amf::Reader(ser.serialize(amf::Value(m))->data).read().as<ShopBuyResponse>();
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->getId(), id ? id : "1022005");
+    }
+}
+
 TEST_F(NetMessageTest, WrittenUnderItsAliasWithNumberAndIdAsMembers) {
     auto m = std::make_shared<ShopBuyRequest>();
     m->goodsId = 42;

@@ -11,6 +11,7 @@ class Data : public amf::Typed {
 public:
     std::string id;
     void fields(amf::Fields& f) override { f("id", id); }
+    size_t amfSameFields() const override { return sizeof(*this); }
 };
 
 // Base of every design record: its id is its key in its table.

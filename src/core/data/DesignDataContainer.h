@@ -18,6 +18,7 @@ public:
     // Absent in a container made empty; keys are used exactly as stored.
     std::optional<DesignDataMap> mapDesignData;
     void fields(amf::Fields& f) override { f("mapDesignData", mapDesignData); }
+    size_t amfSameFields() const override { return sizeof(*this); }
 
 protected:
     // The record stored under the id with white space removed from both ends; null for a null id, an unknown

@@ -16,6 +16,7 @@ public:
         Data::fields(f);
         f("dataId", dataId);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
 
 protected:
     // Copies id and dataId from the message record.

@@ -13,6 +13,7 @@ public:
         Data::fields(f);
         f("dataId", dataId);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
 };
 
 }  // namespace vt

@@ -28,6 +28,8 @@ public:
 
     // msgNum and id travel as ordinary members.
     void fields(amf::Fields& f) override;
+    // fields() makes the id's text before listing it, so every message is listed anew.
+    static constexpr bool amfListsAnew = true;
 
 private:
     mutable std::string idText_;

@@ -35,6 +35,7 @@ public:
         f("dataId", dataId);
         f("amount", amount);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 using ActivityMaterialPtr = std::shared_ptr<ActivityMaterial>;
@@ -51,6 +52,7 @@ public:
         BaseInstanceData::fields(f);
         f("block", block);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
 };
 using ActivityInstanceDataPtr = std::shared_ptr<ActivityInstanceData>;
 
@@ -101,6 +103,8 @@ public:
         f("openTime", openTime);
         f("instanceList", instanceList);
     }
+
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 using ActivityGroupDataPtr = std::shared_ptr<ActivityGroupData>;

@@ -38,6 +38,8 @@ public:
         BaseInstanceData::fields(f);
         f("block", block);
     }
+
+    size_t amfSameFields() const override { return sizeof(*this); }
 };
 using ArenaInstanceDataPtr = std::shared_ptr<ArenaInstanceData>;
 

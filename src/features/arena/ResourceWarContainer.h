@@ -137,6 +137,8 @@ public:
         BaseInstanceData::fields(f);
         f("block", block);
     }
+
+    size_t amfSameFields() const override { return sizeof(*this); }
 };
 using ResourceWarInstanceDataPtr = std::shared_ptr<ResourceWarInstanceData>;
 

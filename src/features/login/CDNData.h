@@ -25,6 +25,8 @@ public:
         f("cdnList", cdnList);
         f("platformUpdates", platformUpdates);
     }
+
+    size_t amfSameFields() const override { return sizeof(*this); }
 };
 
 }  // namespace vt

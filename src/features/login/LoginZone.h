@@ -17,6 +17,7 @@ public:
         f("id", id);
         f("lastLoginTime", lastLoginTime);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
 };
 
 }  // namespace vt

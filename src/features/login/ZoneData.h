@@ -41,6 +41,8 @@ public:
         f("port", port);
         f("zoneId", zoneId);
     }
+
+    size_t amfSameFields() const override { return sizeof(*this); }
 };
 
 }  // namespace vt

@@ -36,6 +36,8 @@ public:
         f("intervalType", intervalType);
         f("showContent", showContent);
     }
+
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 
     // "LocalNotificationData[delayFireTime:30 delayBeginTime:08:00:00 ... intervalType:0]" for debug lines.

@@ -74,6 +74,8 @@ public:
         f("attachAttributes", attachAttributes);
     }
 
+    size_t amfSameFields() const override { return sizeof(*this); }
+
 private:
     mutable std::map<std::string, ArtifactBattleMonsterDataPtr> monsterRandoms_;
 };
@@ -125,6 +127,8 @@ public:
         f("quickBattleStar", quickBattleStar);
         f("dispMonsterIds", dispMonsterIds);
     }
+
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 using ArtifactBattleDifficultyDataPtr = std::shared_ptr<ArtifactBattleDifficultyData>;
@@ -148,6 +152,8 @@ public:
         f("dispRewards", dispRewards);
         f("difficultyList", difficultyList);
     }
+
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 using ArtifactBattleDataPtr = std::shared_ptr<ArtifactBattleData>;
@@ -186,6 +192,8 @@ public:
         f("fightAmountBuyLimit", fightAmountBuyLimit);
         f("rewardAmountMax", rewardAmountMax);
     }
+
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 using ArtifactBattleOptionsPtr = std::shared_ptr<ArtifactBattleOptions>;
@@ -200,6 +208,7 @@ public:
         f("maxTime", maxTime);
         f("upAmount", upAmount);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
 };
 
 class ArtifactBattleCostMoney : public amf::Typed {
@@ -213,6 +222,7 @@ public:
         f("paraA", paraA);
         f("paraB", paraB);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
 };
 
 class ArtifactBattleContainer : public DesignDataContainer, public ISingletonManager {

@@ -29,6 +29,8 @@ public:
         f("y", y);
         f("isForced", isForced);
     }
+
+    size_t amfSameFields() const override { return sizeof(*this); }
 };
 
 }  // namespace vt

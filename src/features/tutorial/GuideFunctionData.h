@@ -20,6 +20,8 @@ public:
         f("openLevel", openLevel);
         f("helpRes", helpRes);
     }
+
+    size_t amfSameFields() const override { return sizeof(*this); }
 };
 
 }  // namespace vt

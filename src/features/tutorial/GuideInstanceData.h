@@ -33,6 +33,8 @@ public:
         f("allyBattleIdxs", allyBattleIdxs);
         f("block", block);
     }
+
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 
     MonsterDataPtr readMonsterData(const std::string& dataId) const override;

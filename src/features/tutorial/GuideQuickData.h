@@ -20,6 +20,8 @@ public:
         f("icon", icon);
         f("isJump", isJump);
     }
+
+    size_t amfSameFields() const override { return sizeof(*this); }
 };
 
 }  // namespace vt

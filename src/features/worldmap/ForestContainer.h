@@ -42,6 +42,8 @@ public:
         f("block", block);
         f("bossId", bossId);
     }
+
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 using ForestInstanceDataPtr = std::shared_ptr<ForestInstanceData>;

@@ -25,6 +25,8 @@ public:
         f("description", description);
     }
 
+    size_t amfSameFields() const override { return sizeof(*this); }
+
     void init(const std::string& dataId);
     void initByMsg(const DSkillInfo& info) {
         DynamicData::initByMsg(info);

@@ -33,6 +33,7 @@ public:
         f("pvpRank", pvpRank);
         f("iconid", iconid);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 
@@ -82,6 +83,7 @@ class DFriendsListInfo : public amf::Typed {
 public:
     std::shared_ptr<SFriendListResponse> friendListResponse;
     void fields(amf::Fields& f) override { f("friendListResponse", friendListResponse); }
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 

@@ -19,6 +19,7 @@ public:
         f("endTime", endTime);
         f("status", status);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 
@@ -36,6 +37,7 @@ public:
         f("passGuide", passGuide);
         f("eventInfoList", eventInfoList);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 

@@ -19,6 +19,7 @@ public:
         f("remainButTimes", remainButTimes);
         f("uiPos", uiPos);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 
@@ -34,6 +35,7 @@ public:
         f("lastFreeResetTime", lastFreeResetTime);
         f("dataList", dataList);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 
@@ -70,6 +72,7 @@ public:
         f("purchased", purchased);
         f("uiPos", uiPos);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 
@@ -83,6 +86,7 @@ public:
         f("lastFreeResetTime", lastFreeResetTime);
         f("dataList", dataList);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 

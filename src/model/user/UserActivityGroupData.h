@@ -22,6 +22,7 @@ public:
         f("lastFightTime", lastFightTime);
         f("doubleTimes", doubleTimes);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 

@@ -23,6 +23,7 @@ public:
         f("index", index);
         f("enemy", enemy);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
 };
 
 class DUserArenaInfo : public DUserFightInfo {
@@ -52,6 +53,7 @@ public:
         f("rewardIndex", rewardIndex);
         f("hasNewReport", hasNewReport);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
 };
 
 class RivalArena : public UserFightData {

@@ -30,6 +30,7 @@ public:
         f("minLostAllies", minLostAllies);
         f("minFightTimeLen", minFightTimeLen);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 
@@ -51,6 +52,7 @@ public:
         f("recordTime", recordTime);
         f("difficultyList", difficultyList);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 
@@ -74,6 +76,7 @@ public:
         f("lastFightAmountRecoveryTime", lastFightAmountRecoveryTime);
         f("rankIndex", rankIndex);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 

@@ -22,6 +22,7 @@ public:
         f("pointList", pointList);
         f("attributeList", attributeList);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 
@@ -29,6 +30,7 @@ class DUserAstrolabeInfo : public amf::Typed {
 public:
     std::map<std::string, std::shared_ptr<DAstrolabeInfo>> openAstrolabes;
     void fields(amf::Fields& f) override { f("openAstrolabes", openAstrolabes); }
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 

@@ -66,6 +66,7 @@ public:
         f("buyBreadTimes", buyBreadTimes);
         f("lastResetEveryDayTime", lastResetEveryDayTime);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 

@@ -32,6 +32,7 @@ public:
         f("fightingNum", fightingNum);
         f("societyName", societyName);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 

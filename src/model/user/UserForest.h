@@ -26,6 +26,7 @@ public:
         f("actionPointBuyCount", actionPointBuyCount);
         f("exploreTotalAmount", exploreTotalAmount);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 

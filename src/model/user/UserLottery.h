@@ -21,6 +21,7 @@ public:
         f("lotteryTimeAllTimeMap", lotteryTimeAllTimeMap);
         f("payTimeToday", payTimeToday);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 

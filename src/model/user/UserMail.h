@@ -28,6 +28,7 @@ public:
         f("endTime", endTime);
         f("premiumId", premiumId);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 

@@ -29,6 +29,7 @@ public:
         f("getRewardsStates", getRewardsStates);
         f("signLibraryID", signLibraryID);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 
@@ -42,6 +43,7 @@ public:
         f("getRewardsTime", getRewardsTime);
         f("getRewardsStates", getRewardsStates);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 
@@ -55,6 +57,7 @@ public:
         f("isGetRewards", isGetRewards);
         f("libId", libId);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 
@@ -70,6 +73,7 @@ public:
         f("arenaSuccessTimes", arenaSuccessTimes);
         f("finishList", finishList);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 
@@ -109,6 +113,7 @@ public:
         f("userLevelGetRewards", userLevelGetRewards);
         f("passIntanceRewards", passIntanceRewards);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 

@@ -17,6 +17,7 @@ public:
         f("musicEnabled", musicEnabled);
         f("soundEnabled", soundEnabled);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
 };
 
 class UserOption {

@@ -25,6 +25,7 @@ public:
         DUserFightInfo::fields(f);
         f("index", index);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
 };
 
 class DUserResourceWarInfo : public amf::Typed {
@@ -89,6 +90,7 @@ public:
         f("attackheroHpPct", attackheroHpPct);
         f("rewardInfosMax", rewardInfosMax);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 

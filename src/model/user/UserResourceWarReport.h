@@ -49,6 +49,7 @@ public:
         f("isBeatBack", isBeatBack);
         f("rewardDatas", rewardDatas);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 using DUserResourceWarReportPtr = std::shared_ptr<DUserResourceWarReport>;

@@ -41,6 +41,7 @@ public:
         f("elementList", elementList);
         f("skillList", skillList);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 
@@ -60,6 +61,7 @@ public:
         f("lastActionTime", lastActionTime);
         f("elementSoul", elementSoul);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 
@@ -127,6 +129,7 @@ public:
         f("guid", guid);
         f("dataId", dataId);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
     ElementPtr initMsg() const;
 };

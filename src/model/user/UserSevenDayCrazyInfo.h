@@ -64,6 +64,7 @@ public:
         f("artifactStrengthenList", artifactStrengthenList);
         f("finishedActivityList", finishedActivityList);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 

@@ -29,6 +29,7 @@ public:
         f("minLostAllies", minLostAllies);
         f("minFightTimeLen", minFightTimeLen);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 

@@ -23,6 +23,7 @@ public:
         f("heroIdSlots", heroIdSlots);
         f("roziviPetIdxSlots", roziviPetIdxSlots);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 
@@ -42,6 +43,7 @@ public:
         f("roziviLevel", roziviLevel);
         f("roziviPets", roziviPets);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 

@@ -18,6 +18,7 @@ public:
         f("topUpId", topUpId);
         f("firstTime", firstTime);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 
@@ -39,6 +40,7 @@ public:
         f("firstTopUpRecords", firstTopUpRecords);
         f("buyGiftRecords", buyGiftRecords);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 
@@ -50,6 +52,7 @@ public:
         f("vipLevel", vipLevel);
         f("totalCash", totalCash);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 

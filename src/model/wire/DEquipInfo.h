@@ -16,6 +16,7 @@ public:
         DynamicInfo::fields(f);
         f("strengthenCount", strengthenCount);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 
@@ -27,6 +28,7 @@ public:
         f("type", type);
         f("value", value);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
 };
 
 class DTrinketInfo : public DynamicInfo {
@@ -40,6 +42,7 @@ public:
         f("baseAttributes", baseAttributes);
         f("randomAttributes", randomAttributes);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 

@@ -21,6 +21,7 @@ public:
         DynamicInfo::fields(f);
         f("level", level);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 using DSkillInfoPtr = std::shared_ptr<DSkillInfo>;
@@ -38,6 +39,7 @@ public:
         f("runeList", runeList);
         f("runeHoleList", runeHoleList);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 
@@ -54,6 +56,7 @@ public:
         f("strengthen", strengthen);
         f("attributes", attributes);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 
@@ -88,6 +91,7 @@ public:
         f("favourLevel", favourLevel);
         f("favourPoint", favourPoint);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
 };
 using DHeroInfoPtr = std::shared_ptr<DHeroInfo>;
 

@@ -33,6 +33,8 @@ public:
         f("uuidlist", uuidlist);
         f("datas", datas);
     }
+
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 
     virtual int32_t readLevel() const { return readParamInt(0); }

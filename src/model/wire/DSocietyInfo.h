@@ -42,6 +42,7 @@ public:
         f("createSocietyTime", createSocietyTime);
         f("applyList", applyList);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 

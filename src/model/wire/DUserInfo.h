@@ -87,6 +87,8 @@ public:
     std::map<std::string, amf::Value> guideStep;
 
     void fields(amf::Fields& f) override;
+
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
     std::string toString() const { return "SUserInfo[id:" + id + ",name:" + name + "]"; }
 };

@@ -16,12 +16,23 @@
 // Plain counted macros rather than recursive ones: a file of many messages preprocesses in linear time.
 #include "platform/amf/Fields.h"
 
+// A list made so names the same members of the instance every time: the class vouches for it
+// (Typed::amfSameFields), unless a base's fields() does more than list and says so with `amfListsAnew`.
 #define VT_FIELDS(...) VT_FIELDS_OF(Fielded, __VA_ARGS__)
 #define VT_FIELDS_OF(Base, ...)                          \
     void fields(::vt::amf::Fields& vtFields_) override { \
         Base::fields(vtFields_);                         \
         VT_FIELDS_EACH_(__VA_ARGS__)                     \
-    }
+    }                                                    \
+    size_t amfSameFields() const override { return ::vt::amf::listedSize(this); }
+
+namespace vt::amf {
+template <class T>
+constexpr size_t listedSize(const T*) {
+    if constexpr (requires { T::amfListsAnew; }) return 0;
+    else return sizeof(T);
+}
+}  // namespace vt::amf
 
 // One entry: a bare member is written under its name; a parenthesised pair under the name it gives.
 #define VT_FIELD_(x) VT_FIELDS_CAT_(VT_FIELD_PAIR_IS_, VT_FIELD_IS_PAIR_(x))(x)

@@ -219,6 +219,15 @@ void Writer::stringBody(std::string_view s) {
         h = hashed_[hashedAt_++].hash;
     else
         h = stringHash(s);
+    stringBody(s, h);
+}
+
+void Writer::stringBody(std::string_view s, uint32_t h) {
+    const size_t n = s.size();
+    if (!n) {
+        put(0x01);
+        return;
+    }
     constexpr uint64_t kMatch = 0xffffffff0000000full;  // the hash and the length bits of a key
     const uint64_t want = uint64_t{h} << 32 | std::min<size_t>(n, 15);
     const bool inSlot = n <= 8;
@@ -331,18 +340,48 @@ const Writer::Known* Writer::findType(const std::type_info& type) {
     // class whose type_info has another address (one from another library) all the same.
     for (const Known& k : recentTypes_)
         if (k.type == &type) return &k;
-    auto it = typedTraits_.find(type);
-    if (it == typedTraits_.end()) return nullptr;
+    Known found;
+    if (auto a = byAddress_.find(&type); a != byAddress_.end()) {
+        found = a->second;
+    } else {
+        auto it = typedTraits_.find(type);
+        if (it == typedTraits_.end()) return nullptr;
+        found = {&type, it->second.index, it->second.plan.get()};
+        byAddress_.emplace(&type, found);
+    }
     Known& k = recentTypes_[recentNext_++ & 3];
-    k = {&type, it->second.index, it->second.plan.get()};
+    k = found;
     return &k;
+}
+
+std::shared_ptr<const Writer::Plan>& Writer::threadPlan(const std::type_info& type) {
+    // By address, as findType: a class has one type_info in the process that made its plan's offsets.
+    thread_local std::unordered_map<const std::type_info*, std::shared_ptr<const Plan>> plans;
+    return plans[&type];
+}
+
+const Writer::Known& Writer::sendTraits(const std::type_info& type, std::shared_ptr<const Plan> plan) {
+    const std::vector<std::string>& names = plan->names;
+    if (names.size() > (kMaxLength >> 3)) throw EncodeError("AMF3: too many sealed members");
+    const uint32_t index = traitCount_++;
+    const Plan* p = plan.get();
+    typedTraits_.emplace(type, Traits{index, std::move(plan)});
+    Known& k = recentTypes_[recentNext_++ & 3];
+    k = {&type, index, p};
+    byAddress_.emplace(&type, k);
+    putU29(static_cast<uint32_t>(names.size()) << 4 | (p->dynamic ? 8u : 0u) | 3u);
+    stringBody(aliasFor(type));
+    for (size_t i = 0; i < names.size(); ++i) stringBody(names[i], p->nameHashes[i]);
+    return k;
 }
 
 void Writer::prepare(const Typed& next, const std::type_info& type, const Plan* plan) {
     const std::type_info& nextType = typeid(next);
     if (&nextType != &type) {
         const Known* k = knownType(nextType);
-        plan = k ? k->plan : nullptr;
+        plan = k ? k->plan : threadPlan(nextType).get();
+    } else if (!plan) {
+        plan = threadPlan(type).get();
     }
     // The hashes go to the record made ready until it is done.
     aheadEnd_ = 0;
@@ -372,16 +411,24 @@ void Writer::writeTypedBody(const Typed& t) {
     const Typed* next = std::exchange(next_, nullptr);
     const std::type_info& type = typeid(t);
     const Known* known = knownType(type);
-    if (known && known->plan && !t.amfDynamic()) {
-        writePlanned(t, *known, next);
-        return;
-    }
-    const bool ready = &t == aheadRecord_;
-    Fields& f = memberList(t, ready);
     const bool dyn = t.amfDynamic();
     size_t emptyNamed = 0;
     if (dyn)
         for (const auto& [k, v] : t.dynamicMembers) emptyNamed += k.empty();
+    if (!emptyNamed) {
+        // The class's first instance in this writer: its traits from the plan an earlier writer made.
+        if (!known)
+            if (const auto& mine = threadPlan(type); mine && mine->dynamic == dyn) {
+                writePlanned(t, sendTraits(type, mine), next, true);
+                return;
+            }
+        if (known && known->plan && known->plan->dynamic == dyn) {
+            writePlanned(t, *known, next, false);
+            return;
+        }
+    }
+    const bool ready = &t == aheadRecord_;
+    Fields& f = memberList(t, ready);
     if (emptyNamed) {
         writeWithEmptyNames(t, type, f, emptyNamed);
         return;
@@ -390,16 +437,18 @@ void Writer::writeTypedBody(const Typed& t) {
     writeMembers(t, type, known, f, ready, next);
 }
 
-void Writer::writePlanned(const Typed& t, const Known& known, const Typed* next) {
+void Writer::writePlanned(const Typed& t, const Known& known, const Typed* next, bool traitsSent) {
     // A class with a plan: no member list at all. The plain kinds of members are written here, the others
     // through their codecs.
     const Plan& plan = *known.plan;
-    putU29(known.traits << 2 | 1);
+    if (!traitsSent) putU29(known.traits << 2 | 1);
     const char* base = reinterpret_cast<const char*>(&t);
     if (&t == aheadPlanned_) {
         aheadPlanned_ = nullptr;
         takeAhead();
     } else {
+        // A record made ready with its member list (before its class's plan was found) takes the plan now.
+        if (&t == aheadRecord_) aheadRecord_ = nullptr;
         hashedAt_ = hashedEnd_ = 0;
         for (const Step& s : plan.warm) warm(s, base);
     }
@@ -407,6 +456,13 @@ void Writer::writePlanned(const Typed& t, const Known& known, const Typed* next)
     for (const Step& s : plan.steps) {
         if (s.kind != MemberKind::Other) plainMember(s.kind, base + s.offset);
         else s.write(*this, base + s.offset);
+    }
+    if (plan.dynamic) {
+        for (const auto& [k, v] : t.dynamicMembers) {
+            stringBody(k);
+            value(v);
+        }
+        put(0x01);
     }
 }
 
@@ -450,10 +506,10 @@ void Writer::writeTraits(const Typed& t, const std::type_info& type, const Known
     if (f.size() > (kMaxLength >> 3)) throw EncodeError("AMF3: too many sealed members");
     const uint32_t index = traitCount_++;
     Traits& traits = typedTraits_.emplace(type, Traits{index, nullptr}).first->second;
-    // A list that serves every instance of the class (and an instance without dynamic members) gives the plan
-    // for the later instances.
-    if (f.reusable() && !dyn) {
-        auto plan = std::make_unique<Plan>();
+    // A list that serves every instance of the class gives the plan for the later instances, of this writer
+    // and of the thread's next ones.
+    if (f.reusable()) {
+        auto plan = std::make_shared<Plan>();
         const char* base = reinterpret_cast<const char*>(&t);
         for (size_t i = 0; i < f.size(); ++i) {
             const Fields::Entry& e = f[i];
@@ -461,10 +517,15 @@ void Writer::writeTraits(const Typed& t, const std::type_info& type, const Known
                          e.ops->prefetch};
             plan->steps.push_back(s);
             if (s.kind == MemberKind::String || s.prefetch) plan->warm.push_back(s);
+            plan->names.emplace_back(e.name);
+            plan->nameHashes.push_back(stringHash(e.name));
         }
+        plan->dynamic = dyn;
+        threadPlan(type) = plan;
         traits.plan = std::move(plan);
     }
     recentTypes_[recentNext_++ & 3] = {&type, index, traits.plan.get()};
+    byAddress_.emplace(&type, Known{&type, index, traits.plan.get()});
     putU29(static_cast<uint32_t>(f.size()) << 4 | (dyn ? 8u : 0u) | 3u);
     writeStringBody(aliasFor(type));
     for (size_t i = 0; i < f.size(); ++i) writeStringBody(f[i].name);
@@ -516,8 +577,12 @@ void Writer::beginAnonymousObject(bool emptyName) {
         return k;
     }();
     static const std::vector<std::string_view> emptyNames = {""};
-    if (emptyName) traitsHeader(keyEmpty, 1, true, {}, emptyNames);
-    else traitsHeader(key, 0, true, {}, {});
+    uint32_t& known = anonTraits_[emptyName ? 1 : 0];
+    if (known != ~0u) {
+        putU29(known << 2 | 1);
+        return;
+    }
+    known = emptyName ? traitsHeader(keyEmpty, 1, true, {}, emptyNames) : traitsHeader(key, 0, true, {}, {});
 }
 
 void Writer::write(const Value& v) {

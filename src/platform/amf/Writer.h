@@ -154,6 +154,7 @@ private:
     }
     void more(size_t n);
     void stringBody(std::string_view s);  // writeStringBody, inside an open call
+    void stringBody(std::string_view s, uint32_t hash);  // s's stringHash known
     void value(const Value& v);           // write, inside an open call
     // The values of the public calls, inside an open call.
     void intValue(int64_t i) {
@@ -283,7 +284,15 @@ private:
     struct Plan {
         std::vector<Step> steps;
         std::vector<Step> warm;
+        // The traits it is sent with: the members' names and whether the class takes dynamic members after them
+        // (an instance holding one named "" is written without the plan, with traits of its own).
+        std::vector<std::string> names;
+        std::vector<uint32_t> nameHashes;  // stringHash of each name, so its traits hash none
+        bool dynamic = false;
     };
+    // The plans this thread made, by class: a plan depends on the class alone, so a writer takes the one an
+    // earlier writer made and its first instance of each class lists no members either.
+    static std::shared_ptr<const Plan>& threadPlan(const std::type_info& type);
     // A class whose traits were sent: their index, and its plan (null: the class lists its members anew for
     // every instance, or its first instance was dynamic).
     struct Known {
@@ -297,7 +306,10 @@ private:
         return findType(type);
     }
     const Known* findType(const std::type_info& type);
-    void writePlanned(const Typed& t, const Known& known, const Typed* next);
+    // The class's traits sent from its plan (its first instance in this writer), and the class known from then.
+    const Known& sendTraits(const std::type_info& type, std::shared_ptr<const Plan> plan);
+    // traitsSent: its traits went out just before (the class's first instance in this writer), else a reference.
+    void writePlanned(const Typed& t, const Known& known, const Typed* next, bool traitsSent);
     Fields& memberList(const Typed& t, bool ready);
     // A dynamic record with members named "": traits of its own, which those members join as sealed ones.
     void writeWithEmptyNames(const Typed& t, const std::type_info& type, Fields& f, size_t emptyNamed);
@@ -396,9 +408,14 @@ private:
     uint32_t traitCount_ = 0;
     struct Traits {
         uint32_t index;
-        std::unique_ptr<Plan> plan;
+        std::shared_ptr<const Plan> plan;
     };
     std::unordered_map<std::type_index, Traits> typedTraits_;
+    // The classes met, by their type_info's address: the name-keyed map above hashes the whole mangled name,
+    // for every class of a record at least once per encode.
+    std::unordered_map<const std::type_info*, Known> byAddress_;
+    // The traits index of the anonymous dynamic objects (without, with the member named ""), once sent.
+    uint32_t anonTraits_[2] = {~0u, ~0u};
     std::unordered_map<std::string, uint32_t> genericTraits_;
     // The traits of the last few generic objects, compared in place, so that objects of a few shapes in turn
     // (a table's rows and their nested objects) make no key each.

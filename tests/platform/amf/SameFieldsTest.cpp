@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <thread>
 
 #include "platform/amf/ClassRegistry.h"
 #include "platform/amf/Codec.h"
@@ -220,6 +221,157 @@ TEST(AmfSameFields, OneTraitsIntoTwoClassesNestedInEachOther) {
                          "AMF3: record (anonymous object): field \"s\" has a value of the wrong type, read as its default",
                          "AMF3: record (anonymous object): field \"tag\" is missing, read as its default",
                      }));
+}
+
+// Vouches for its list and counts the lists made of it (a static count: the instances stay as they are).
+struct Counted : Typed {
+    static inline int listed = 0;
+    int32_t n = 0;
+    std::string s;
+    void fields(Fields& f) override {
+        ++listed;
+        f("n", n);
+        f("s", s);
+    }
+    size_t amfSameFields() const override { return sizeof(*this); }
+};
+// The same, taking dynamic members after its sealed ones.
+struct CountedDynamic : Counted {
+    double d = 0;
+    void fields(Fields& f) override {
+        Counted::fields(f);
+        f("d", d);
+    }
+    size_t amfSameFields() const override { return sizeof(*this); }
+    bool amfDynamic() const override { return true; }
+};
+
+// What a thread's writer gives for `make()`'s value, and what one on a thread that has written nothing gives.
+template <class Make>
+std::pair<std::vector<uint8_t>, std::vector<uint8_t>> warmAndCold(Make make) {
+    std::vector<uint8_t> cold;
+    std::thread([&] { cold = encodeAs(make()); }).join();
+    return {encodeAs(make()), cold};
+}
+
+TEST(AmfSameFields, AThreadListsAClassOnceForAllItsWriters) {
+    registerClass<Counted>("vt.test.Counted");
+    registerClass<CountedDynamic>("vt.test.CountedDynamic");
+    struct Case {
+        const char* name;
+        bool dynamic;
+    };
+    for (const Case& k : {Case{"sealed", false}, Case{"dynamic", true}}) {
+        SCOPED_TRACE(k.name);
+        auto make = [&] {
+            Rows<Counted> rows;
+            for (int i = 0; i < 3; ++i) {
+                rows.push_back(k.dynamic ? std::make_shared<CountedDynamic>() : std::make_shared<Counted>());
+                rows.back()->n = i;
+                rows.back()->s = "s" + std::to_string(i);
+            }
+            return rows;
+        };
+        int listed = -1;
+        std::vector<std::vector<uint8_t>> bytes;
+        std::thread([&] {
+            Counted::listed = 0;
+            for (int w = 0; w < 3; ++w) bytes.push_back(encodeAs(make()));  // three writers, one after another
+            listed = Counted::listed;
+        }).join();
+        EXPECT_EQ(listed, 1) << "the first writer's list serves its later records and the later writers";
+        EXPECT_EQ(bytes[1], bytes[0]);
+        EXPECT_EQ(bytes[2], bytes[0]);
+        const auto back = decodeAs<Rows<Counted>>(bytes[2]);
+        ASSERT_EQ(back.size(), 3u);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(back[size_t(i)]->n, i);
+            EXPECT_EQ(back[size_t(i)]->s, "s" + std::to_string(i));
+            EXPECT_EQ(bool(std::dynamic_pointer_cast<CountedDynamic>(back[size_t(i)])), k.dynamic);
+        }
+    }
+}
+
+// Records of a dynamic class that vouches, with and without dynamic members, one named "" among them (it is
+// written with traits of its own): each comes back with its own members, and a thread that has written the
+// class before writes the bytes a fresh one does.
+TEST(AmfSameFields, DynamicMembersBesideTheList) {
+    registerClass<CountedDynamic>("vt.test.CountedDynamic");
+    auto make = [] {
+        Rows<CountedDynamic> rows;
+        for (int i = 0; i < 5; ++i) {
+            rows.push_back(std::make_shared<CountedDynamic>());
+            rows.back()->n = i;
+            rows.back()->d = i + 0.5;
+        }
+        rows[1]->dynamicMembers.emplace_back("extra", Value(11));
+        rows[2]->dynamicMembers.emplace_back("", Value("no name"));
+        rows[2]->dynamicMembers.emplace_back("x", Value(22));
+        rows[4]->dynamicMembers.emplace_back("extra", Value("again"));
+        return rows;
+    };
+    encodeAs(make());  // this thread knows the class now
+    const auto [warm, cold] = warmAndCold(make);
+    EXPECT_EQ(warm, cold);
+    const auto back = decodeAs<Rows<CountedDynamic>>(warm);
+    ASSERT_EQ(back.size(), 5u);
+    const std::vector<std::vector<std::pair<std::string, Value>>> dynamic = {
+        {}, {{"extra", Value(11)}}, {{"", Value("no name")}, {"x", Value(22)}}, {}, {{"extra", Value("again")}}};
+    for (size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(back[i]->n, int32_t(i));
+        EXPECT_EQ(back[i]->d, double(i) + 0.5);
+        ASSERT_EQ(back[i]->dynamicMembers.size(), dynamic[i].size());
+        for (const auto& [name, v] : dynamic[i]) {
+            const Value* got = findMember(back[i]->dynamicMembers, name);
+            ASSERT_TRUE(got) << name;
+            EXPECT_TRUE(got->equals(v)) << name;
+        }
+    }
+}
+
+// Two classes met in turn, then in another order by a later writer of the thread: each class's plan and traits
+// stay its own.
+TEST(AmfSameFields, PlansOfTwoClassesNeverMix) {
+    registerClass<Fixed>("vt.test.Fixed");
+    registerClass<Counted>("vt.test.Counted");
+    auto make = [](bool fixedFirst) {
+        std::vector<Value> rows;
+        for (int i = 0; i < 4; ++i) {
+            if ((i % 2 == 0) == fixedFirst) {
+                auto r = std::make_shared<Fixed>();
+                r->a = i;
+                r->b = "fixed" + std::to_string(i);
+                rows.push_back(Value(std::static_pointer_cast<Typed>(r)));
+            } else {
+                auto r = std::make_shared<Counted>();
+                r->n = 100 + i;
+                r->s = "counted" + std::to_string(i);
+                rows.push_back(Value(std::static_pointer_cast<Typed>(r)));
+            }
+        }
+        return Value(makeArray(rows));
+    };
+    encodeAs(make(true));
+    const auto [warm, cold] = warmAndCold([&] { return make(false); });
+    EXPECT_EQ(warm, cold);
+    const Value back = decode(warm);
+    ASSERT_EQ(back.asArray()->dense.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const Value& v = back.asArray()->dense[size_t(i)];
+        if (i % 2 == 0) {
+            const auto c = v.as<Counted>();
+            ASSERT_TRUE(c);
+            EXPECT_EQ(c->n, 100 + i);
+            EXPECT_EQ(c->s, "counted" + std::to_string(i));
+        } else {
+            const auto f = v.as<Fixed>();
+            ASSERT_TRUE(f);
+            EXPECT_EQ(f->a, i);
+            EXPECT_EQ(f->b, "fixed" + std::to_string(i));
+        }
+    }
 }
 
 }  // namespace

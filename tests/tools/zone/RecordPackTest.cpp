@@ -68,6 +68,19 @@ TEST(RecordPackTest, WhatTheDictionaryHoldsCostsAFewBytes) {
     EXPECT_GT(RecordPack({}).pack(record).size(), record.size()) << "without the dictionary they are runs";
 }
 
+// One packer's records one after another, long and short: each packs to its own bytes only, as a packer made
+// for it alone packs it.
+TEST(RecordPackTest, APackerCarriesNothingFromOneRecordToTheNext) {
+    RecordPack pack(bytesOf(kNames));
+    const std::vector<std::vector<uint8_t>> records = {
+        noise(70'000), bytesOf("\x0a" + kNames), noise(3), {}, noise(5'000), bytesOf("\x0a\x0b" + kNames + "p1")};
+    for (const auto& r : records) {
+        const auto packed = pack.pack(r);
+        EXPECT_EQ(packed, RecordPack(bytesOf(kNames)).pack(r)) << r.size() << " bytes";
+        EXPECT_EQ(pack.unpack(packed), r) << r.size() << " bytes";
+    }
+}
+
 TEST(RecordPackTest, ADamagedRowIsAnErrorAndNeverAReadOutOfBounds) {
     RecordPack pack(bytesOf(kNames));
     const auto good = pack.pack(bytesOf("\x0a" + kNames + "p1p1p1p1p1"));

@@ -80,6 +80,8 @@ public:
         f("cashSpentByDay", cashSpentByDay);
         f("topUpByDay", topUpByDay);
     }
+
+    size_t amfSameFields() const override { return sizeof(*this); }
 };
 using ZoneAccountPtr = std::shared_ptr<ZoneAccount>;
 

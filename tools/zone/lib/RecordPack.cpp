@@ -44,12 +44,13 @@ size_t matchLength(const uint8_t* a, const uint8_t* b, size_t n) {
     return len;
 }
 
-void putVarint(std::vector<uint8_t>& out, uint64_t v) {
+uint8_t* putVarint(uint8_t* out, uint64_t v) {
     while (v >= 0x80) {
-        out.push_back(uint8_t(v) | 0x80);
+        *out++ = uint8_t(v) | 0x80;
         v >>= 7;
     }
-    out.push_back(uint8_t(v));
+    *out++ = uint8_t(v);
+    return out;
 }
 
 StoreError damaged(const char* why) { return StoreError(std::string("the record does not unpack: ") + why); }
@@ -67,9 +68,12 @@ std::vector<uint8_t> RecordPack::pack(std::span<const uint8_t> record) {
     const uint8_t* dict = dictionary_.data();
     const uint8_t* rec = record.data();
     const size_t d = dictionary_.size(), n = record.size();
-    std::vector<uint8_t> out;
-    out.reserve(n / 2 + 16);
-    putVarint(out, n);
+    // Room for the most a record can take, so the tokens go in through a cursor with no check per byte: a
+    // run adds one byte per 128, a copy of 4 at most 1 + 10 bytes.
+    // The packer's own block, kept: a new one each time would be cleared byte by byte first.
+    if (scratch_.size() < n * 3 + 32) scratch_.resize(n * 3 + 32);
+    uint8_t* const start = scratch_.data();
+    uint8_t* o = putVarint(start, n);
     if (++stamp_ == 0) {
         std::fill(own_.begin(), own_.end(), Slot{});
         stamp_ = 1;
@@ -78,8 +82,9 @@ std::vector<uint8_t> RecordPack::pack(std::span<const uint8_t> record) {
     auto runTo = [&](size_t end) {
         while (runStart < end) {
             const size_t k = std::min(kMaxRun, end - runStart);
-            out.push_back(uint8_t(k - 1));
-            out.insert(out.end(), rec + runStart, rec + runStart + k);
+            *o++ = uint8_t(k - 1);
+            std::memcpy(o, rec + runStart, k);
+            o += k;
             runStart += k;
         }
     };
@@ -108,15 +113,15 @@ std::vector<uint8_t> RecordPack::pack(std::span<const uint8_t> record) {
             size_t k = std::min(kMaxCopy, left);
             // What is left after a copy is never shorter than the shortest copy.
             if (left > k && left - k < kMinCopy) k = left - kMinCopy;
-            out.push_back(uint8_t(0x80 | (k - kMinCopy)));
-            putVarint(out, distance);
+            *o++ = uint8_t(0x80 | (k - kMinCopy));
+            o = putVarint(o, distance);
             left -= k;
         }
         i += len;
         runStart = i;
     }
     runTo(n);
-    return out;
+    return std::vector<uint8_t>(start, o);
 }
 
 std::vector<uint8_t> RecordPack::unpack(std::span<const uint8_t> packed, size_t limit) const {

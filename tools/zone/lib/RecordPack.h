@@ -40,6 +40,7 @@ private:
     std::vector<uint32_t> dictionaryTable_;
     std::vector<Slot> own_;
     uint32_t stamp_ = 0;
+    std::vector<uint8_t> scratch_;  // pack()'s output as it is made
 };
 
 }  // namespace vt::zone

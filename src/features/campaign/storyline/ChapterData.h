@@ -42,6 +42,8 @@ public:
         f("instanceList", instanceList);
         f("rewardList", rewardList);
     }
+
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 
 private:

@@ -24,6 +24,8 @@ public:
         f("star", star);
         f("rewards", rewards);
     }
+
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 using ChapterRewardDataPtr = std::shared_ptr<ChapterRewardData>;

@@ -45,6 +45,8 @@ public:
         f("instanceIdx", instanceIdx);
         f("block", block);
     }
+
+    size_t amfSameFields() const override { return sizeof(*this); }
 };
 using TowerInstanceDataPtr = std::shared_ptr<TowerInstanceData>;
 
@@ -66,6 +68,8 @@ public:
         f("groupName", groupName);
         f("instanceList", instanceList);
     }
+
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 using TowerGroupDataPtr = std::shared_ptr<TowerGroupData>;

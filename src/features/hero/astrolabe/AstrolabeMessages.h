@@ -21,6 +21,7 @@ public:
         f("astrolabeId", astrolabeId);
         f("attributeId", attributeId);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
 };
 
 class SAstrolabeActivationAttributeResponse : public NetMessage {
@@ -36,6 +37,7 @@ public:
         f("attributeId", attributeId);
         f("isSuccess", isSuccess);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
 };
 
 class CAstrolabeActivationPointRequest : public NetMessage {
@@ -49,6 +51,7 @@ public:
         f("astrolabeId", astrolabeId);
         f("pointIndex", pointIndex);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
 };
 
 class SAstrolabeActivationPointResponse : public NetMessage {
@@ -64,6 +67,7 @@ public:
         f("astrolabeId", astrolabeId);
         f("pointIndex", pointIndex);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
 };
 
 }  // namespace vt

@@ -22,6 +22,7 @@ public:
         f("itemDataId", itemDataId);
         f("itemAmount", itemAmount);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
 };
 
 class SFavourSoldiersDevelopResponse : public NetMessage {
@@ -41,6 +42,7 @@ public:
         f("itemDataId", itemDataId);
         f("itemAmount", itemAmount);
     }
+    size_t amfSameFields() const override { return sizeof(*this); }
 };
 
 }  // namespace vt

@@ -37,6 +37,8 @@ public:
         f("endTime", endTime);
         f("singleUse", singleUse);
     }
+
+    size_t amfSameFields() const override { return sizeof(*this); }
     bool amfDynamic() const override { return true; }
 };
 
