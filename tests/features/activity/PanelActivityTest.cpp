@@ -661,7 +661,10 @@ TEST_F(PanelActivityTest, TheNoticePageStandsOnTheOverlayInItsScrollWindow) {
     EXPECT_EQ(pane.name(), "公告名") << "the display object's own name";
     ASSERT_EQ(overlay->numChildren(), 1u) << "the overlay holds the page holder alone";
     EXPECT_EQ(overlay->getChildAt(0), pane.pageHolder());
-    EXPECT_EQ(pane.pageHolder()->x(), 216);
+    // Over the detail's frame and clear of the tab column (278 wide from x 10), whose taps it would take.
+    EXPECT_EQ(pane.pageHolder()->x(), 301);
+    EXPECT_GE(pane.pageHolder()->x(), 10 + 278);
+    EXPECT_LE(pane.pageHolder()->x() + 873, 295 + 968) << "inside the detail's frame";
     EXPECT_EQ(pane.pageHolder()->y(), 166);
     overlay::Tasks::runPending();  // the overlay's frame delivers the read page
     ASSERT_EQ(pane.pageHolder()->numChildren(), 1u);

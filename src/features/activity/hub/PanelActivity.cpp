@@ -53,8 +53,9 @@ constexpr int32_t DATE_PANEL_X = 505, DATE_PANEL_Y = 63, DATE_PANEL_W = 360, DAT
 constexpr double DATE_PANEL_ALPHA = 0.07, DATE_PANEL_SKEW = 0.2618;
 // The go button, centred on the 873 wide frame from x 6, near the pane's foot.
 constexpr int32_t GO_BUTTON_W = 280, GO_BUTTON_X = 6 + 873 / 2 - GO_BUTTON_W / 2, GO_BUTTON_Y = 462;
-// The notice page's window on the classic overlay, over the detail area below the backdrop's head.
-constexpr int32_t PAGE_X = 216, PAGE_Y = 166, PAGE_W = 873, PAGE_H = 445;
+// The notice page's window on the classic overlay, over the detail area below the backdrop's head: it starts
+// where the pane's 873 wide frame does. At x 216 it lay over the tab column's right end, whose taps it took.
+constexpr int32_t PAGE_X = DETAIL_X + 6, PAGE_Y = 166, PAGE_W = 873, PAGE_H = 445;
 
 std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
 
