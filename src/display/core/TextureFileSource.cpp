@@ -45,6 +45,8 @@ void TextureFileSource::requestImage(const std::string& path, ImageCallback cb) 
     if (!view && !*answered) later_(1, [cb] { cb(nullptr); });
 }
 
+void TextureFileSource::decodeAhead(const std::string& path) { ResManager::instance().decodeAhead(path); }
+
 void TextureFileSource::release(const std::string& path) { ResManager::instance().unloadRes(path, true); }
 
 }  // namespace vt

@@ -26,6 +26,8 @@ public:
     virtual bool exists(const std::string& path);
     // Exactly one answer per request, never inside the call.
     virtual void requestImage(const std::string& path, ImageCallback cb);
+    // Starts decoding the image on another thread for a requestImage() to come, which then takes those pixels.
+    virtual void decodeAhead(const std::string& path);
     // The image's pixels are no longer needed (they are on the GPU).
     virtual void release(const std::string& path);
 

@@ -70,6 +70,14 @@ void TextureFolders::loadTextures(const std::string& path, const TextureLoadedFn
     loadFirstInQueue();
 }
 
+void TextureFolders::decodeAhead(const std::string& path) {
+    if (loaded_.count(path) || std::any_of(queue_.begin(), queue_.end(), [&path](const auto& r) { return r->path == path; }))
+        return;
+    auto& files = source();
+    for (const auto& [name, ref] : Utility::readAllSubFiles(path, true))
+        if (!ref.directory && isTextureFile(name) && files.exists(keyOf(path, xmlNameOf(name)))) files.decodeAhead(keyOf(path, name));
+}
+
 void TextureFolders::loadFirstInQueue() {
     if (queue_.empty() || queue_.front()->bLoading) return;
     auto head = queue_.front();

@@ -47,6 +47,9 @@ public:
     // progress callback is ignored); otherwise the folder is queued and the queue's head starts.
     void loadTextures(const std::string& path, const TextureLoadedFn& cb, bool needResolveXml = false,
                       const TextureProgressFn& cbProgress = nullptr);
+    // Starts decoding the folder's sheets (those loadTextures() would load) on other threads, for a load to
+    // come that then takes their pixels; a folder loaded or queued already is not read.
+    void decodeAhead(const std::string& path);
     // Forgets a loaded folder and unloads every atlas its map names; nothing for a folder not loaded.
     void clearPath(const std::string& path);
     // Disposes the atlas under the key and its texture's restore agent; nothing for a key without one.

@@ -300,6 +300,10 @@ void HomeModule::open(const Route& route) {
     run->route = route;
     if (route.hideAllFirst) UIMain::instance()->hideAllPanel();
     if (route.loading) {
+        // The route's sheets and picture are decoded on other threads while the spinner fades in; the loads
+        // behind it take those pixels instead of decoding them one after the other on this thread.
+        for (const auto& folder : route.folders) TextureManager::instance().decodeAhead(folder);
+        if (!route.picture.empty()) ResManager::instance().decodeAhead(route.picture + PICTURE_EXT);
         // The loads answer frames later, maybe after a logout has released this instance: they hold it weakly.
         UIMain::instance()->showLoading(Fn<void()>([weak = weak_from_this(), run] {
             if (auto self = weak.lock()) self->loadStep(run);

@@ -1,9 +1,10 @@
-// The texture folders both programs hold: a record given up while its images are on the way, and folders that
-// go before their images answer.
+// The texture folders both programs hold: a record given up while its images are on the way, folders that go
+// before their images answer, and sheets decoded ahead of their load.
 #include "display/core/TextureFolders.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/events/GlobalTimer.h"
@@ -17,12 +18,14 @@ namespace {
 class HeldImages : public TextureFileSource {
 public:
     void requestImage(const std::string& path, ImageCallback cb) override { held.push_back({path, std::move(cb)}); }
+    void decodeAhead(const std::string& path) override { ahead.push_back(path); }
     void answerAll() {
         auto pending = std::move(held);
         held.clear();
         for (auto& [path, cb] : pending) cb(std::make_shared<image::Bitmap>(8, 8, 0xFFFFFFFF));
     }
     std::vector<std::pair<std::string, ImageCallback>> held;
+    std::vector<std::string> ahead;
 };
 
 class TextureFoldersTest : public test::DisplayFixture {
@@ -72,4 +75,27 @@ TEST_F(TextureFoldersTest, ImagesAnsweringAfterTheirFoldersAreGoneReachNothing) 
     folders.reset();
     images.answerAll();
     step(3);
+}
+
+// Only what a load would ask for is decoded ahead (an image without its atlas XML is no sheet), and a folder
+// loaded or on its way is not read a second time.
+TEST_F(TextureFoldersTest, DecodingAheadAsksForTheSheetsALoadWouldAskForAndNothingOfAFolderUnderWay) {
+    putAtlas("ui/p", "a.png", {{"x", 4, 4}});
+    putAtlas("ui/p", "b.png", {{"y", 4, 4}});
+    roots.putInstall("ui/p/picture.png", "not read");
+    auto folders = makeFolders();
+    folders->decodeAhead("ui/p");
+    std::sort(images.ahead.begin(), images.ahead.end());
+    EXPECT_EQ(images.ahead, (std::vector<std::string>{"ui/p/a.png", "ui/p/b.png"}));
+
+    images.ahead.clear();
+    folders->loadTextures("ui/p", TextureLoadedFn([] {}));
+    folders->decodeAhead("ui/p");
+    EXPECT_TRUE(images.ahead.empty()) << "queued";
+    images.answerAll();
+    ASSERT_TRUE(folders->isLoaded("ui/p"));
+    folders->decodeAhead("ui/p");
+    EXPECT_TRUE(images.ahead.empty()) << "loaded";
+    folders->decodeAhead("ui/none");
+    EXPECT_TRUE(images.ahead.empty());
 }

@@ -2,6 +2,7 @@
 // roads into features, and headless pixel checks of the three scenes.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 #include "model/view/UserInfoUiData.h"
+#include "platform/image/ImageDecoder.h"
 #include "screens/background/Background.h"
 #include "screens/base/SharedScreens.h"
 #include "screens/confirm/PanelCommonConfirm.h"
@@ -274,6 +276,22 @@ TEST_F(HomeModuleTest, AMissingTextureFolderHidesTheLoadingScreenAndGivesTouchBa
     EXPECT_EQ(called, 0);
     EXPECT_TRUE(home->homeContent()->touchable());
     EXPECT_TRUE(UIMain::instance()->uiTouchable());
+}
+
+// The control's sheets and its picture are decoded on other threads while the spinner fades in (decoded one after
+// the other in the loading frames, they were most of a screen's opening); the loads behind it take those pixels.
+TEST_F(HomeModuleTest, AControlsSheetsAndPictureAreDecodedWhileTheSpinnerFadesInAndTheLoadsTakeThem) {
+    auto& loader = image::ImageLoader::shared();
+    loader.clear();
+    std::optional<HomeFeatureArt> art;
+    HomeModule::features()["ArtifactModule.showPanel"] = [&](const HomeFeatureArt& a) { art = a; };
+    raise(HomeKeys::eventOf(6).value());
+    EXPECT_EQ(loader.decodedAhead(), 2u) << "the screen's sheet and its background picture";
+    for (int i = 0; i < 60 && !art; ++i) step();
+    ASSERT_TRUE(art) << "the screen never opened";
+    EXPECT_TRUE(art->map && !art->map->empty());
+    EXPECT_TRUE(art->picture);
+    EXPECT_EQ(loader.decodedAhead(), 0u) << "the loads took the decoded pixels";
 }
 
 TEST_F(HomeModuleTest, ALoadStillUnderWayWhenALogoutReleasesTheModuleLeavesIt) {
