@@ -535,9 +535,11 @@ struct ProgramGuideLink : GuideFeatureLink {
         if (auto p = panelOf<PanelBattleList>(IPanelBattleList::ID)) p->guideTabOpen(open);
     }
     void showChapterScreen(std::function<void()> shown) override {
-        UIMain::instance()->showLoading(Fn<void()>([shown] {
-            auto folders = std::make_shared<std::vector<std::string>>(
-                std::vector<std::string>{"ui_assets/panel/battlelist/common", "art_assets/battlelist"});
+        auto folders = std::make_shared<std::vector<std::string>>(
+            std::vector<std::string>{"ui_assets/panel/battlelist/common", "art_assets/battlelist"});
+        // Their sheets are decoded on other threads while the spinner fades in, not by the loads behind it.
+        for (const auto& f : *folders) TextureManager::instance().decodeAhead(f);
+        UIMain::instance()->showLoading(Fn<void()>([shown, folders] {
             loadFolders(folders, [shown] {
                 auto root = UIMain::instance();
                 root->hideLoading();

@@ -28,12 +28,14 @@
 #include "features/system/notice/NoticeModule.h"
 #include "features/system/notice/PanelNotice.h"
 #include "features/task/BonusMoudule.h"
+#include "features/tutorial/GuideFeatureLink.h"
 #include "features/worldmap/ForestModule.h"
 #include "frame/ConfirmModule.h"
 #include "model/tables/BonusContainer.h"
 #include "model/tables/PurchaseContainer.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
+#include "platform/image/ImageDecoder.h"
 #include "screens/base/SharedScreens.h"
 #include "screens/base/SharedScreensLink.h"
 #include "screens/confirm/PanelCommonConfirm.h"
@@ -131,6 +133,23 @@ TEST_F(ProgramLinksTest, AStageShortOfEnergyOffersTheEnergyPurchase) {
     StorylineFeatureLink::get().offerEnergy(false);
     EXPECT_EQ(dialogText(), StringTableManager::replaceString2(t.getValue("PURCHASE_CONTENT"), "{cash}", "50", "{count}", "2"));
     DesignInstance<PurchaseContainer>::resetForTests();
+}
+
+// The tutorial's way to the chapter screen has the screen's sheets decoded on other threads while the spinner
+// fades in, not by the loads behind it.
+TEST_F(ProgramLinksTest, TheTutorialsChapterScreenHasItsSheetsDecodedWhileTheSpinnerFadesIn) {
+    const std::string xml = "<TextureAtlas imagePath=\"s.png\"><SubTexture name=\"t\" x=\"0\" y=\"0\" width=\"4\" height=\"4\"/></TextureAtlas>";
+    uint32_t colour = 0x336699FF;
+    for (const char* folder : {"ui_assets/panel/battlelist/common", "art_assets/battlelist"}) {
+        const auto png = image::ImageDecoder::encodePng(image::Bitmap(8, 4, colour++));
+        roots->putInstall(std::string(folder) + "/s.png", std::string(png.begin(), png.end()));
+        roots->putInstall(std::string(folder) + "/s.xml", xml);
+    }
+    auto& loader = image::ImageLoader::shared();
+    loader.clear();
+    SharedScreens::install();
+    GuideFeatureLink::get().showChapterScreen(nullptr);
+    EXPECT_EQ(loader.decodedAhead(), 2u) << "one sheet of each folder";
 }
 
 // An opened lottery box plays the lottery feature's own result overlay in the bag, not the plain reward dialog.
