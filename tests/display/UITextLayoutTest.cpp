@@ -27,6 +27,21 @@ UITextLayout::Params sized(int32_t size) {
     p.figureScale = s.figure;
     return p;
 }
+
+// Each glyph's line, from 0, and the glyphs that start a line: one 16 or more below the glyph before it.
+struct Lines {
+    std::vector<int> of;
+    std::vector<size_t> starts;
+};
+Lines linesOf(const UITextLayout::Result& r) {
+    Lines l;
+    int line = 0;
+    for (size_t i = 0; i < r.glyphs.size(); ++i) {
+        if (i > 0 && r.glyphs[i].y >= r.glyphs[i - 1].y + 16) ++line, l.starts.push_back(i);
+        l.of.push_back(line);
+    }
+    return l;
+}
 }  // namespace
 
 TEST(UITextLayout, FontSizeTable) {
@@ -185,18 +200,12 @@ TEST(UITextLayout, CharacterWrapWhenTheGlyphWouldPassTheWidth) {
         UITextLayout::Params p = row.size ? sized(row.size) : UITextLayout::Params{};
         p.multilineW = row.width;
         auto r = lay(row.text, p);
-        ASSERT_EQ(r.glyphs.size(), row.lines.size()) << row.name;
-        int line = 0;
-        for (size_t i = 0; i < r.glyphs.size(); ++i) {
-            const auto& g = r.glyphs[i];
-            if (i > 0 && g.y >= r.glyphs[i - 1].y + 16) {
-                ++line;
-                EXPECT_DOUBLE_EQ(g.x, 0) << row.name << " glyph " << i << " starts its line";
-            }
-            EXPECT_EQ(line, row.lines[i]) << row.name << " glyph " << i;
-            if (row.width >= 10) {
-                EXPECT_LE(g.x + g.width, row.width) << row.name << " glyph " << i;
-            }
+        const auto lines = linesOf(r);
+        EXPECT_EQ(lines.of, row.lines) << row.name;
+        for (size_t i : lines.starts) EXPECT_DOUBLE_EQ(r.glyphs[i].x, 0) << row.name << " glyph " << i << " starts its line";
+        if (row.width >= 10) {
+            for (size_t i = 0; i < r.glyphs.size(); ++i)
+                EXPECT_LE(r.glyphs[i].x + r.glyphs[i].width, row.width) << row.name << " glyph " << i;
         }
     }
 }
@@ -262,16 +271,9 @@ TEST(UITextLayout, AClosingMarkTakesWhatStandsBeforeItToTheNextLine) {
         p.multilineW = row.width;
         p.maxHeight = row.maxHeight;
         auto r = lay(row.text, p);
-        ASSERT_EQ(r.glyphs.size(), row.lines.size()) << row.name;
-        int line = 0;
-        for (size_t i = 0; i < r.glyphs.size(); ++i) {
-            const auto& g = r.glyphs[i];
-            if (i > 0 && g.y >= r.glyphs[i - 1].y + 16) {
-                ++line;
-                EXPECT_LE(g.x, 3) << row.name << " glyph " << i << " starts its line";
-            }
-            EXPECT_EQ(line, row.lines[i]) << row.name << " glyph " << i;
-        }
+        const auto lines = linesOf(r);
+        EXPECT_EQ(lines.of, row.lines) << row.name;
+        for (size_t i : lines.starts) EXPECT_LE(r.glyphs[i].x, 3) << row.name << " glyph " << i << " starts its line";
     }
 }
 
