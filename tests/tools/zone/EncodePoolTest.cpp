@@ -89,6 +89,24 @@ TEST(ZoneEncodePool, ABatchAskedForBehindAStartedOneIsMadeWithoutWaitingForIt) {
     EXPECT_FALSE(timedOut);
 }
 
+// The loop asks whether a started batch is over between its requests: the answer never waits, and is yes only
+// once every call has returned.
+TEST(ZoneEncodePool, DoneSaysWhetherEveryCallOfAStartedBatchReturnedWithoutWaiting) {
+    EncodePool pool(2);
+    Gate gate;
+    std::atomic<bool> timedOut{false};
+    auto job = pool.start(3, [&](size_t i, size_t) {
+        if (i == 0 && !gate.pass()) timedOut = true;
+    });
+    ASSERT_TRUE(gate.waitFor(1));
+    EXPECT_FALSE(EncodePool::done(job)) << "a call still runs";
+    gate.open();
+    pool.finish(job);
+    EXPECT_TRUE(EncodePool::done(job));
+    EXPECT_TRUE(EncodePool::done(nullptr)) << "no batch: nothing to wait for";
+    EXPECT_FALSE(timedOut);
+}
+
 TEST(ZoneEncodePool, WithoutThreadsAStartedBatchIsMadeAtOnce) {
     EncodePool pool(0);
     std::vector<size_t> threads;

@@ -687,6 +687,37 @@ TEST_F(ZoneStoreTest, ASliceEncodedBesideTheNextRequestsIsWhatTheyStandOnAndWhat
     for (const auto& [player, money] : want) EXPECT_EQ(s.inMemory(player).first, money) << player << " on disk";
 }
 
+// Slices started while the ones before them are still encoding: none waits for another, their rows reach the disk
+// in the order of their requests, and a request that finds a player of the oldest one stands on its change.
+TEST_F(ZoneStoreTest, SlicesStartedWhileTheOnesBeforeStillEncodeReachTheDiskInTheirOrder) {
+    DirectStore s;
+    s.encodeThreads = 3;
+    s.reopen();
+    const std::vector<std::vector<std::string>> slices{{"p", "q"}, {"r", "s"}, {"t", "u"}, {"v", "w"}};
+    for (const auto& slice : slices)
+        for (const auto& player : slice) s.request(player, 10);
+    ASSERT_EQ(s->durable().size(), 8u);
+    s.deferEnds = true;
+    std::vector<uint64_t> tickets;
+    for (const auto& slice : slices) {
+        for (const auto& player : slice) tickets.push_back(s.request(player, 1));
+        s->startDeferred();
+    }
+    tickets.push_back(s.request("p", 2));
+    s->finishDeferred();
+    s->waitDurable();
+    std::vector<uint64_t> order;
+    for (const auto& [ticket, ok] : s->durable()) {
+        EXPECT_TRUE(ok) << ticket;
+        order.push_back(ticket);
+    }
+    EXPECT_EQ(order, tickets) << "the writer took the slices out of their order";
+    EXPECT_EQ(s.inMemory("p").first, 13);
+    s.reopen();
+    for (const auto& slice : slices)
+        for (const auto& player : slice) EXPECT_EQ(s.inMemory(player).first, player == "p" ? 13 : 11) << player;
+}
+
 // A failed commit's news is taken while later requests on its player still wait for their encoding (started or
 // not): they stand on the failed change, so they fail with it, and nothing of either is kept.
 TEST_F(ZoneStoreTest, RequestsStillToEncodeWhenAFailureIsTakenFailWithIt) {

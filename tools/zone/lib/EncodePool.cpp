@@ -1,6 +1,8 @@
 #include "EncodePool.h"
 
 #include <pthread.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -12,6 +14,7 @@ struct EncodePool::Job {
     std::atomic<size_t> next{0};      // the next call to begin
     std::atomic<size_t> returned{0};  // calls that have returned
     bool complete = false;            // every call has returned (under m_)
+    bool signal = false;              // started: doneFd() tells of its end
 };
 
 namespace {
@@ -19,7 +22,7 @@ namespace {
 constexpr size_t kWorthAWake = 4;
 }  // namespace
 
-EncodePool::EncodePool(int threads) {
+EncodePool::EncodePool(int threads) : doneFd_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
     for (int i = 0; i < threads; ++i) threads_.emplace_back([this, i] { serve(size_t(i) + 1); });
 }
 
@@ -30,6 +33,13 @@ EncodePool::~EncodePool() {
     }
     wake_.notify_all();
     for (auto& t : threads_) t.join();
+    if (doneFd_ >= 0) ::close(doneFd_);
+}
+
+void EncodePool::clearDoneSignal() {
+    uint64_t n;
+    while (doneFd_ >= 0 && ::read(doneFd_, &n, sizeof n) > 0) {
+    }
 }
 
 void EncodePool::run(size_t count, const std::function<void(size_t)>& call) {
@@ -42,16 +52,22 @@ void EncodePool::runOn(size_t count, const std::function<void(size_t, size_t)>& 
         return;
     }
     // The asking thread takes calls too (finish): a helper that is slow to come leaves it the batch, not a wait.
-    finish(start(count, [&call](size_t i, size_t thread) { call(i, thread); }));
+    finish(launch(count, [&call](size_t i, size_t thread) { call(i, thread); }, false));
 }
 
 EncodePool::Started EncodePool::start(size_t count, std::function<void(size_t, size_t)> call) {
+    return launch(count, std::move(call), true);
+}
+
+EncodePool::Started EncodePool::launch(size_t count, std::function<void(size_t, size_t)> call, bool signal) {
     auto job = std::make_shared<Job>();
     job->call = std::move(call);
     job->count = count;
+    job->signal = signal;
     if (threads_.empty() || count == 0) {
         take(*job, 0);
         job->complete = true;
+        if (signal) tellDone();
         return job;
     }
     {
@@ -66,9 +82,12 @@ void EncodePool::take(Job& job, size_t self) {
     for (size_t i; (i = job.next.fetch_add(1, std::memory_order_relaxed)) < job.count;) {
         job.call(i, self);
         if (job.returned.fetch_add(1, std::memory_order_acq_rel) + 1 == job.count) {
-            std::lock_guard lock(m_);
-            job.complete = true;
-            done_.notify_all();
+            {
+                std::lock_guard lock(m_);
+                job.complete = true;
+                done_.notify_all();
+            }
+            if (job.signal) tellDone();
         }
     }
 }
@@ -80,6 +99,15 @@ void EncodePool::finish(const Started& job) {
     done_.wait(lock, [&] { return job->complete; });
     // Its calls are all begun, so no thread takes it up again.
     if (auto at = std::find(jobs_.begin(), jobs_.end(), job); at != jobs_.end()) jobs_.erase(at);
+}
+
+void EncodePool::tellDone() {
+    const uint64_t one = 1;
+    (void)!::write(doneFd_, &one, sizeof one);
+}
+
+bool EncodePool::done(const Started& job) {
+    return !job || job->returned.load(std::memory_order_acquire) == job->count;
 }
 
 void EncodePool::serve(size_t self) {

@@ -36,14 +36,22 @@ public:
     // a call may use what that thread owns alone.
     void runOn(size_t count, const std::function<void(size_t item, size_t thread)>& call);
     // As runOn(), but the calls are left to the pool's threads and start() returns at once. The call is kept
-    // until finish().
+    // until finish(). Once every call has returned, doneFd() becomes readable.
     Started start(size_t count, std::function<void(size_t item, size_t thread)> call);
     // Returns once every call of the started batch has returned; the asking thread makes those not yet begun.
     void finish(const Started& job);
+    // Whether every call of the started batch has returned (finish() then returns at once); never waits.
+    static bool done(const Started& job);
     // The threads that make calls, the asking one included.
     size_t threads() const { return threads_.size() + 1; }
+    // Readable once a started batch is over, so a loop polling descriptors learns of it without asking each
+    // batch; clearDoneSignal() makes it unreadable again.
+    int doneFd() const { return doneFd_; }
+    void clearDoneSignal();
 
 private:
+    Started launch(size_t count, std::function<void(size_t, size_t)> call, bool signal);
+    void tellDone();
     void serve(size_t self);
     // Makes calls of the job until none is left to begin.
     void take(Job& job, size_t self);
@@ -54,6 +62,7 @@ private:
     // The batches with calls still to begin, oldest first (under m_).
     std::deque<Started> jobs_;
     bool stopping_ = false;
+    int doneFd_ = -1;
 };
 
 }  // namespace vt::zone

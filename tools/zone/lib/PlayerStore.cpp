@@ -641,7 +641,7 @@ PlayerStore::~PlayerStore() {
         }
     } catch (const std::exception&) {
     }
-    if (encoding_) pool_->finish(encoding_->job);
+    for (auto& enc : encodings_) pool_->finish(enc->job);
     writer_.reset();
 }
 
@@ -1334,9 +1334,22 @@ void PlayerStore::handOver(Encoding& enc) {
 }
 
 void PlayerStore::finishEncoding() {
-    if (!encoding_) return;
-    std::unique_ptr<Encoding> enc = std::move(encoding_);
-    handOver(*enc);
+    while (!encodings_.empty()) {
+        std::unique_ptr<Encoding> enc = std::move(encodings_.front());
+        encodings_.pop_front();
+        handOver(*enc);
+    }
+}
+
+bool PlayerStore::handOverEncoded() {
+    bool any = false;
+    while (!encodings_.empty() && pool_->done(encodings_.front()->job)) {
+        std::unique_ptr<Encoding> enc = std::move(encodings_.front());
+        encodings_.pop_front();
+        handOver(*enc);
+        any = true;
+    }
+    return any;
 }
 
 void PlayerStore::finishDeferred() {
@@ -1347,14 +1360,14 @@ void PlayerStore::finishDeferred() {
 }
 
 void PlayerStore::startDeferred() {
-    finishEncoding();
+    // The batches before are left to encode: the loop waiting for them here held every burst's next requests.
+    handOverEncoded();
     if (deferred_.empty()) return;
     if (pool_->threads() == 1) {
         finishDeferred();
         return;
     }
-    encoding_ = encodingOf(std::exchange(deferred_, {}));
-    Encoding* enc = encoding_.get();
+    Encoding* enc = encodings_.emplace_back(encodingOf(std::exchange(deferred_, {}))).get();
     enc->job = pool_->start(enc->entries.size(), [this, enc](size_t i, size_t thread) { encodeOne(*enc, i, thread); });
 }
 
@@ -1418,8 +1431,8 @@ std::optional<CommitTimes> PlayerStore::takeTimes(uint64_t ticket) {
 }
 void PlayerStore::abandon() {
     // The pool's threads read the accounts until their encoding is over.
-    if (encoding_) pool_->finish(encoding_->job);
-    encoding_.reset();
+    for (auto& enc : encodings_) pool_->finish(enc->job);
+    encodings_.clear();
     abandoned_ = true;
     times_.clear();
     doneTimes_.clear();

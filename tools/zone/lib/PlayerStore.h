@@ -37,11 +37,13 @@
 // imported once, in one transaction, and then left where they are.
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "RankingIndex.h"
@@ -201,8 +203,11 @@ public:
     void finishDeferred();
     // As finishDeferred(), but the accounts are encoded by the pool's threads while the caller goes on with the
     // next requests: a request that finds one of them waits for it, and the rows reach the writer, in order,
-    // at the next startDeferred() or finishDeferred().
+    // at a later handOverEncoded(), startDeferred() or finishDeferred(). Several batches may be encoding at once.
     void startDeferred();
+    // Hands the rows of the started batches whose encoding is over to the writer, oldest first, up to the first
+    // one still encoding; never waits. Whether it handed any over.
+    bool handOverEncoded();
     // Commits what was changed outside a request (a feature's clock, a test's set-up).
     void commitLoose() { end(); }
     // The tickets committed since the last call, with whether they are on disk; a failed one has had its
@@ -317,7 +322,8 @@ private:
     std::unique_ptr<SqlDb> db_;  // the main thread's: reads, start-up
     std::unique_ptr<StoreWriter> writer_;
     std::unique_ptr<RecordPack> pack_;  // the main thread's, for the import (the writer packs with its own)
-    std::map<std::string, Entry> accounts_;
+    // Looked up on every request: hashed (entries stay where they are as it grows; encodings hold them).
+    std::unordered_map<std::string, Entry> accounts_;
     std::map<std::string, std::string> byUserId_;  // user id -> login id
     std::map<std::string, int> names_;
     std::map<std::pair<std::string, std::string>, std::vector<uint8_t>> state_;
@@ -332,9 +338,10 @@ private:
     uint64_t lastTicket_ = 0;  // the store's, handed out in order
     uint64_t handedOver_ = 0;
     std::vector<Deferred> deferred_;
-    // Deferred requests whose accounts the pool's threads encode while the loop goes on (startDeferred()).
+    // Deferred requests whose accounts the pool's threads encode while the loop goes on (startDeferred()),
+    // oldest first: their tickets reach the writer in that order.
     struct Encoding;
-    std::unique_ptr<Encoding> encoding_;
+    std::deque<std::unique_ptr<Encoding>> encodings_;
     std::unique_ptr<Encoding> encodingOf(std::vector<Deferred> batch);
     // Account i of the batch encoded (and packed when it changed) on that thread of the pool.
     void encodeOne(Encoding& enc, size_t i, size_t thread);

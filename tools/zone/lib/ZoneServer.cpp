@@ -53,6 +53,7 @@ constexpr uint64_t kListenKey = 0;
 constexpr uint64_t kWakeKey = 1;   // the store's writer
 constexpr uint64_t kInboxKey = 2;  // the shards' events
 constexpr uint64_t kShardKey = 3;  // the one shard the loop steps itself
+constexpr uint64_t kEncodedKey = 4;  // the store's encoders: a started slice is encoded
 // Enough requests that the encoders' wake pays, few enough that the writer starts early in a burst's pass.
 constexpr size_t kRequestsPerSlice = 64;
 }  // namespace
@@ -92,6 +93,8 @@ ZoneServer::ZoneServer(ZoneServerOptions options)
     added = added && ::epoll_ctl(epoll_, EPOLL_CTL_ADD, store_.wakeFd(), &ev) == 0;
     ev.data.u64 = kInboxKey;
     added = added && ::epoll_ctl(epoll_, EPOLL_CTL_ADD, inbox_.wakeFd(), &ev) == 0;
+    ev.data.u64 = kEncodedKey;
+    added = added && ::epoll_ctl(epoll_, EPOLL_CTL_ADD, store_.encoders().doneFd(), &ev) == 0;
     if (added) {
         const IoLimits limits{options_.keyMapping, options_.maxFrameLength, options_.maxOutputBytes};
         const int threads = std::max(options_.ioThreads, 0);
@@ -202,6 +205,10 @@ void ZoneServer::poll(int waitMs) {
         if (key == kListenKey) accept();
         else if (key == kShardKey) shards_[0]->step();
         else if (key == kWakeKey) deliverDurable();
+        else if (key == kEncodedKey) {
+            store_.encoders().clearDoneSignal();
+            store_.handOverEncoded();
+        }
     }
     takeEvents();
     closeIdle();
@@ -225,7 +232,9 @@ void ZoneServer::takeEvents() {
             store_.startDeferred();
             unfinished = 0;
         }
-        // Replies whose commit landed meanwhile leave now, not after every other request has been handled.
+        // Slices encoded meanwhile go to the writer, and replies whose commit landed leave now, not after every
+        // other request has been handled.
+        store_.handOverEncoded();
         if (store_.hasNews()) deliverDurable();
         switch (e.kind) {
             case IoEvent::Kind::Log: log(e.text); break;
@@ -238,9 +247,10 @@ void ZoneServer::takeEvents() {
             }
         }
     }
-    // The pass's players encoded at once, and their changes handed to the writer; the requests that changed
-    // nothing are answered now.
-    store_.finishDeferred();
+    // The pass's last slice is encoded by the encoders too: the loop goes on with what comes meanwhile, and
+    // hands it to the writer once the encoders tell it is done (poll). A request that finds one of its players
+    // waits for it.
+    store_.startDeferred();
     if (store_.hasNews()) deliverDurable();
 }
 
