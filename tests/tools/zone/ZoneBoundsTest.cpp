@@ -2,6 +2,10 @@
 // never logs in, a logged-in one that falls silent and one connection too many are let go, while the other
 // clients are answered; with the sockets on the loop and on threads of their own alike.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <fstream>
+#include <string>
 
 #include "model/wire/DHeroInfo.h"
 #include "support/ZoneFixture.h"
@@ -167,6 +171,38 @@ TEST_P(ZoneBoundsTest, HeldSocketsWithoutALoginNeverLockANewClientOut) {
 
 INSTANTIATE_TEST_SUITE_P(IoThreads, ZoneBoundsTest, ::testing::Values(0, 2),
                          [](const auto& p) { return p.param ? "Threaded" : "OnTheLoop"; });
+
+// The kernel's descriptor table of the process, as /proc tells its size (0: not told).
+size_t descriptorTableSize() {
+    std::ifstream in("/proc/self/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("FDSize:", 0) == 0) return std::stoul(line.substr(7));
+    return 0;
+}
+
+class ZoneDescriptorTableTest : public ZoneFixture {
+protected:
+    void SetUp() override {
+        tuneOptions = [](zone::ZoneServerOptions& o) { o.maxConnections = 3000; };
+        ZoneFixture::SetUp();
+    }
+};
+
+// A burst of connections never waits for the table to grow (each step of a threaded process waits for the
+// kernel's grace period): the server grows it at its start to what its connections may take.
+TEST_F(ZoneDescriptorTableTest, TheServerGrowsTheDescriptorTableForItsConnectionsAtItsStart) {
+    rlimit r{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &r), 0);
+    if (r.rlim_max < 3064) GTEST_SKIP() << "the descriptor limit is below the connections";
+    if (r.rlim_cur < 3064) {
+        // Raised, as the program does, and the server started again under it.
+        r.rlim_cur = r.rlim_max;
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &r), 0);
+        server.reset();
+        start();
+    }
+    EXPECT_GE(descriptorTableSize(), 3064u);
+}
 
 }  // namespace
 }  // namespace vt::test

@@ -13,7 +13,7 @@ struct EncodePool::Job {
     size_t count = 0;
     std::atomic<size_t> next{0};      // the next call to begin
     std::atomic<size_t> returned{0};  // calls that have returned
-    bool complete = false;            // every call has returned (under m_)
+    std::atomic<uint32_t> over{0};    // 1 once every call has returned
     bool signal = false;              // started: doneFd() tells of its end
 };
 
@@ -31,7 +31,7 @@ EncodePool::~EncodePool() {
         std::lock_guard lock(m_);
         stopping_ = true;
     }
-    wake_.notify_all();
+    news();
     for (auto& t : threads_) t.join();
     if (doneFd_ >= 0) ::close(doneFd_);
 }
@@ -66,38 +66,44 @@ EncodePool::Started EncodePool::launch(size_t count, std::function<void(size_t, 
     job->signal = signal;
     if (threads_.empty() || count == 0) {
         take(*job, 0);
-        job->complete = true;
-        if (signal) tellDone();
+        if (count == 0) ended(*job);
         return job;
     }
     {
         std::lock_guard lock(m_);
         jobs_.push_back(job);
     }
-    wake_.notify_all();
+    news();
     return job;
 }
 
 void EncodePool::take(Job& job, size_t self) {
     for (size_t i; (i = job.next.fetch_add(1, std::memory_order_relaxed)) < job.count;) {
         job.call(i, self);
-        if (job.returned.fetch_add(1, std::memory_order_acq_rel) + 1 == job.count) {
-            {
-                std::lock_guard lock(m_);
-                job.complete = true;
-                done_.notify_all();
-            }
-            if (job.signal) tellDone();
-        }
+        if (job.returned.fetch_add(1, std::memory_order_acq_rel) + 1 == job.count) ended(job);
     }
+}
+
+void EncodePool::ended(Job& job) {
+    job.over.store(1, std::memory_order_release);
+    job.over.notify_all();
+    if (job.signal) tellDone();
+}
+
+// Wakes the threads waiting for a batch. A futex word rather than a condition variable: glibc's broadcast waits
+// for the waiters its last one woke to have left, and a woken thread that had not yet got a core (beside busy
+// processes) held the loop in its notify for milliseconds.
+void EncodePool::news() {
+    generation_.fetch_add(1, std::memory_order_release);
+    generation_.notify_all();
 }
 
 void EncodePool::finish(const Started& job) {
     if (!job) return;
     take(*job, 0);
-    std::unique_lock lock(m_);
-    done_.wait(lock, [&] { return job->complete; });
+    while (!job->over.load(std::memory_order_acquire)) job->over.wait(0, std::memory_order_acquire);
     // Its calls are all begun, so no thread takes it up again.
+    std::lock_guard lock(m_);
     if (auto at = std::find(jobs_.begin(), jobs_.end(), job); at != jobs_.end()) jobs_.erase(at);
 }
 
@@ -112,14 +118,21 @@ bool EncodePool::done(const Started& job) {
 
 void EncodePool::serve(size_t self) {
     pthread_setname_np(pthread_self(), "zone-encode");  // apart in a profile
-    std::unique_lock lock(m_);
     for (;;) {
-        wake_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
-        if (stopping_) return;
-        Started job = jobs_.front();
-        lock.unlock();
+        // Read before the look at the batches: one handed over after the look has moved it on.
+        const uint32_t seen = generation_.load(std::memory_order_acquire);
+        Started job;
+        {
+            std::lock_guard lock(m_);
+            if (stopping_) return;
+            if (!jobs_.empty()) job = jobs_.front();
+        }
+        if (!job) {
+            generation_.wait(seen, std::memory_order_acquire);
+            continue;
+        }
         take(*job, self);
-        lock.lock();
+        std::lock_guard lock(m_);
         // Every call of it is begun: the next batch is the front one.
         if (!jobs_.empty() && jobs_.front() == job) jobs_.pop_front();
     }

@@ -8,7 +8,6 @@
 //
 // Batches are served in the order they were given; a call must not throw.
 #include <atomic>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -51,6 +50,9 @@ public:
 
 private:
     Started launch(size_t count, std::function<void(size_t, size_t)> call, bool signal);
+    // The last call of the job returned: its waiter and (started) doneFd() learn of it.
+    void ended(Job& job);
+    void news();
     void tellDone();
     void serve(size_t self);
     // Makes calls of the job until none is left to begin.
@@ -58,7 +60,7 @@ private:
 
     std::vector<std::thread> threads_;
     std::mutex m_;
-    std::condition_variable wake_, done_;
+    std::atomic<uint32_t> generation_{0};  // moved on by every batch handed over, and by the stop
     // The batches with calls still to begin, oldest first (under m_).
     std::deque<Started> jobs_;
     bool stopping_ = false;

@@ -80,6 +80,11 @@ ZoneServer::ZoneServer(ZoneServerOptions options)
         throw std::runtime_error("zone server: cannot listen on " + options_.host + ":" +
                                  std::to_string(options_.port) + ": " + why);
     }
+    // The descriptor table grows by doubling as connections come, and each step of a threaded process waits for
+    // a grace period of the kernel's (tens of milliseconds, inside an accept or another thread's open in the middle
+    // of a burst): grown here once to what the connections may take. Past the descriptor limit it grows as it goes.
+    const int room = int(std::min<size_t>(options_.maxConnections + 64, size_t{1} << 20));
+    if (const int high = ::fcntl(listen_, F_DUPFD_CLOEXEC, room); high >= 0) ::close(high);
     socklen_t len = sizeof a;
     ::getsockname(listen_, reinterpret_cast<sockaddr*>(&a), &len);
     port_ = ntohs(a.sin_port);
