@@ -321,10 +321,20 @@ TEST_F(GetCardTest, ABustIdIsAFileNameAndAMissingPictureIsTheDefault) {
         step();
     }
     ASSERT_TRUE(card->picture());
-    EXPECT_DOUBLE_EQ(card->picture()->width(), 265);
-    EXPECT_DOUBLE_EQ(card->picture()->height(), 376);
-    EXPECT_DOUBLE_EQ(card->picture()->getTexCoords(1).x, 1 - 35.0 / 2 / 300);
-    EXPECT_DOUBLE_EQ(card->picture()->getTexCoords(3).y, 0.8);
+    const auto& pic = *card->picture();
+    EXPECT_DOUBLE_EQ(pic.width(), 265);
+    EXPECT_DOUBLE_EQ(pic.getTexCoords(1).x, 1 - 35.0 / 2 / 300);
+    // The bust lies inside the frame's window (42, 77, 287 x 279) instead of rising above the card...
+    EXPECT_GE(pic.x(), 42);
+    EXPECT_GE(pic.y(), 77);
+    EXPECT_LE(pic.x() + pic.width(), 42 + 287);
+    EXPECT_LE(pic.y() + pic.height(), 77 + 279);
+    // ...and each picture row stays where the whole bust (top 80 % over 376 px from y -33) puts it.
+    auto rowAt = [](double y) { return (y + 33) / 376 * 0.8; };
+    EXPECT_DOUBLE_EQ(pic.getTexCoords(0).y, rowAt(pic.y()));
+    EXPECT_DOUBLE_EQ(pic.getTexCoords(1).y, rowAt(pic.y()));
+    EXPECT_DOUBLE_EQ(pic.getTexCoords(3).y, rowAt(pic.y() + pic.height()));
+    EXPECT_DOUBLE_EQ(pic.getTexCoords(3).y, 0.8);
     panel->hide();  // the picture is disposed with the card
     EXPECT_FALSE(card->picture());
 }

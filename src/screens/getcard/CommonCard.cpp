@@ -40,7 +40,7 @@ void CommonCard::fill(const std::string& pictureId, int32_t stars) {
     removeChildren();
     addBottomChild(c_, {.texture = "card_bg"});
     addBottomChild(c_, {.texture = "card_border_bottom", .x = 42, .y = 44});
-    addTopChild(c_, {.texture = "card_border_top", .x = 42, .y = 77, .width = 287, .height = 279});
+    addTopChild(c_, {.texture = "card_border_top", .x = FRAME_X, .y = FRAME_TOP, .width = FRAME_W, .height = FRAME_H});
     stars_->removeChildren(0, -1, true);
     // The count comes from the record: the row draws no more stars than fit its width.
     const int32_t shown = std::min(stars, STAR_ROW_WIDTH / STAR_GAP);
@@ -69,14 +69,17 @@ void CommonCard::onPicture(uint64_t generation, const ImageViewPtr& view) {
     dropPicture();
     picture_ = ImageWrapper::create(*view, path_);
     const double c = cropOf(picture_->width());
-    picture_->setTexCoords(0, {c, 0});
-    picture_->setTexCoords(1, {1 - c, 0});
-    picture_->setTexCoords(2, {c, 0.8});
-    picture_->setTexCoords(3, {1 - c, 0.8});
+    // The bust keeps its place and scale (its top 80 % over 376 px from y -33), but only the part inside the
+    // frame's window shows: a picture with its own background would otherwise stand as a slab above the card.
+    const double top = PICTURE_SHOWN * (FRAME_TOP - PICTURE_Y) / PICTURE_H;
+    picture_->setTexCoords(0, {c, top});
+    picture_->setTexCoords(1, {1 - c, top});
+    picture_->setTexCoords(2, {c, PICTURE_SHOWN});
+    picture_->setTexCoords(3, {1 - c, PICTURE_SHOWN});
     picture_->setWidth(PICTURE_W);
-    picture_->setHeight(PICTURE_H);
-    picture_->setX(53);
-    picture_->setY(-33);
+    picture_->setHeight(PICTURE_Y + PICTURE_H - FRAME_TOP);
+    picture_->setX(PICTURE_X);
+    picture_->setY(FRAME_TOP);
     std::weak_ptr<gpu::DisplayObject> weak = shared();
     picture_->addEventListener(gpu::Event::REMOVED_FROM_STAGE, gpu::Listener([weak](gpu::Event&) {
         if (auto self = std::static_pointer_cast<CommonCard>(weak.lock()); self && !self->isDisposed()) self->dropPicture();

@@ -14,6 +14,7 @@
 #include "display/DisplayFixture.h"
 #include "display/MotionXml.h"
 #include "display/anim/UIXmlInfoManager.h"
+#include "display/geom/UIGrid9Manager.h"
 #include "display/panel/LayerSprite.h"
 #include "display/panel/UIDummy.h"
 #include "display/panel/UIUtil.h"
@@ -458,6 +459,13 @@ TEST_F(PanelHeroTest, ChoosingAHeroShowsItsInformationAndTheLevelUpTabOpensTheIt
     ASSERT_TRUE(owned && none);
     EXPECT_TRUE(owned->touchable());
     EXPECT_FALSE(none->touchable()) << "an item not owned takes no press";
+    // The white caption "EXP ..." stands on the card's white square, which has to stay a faint plate over the
+    // dark panel for the caption to be read.
+    for (auto* card : {owned, none}) {
+        ASSERT_TRUE(card->plate());
+        EXPECT_TRUE(card->plate()->visible());
+        EXPECT_LE(card->plate()->alpha(), 0.3);
+    }
     events.got.clear();
     owned->press();
     owned->release();

@@ -701,6 +701,26 @@ TEST_F(SnapshotTest, TheLayersScreensTakeOverAreInPlace) {
     }
 }
 
+// The new-hero show covers the screen it is shown over: its background loop stays opaque (the draw results
+// beneath would show through it, their buttons under its prompt) and drifts no farther than the cover image's
+// margin, 24 px at 16:9.
+TEST_F(SnapshotTest, TheNewHeroShowsBackgroundLoopHidesTheScreenBeneath) {
+    auto info = MultiLayerMc::loadXmlInfoFromPath("ui_assets/multilayer/panel_getcard_bgani");
+    ASSERT_TRUE(info && info->mapLayers.count("bg"));
+    const auto& motion = *info->mapLayers.at("bg");
+    // The motion's children: its source first, then the key frames, each with its colour first.
+    int32_t keys = 0;
+    for (int32_t i = 1; motion.childAttribute("index", {i}); ++i, ++keys) {
+        const auto index = *motion.childAttribute("index", {i});
+        const auto alpha = motion.childAttribute("alphaMultiplier", {i, 0, 0});
+        ASSERT_TRUE(alpha) << "key " << index;
+        EXPECT_DOUBLE_EQ(std::stod(*alpha), 1) << "key " << index;
+        EXPECT_LT(std::abs(std::stod(motion.childAttribute("x", {i}).value_or("0"))), 24) << "key " << index;
+        EXPECT_LT(std::abs(std::stod(motion.childAttribute("y", {i}).value_or("0"))), 9) << "key " << index;
+    }
+    EXPECT_GE(keys, 2);
+}
+
 TEST_F(SnapshotTest, TheStartUpAndSceneSnapshotsAreCompressedDescriptions) {
     const auto login = amf::decode(zip::uncompress(bytesOf(kAssets / "art_assets/common/LoginXmlInfoManager.amf3"), 1 << 24));
     ASSERT_TRUE(login.isObject());

@@ -28,7 +28,9 @@ void HeroLevelUpItem::initData(const ListItemDataPtr& data) {
     expData_ = std::dynamic_pointer_cast<HeroLvupUiData>(data);
     if (!expData_) return;
     auto* c = content();
+    // The white square is only a faint plate: at full strength the white caption on it cannot be read.
     normal_ = addUIGrid9(c, {.texture = "white_grid9_0", .width = WIDTH, .height = HEIGHT});
+    if (normal_) normal_->setAlpha(PLATE_ALPHA);
     selected_ = addUIGrid9(c, {.texture = "blue_select_grid9_0", .width = WIDTH, .height = HEIGHT});
     if (selected_) selected_->setVisible(false);
     addText({.text = "EXP <green>" + std::to_string(expData_->exp) + "</green>", .fontSize = 22, .x = WIDTH / 2,

@@ -23,6 +23,7 @@ class UITextField;
 class HeroLevelUpItem : public ListItem {
 public:
     static constexpr int32_t WIDTH = 205, HEIGHT = 205;
+    static constexpr double PLATE_ALPHA = 0.25;
     void initData(const ListItemDataPtr& data) override;
     void dispose() override;
     // The count text: the view's owned count.
@@ -30,6 +31,7 @@ public:
     const HeroLvupUiDataPtr& expData() const { return expData_; }
     bool pressed() const { return pressed_; }
     bool touchable() const { return touchable_; }
+    const std::shared_ptr<UIGrid9Manager>& plate() const { return normal_; }
     void press();
     void release();
 
