@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
         server.run();
         g_server = nullptr;
         server.log("stopped");
-        server.flushLog();
+        server.flushLog(true);
     } catch (const vt::zone::StoreError& e) {
         std::fprintf(stderr, "vantor-zone: %s\n", e.what());
         return 2;

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <string>
@@ -58,6 +59,34 @@ TEST(LogWriterTest, DrainReturnsWithTheLinesWritten) {
     EXPECT_EQ(readAvailable(p[0]), "") << "a line leaves only with its pass";
     w.drain();
     EXPECT_EQ(readAvailable(p[0]), "unflushed\n");
+    ::close(p[0]);
+    ::close(p[1]);
+}
+
+// The loop flushes after every pass, but the thread is woken only for a batch of lines, or for all of them when
+// the loop is about to wait: a wake per pass cost the loop its core in a burst.
+TEST(LogWriterTest, APassHandsOverABatchOfLinesAndAWaitAllOfThem) {
+    int p[2];
+    ASSERT_EQ(::pipe2(p, O_NONBLOCK), 0);
+    LogWriter w(p[1], "");
+    w.line("one request");
+    w.flush();
+    EXPECT_EQ(readAvailable(p[0]), "") << "a pass of one line woke the thread";
+    std::string want = "one request\n";
+    while (want.size() < 40 * 1024) {
+        w.line("#12 <- 1000003 b12");
+        want += "#12 <- 1000003 b12\n";
+    }
+    w.flush();
+    // The batch is written without another flush: read until it is all there (or the bound says it never came).
+    std::string got;
+    for (pollfd f{p[0], POLLIN, 0}; got.size() < want.size() && ::poll(&f, 1, 20'000) == 1;) got += readAvailable(p[0]);
+    EXPECT_EQ(got, want);
+    w.line("before a wait");
+    w.flush(true);
+    got.clear();
+    for (pollfd f{p[0], POLLIN, 0}; got.empty() && ::poll(&f, 1, 20'000) == 1;) got += readAvailable(p[0]);
+    EXPECT_EQ(got, "before a wait\n");
     ::close(p[0]);
     ::close(p[1]);
 }

@@ -16,7 +16,7 @@ LogWriter::LogWriter(int fd, std::string prefix, size_t maxWaitingBytes)
 }
 
 LogWriter::~LogWriter() {
-    flush();
+    flush(true);
     {
         std::lock_guard lock(m_);
         stopping_ = true;
@@ -31,8 +31,8 @@ void LogWriter::line(std::string_view text) {
     pass_.push_back('\n');
 }
 
-void LogWriter::flush() {
-    if (pass_.empty()) return;
+void LogWriter::flush(bool now) {
+    if (pass_.empty() || (!now && pass_.size() < kBatch)) return;
     std::unique_lock lock(m_);
     // A reader that stopped reading: the loop waits rather than the lines growing without end.
     written_.wait(lock, [&] { return waiting_.size() < maxWaiting_; });
@@ -44,7 +44,7 @@ void LogWriter::flush() {
 }
 
 void LogWriter::drain() {
-    flush();
+    flush(true);
     std::unique_lock lock(m_);
     written_.wait(lock, [&] { return waiting_.empty() && !writing_; });
 }

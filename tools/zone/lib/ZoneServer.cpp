@@ -138,8 +138,8 @@ void ZoneServer::log(const std::string& line) {
     if (!started_) out_->drain();
 }
 
-void ZoneServer::flushLog() {
-    if (out_) out_->flush();
+void ZoneServer::flushLog(bool now) {
+    if (out_) out_->flush(now);
 }
 
 int64_t ZoneServer::nowMs() const { return runtime::Clock::deviceMs(); }
@@ -200,6 +200,13 @@ void ZoneServer::poll(int waitMs) {
     // What became durable since the last step is answered first, so a wait below never holds a ready reply.
     deliverDurable();
     if (inbox_.hasNews()) waitMs = 0;
+    // The lines of the passes before leave before a wait, unless commits still to come wake the loop soon (a
+    // wake of the log's thread per commit cost a burst's loop its core); in a burst they leave a batch at a time,
+    // and none waits past a tenth of a second.
+    if (waitMs > 0 && (held_.empty() || WaitStats::nowUs() - logHandedUs_ >= 100'000)) {
+        flushLog(true);
+        logHandedUs_ = WaitStats::nowUs();
+    }
     events_.resize(8);
     int rc;
     do {

@@ -121,8 +121,8 @@ public:
     PlayerStore& store() { return store_; }
     const HandlerTable& handlers() const { return handlers_; }
     void log(const std::string& line);
-    // Hands the log lines of the pass to their writer (standard output only).
-    void flushLog();
+    // Hands the log lines to their writer (standard output only): once they fill a batch, or all with `now`.
+    void flushLog(bool now = false);
     // The server's clock, milliseconds since 1970 (the runtime clock, so tests can set it).
     int64_t nowMs() const;
 
@@ -215,6 +215,7 @@ private:
     std::atomic<bool> waitsWanted_{false};
     WaitStats waits_;
     bool started_ = false;  // listening: log lines wait for the end of their pass
+    int64_t logHandedUs_ = 0;  // when the log's lines were last all handed to its thread
     int64_t handled_ = 0;
     std::map<std::string, std::shared_ptr<void>> featureState_;
     // Replies waiting for their request's commit, by the store's ticket.
