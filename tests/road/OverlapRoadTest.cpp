@@ -98,7 +98,14 @@ protected:
         auto& c = *hero->heroContent();
         ASSERT_TRUE(until(p, [&] { return c.bagShowing() && c.bag()->grid() && !c.bag()->grid()->builtRows().empty(); }));
         check(p, "hero-bag");
-        tapWidget(p, *c.bag()->grid()->builtRows().front());
+        // The rows stand on the page below the tab row, which the general rule lets a tab's skin cover: the
+        // first row must start under the tabs, or their skins hide its top.
+        const auto& first = *c.bag()->grid()->builtRows().front();
+        const auto row = test::road::boxOf(first);
+        const auto tabs = test::road::boxOf(*c.bag()->tabs());
+        EXPECT_GE(row.y, tabs.y + tabs.height - 1) << "the first row starts at " << row.y << ", under the tabs ending at "
+                                                   << tabs.y + tabs.height;
+        tapWidget(p, first);
         ASSERT_TRUE(until(p, [&] { return c.infoShowing() && !c.leftSliding(); })) << "no hero information";
         frames(p, 30);
         check(p, "hero-information");

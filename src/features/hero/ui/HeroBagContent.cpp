@@ -361,12 +361,12 @@ void HeroBagContent::build() {
     for (int32_t t = 0; t < 4; ++t) tabs_->addTab("tab_unit_line_" + std::to_string(t), t);
     tabs_->refresh();
     tabs_->setX(60);
-    tabs_->setY(-60);
+    tabs_->setY(TABS_Y);
     tabs_->setCurTab(TAB_ALL);
     tabs_->cbClickTab = Fn<void(int32_t)>([this](int32_t t) { selectTab(t); });
     addChild(tabs_);
     holder_->setX(50);
-    holder_->setY(10);
+    holder_->setY(LIST_Y);
     panelTopLayer()->addChild(holder_);
 }
 

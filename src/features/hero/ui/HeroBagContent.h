@@ -156,6 +156,9 @@ class HeroBagContent : public GpuLayerDisplayBase {
 public:
     static constexpr int32_t TAB_ALL = -1;
     static constexpr int32_t VIEW_W = 995, VIEW_H = 470;
+    // The tab row's skins reach 86 below its y (its underline 85): the list starts clear of them, so its first
+    // row is whole and takes its own taps, and still ends inside the frame (-10 to 550).
+    static constexpr double TABS_Y = -60, LIST_Y = 30;
     static std::shared_ptr<HeroBagContent> create(HeroContent* frame);
     explicit HeroBagContent(HeroContent* frame) : frame_(frame) {}
     ~HeroBagContent() override;
