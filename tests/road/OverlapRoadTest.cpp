@@ -141,6 +141,30 @@ protected:
             return c.built() && c.chapterViewShown() && !c.chapterList()->flyingIn() && c.chapterList()->listAttached();
         }));
         frames(p, 20);
+        check(p, "chapters");
+        // The next page of chapters, turned by its right arrow as a player does: there the left arrow shows, and
+        // it must stand whole in the window to be seen and tapped back.
+        const auto& view = *c.chapterList()->view();
+        ASSERT_GT(view.pageAmount(), 1) << "the chapters fill one page";
+        const auto arrow = [&](bool right) -> const gpu::DisplayObject* {
+            const auto& arrows = *view.arrowsSprite();
+            for (int i = 0; i < arrows.numChildren(); ++i) {
+                const auto* a = arrows.getChildAt(i).get();
+                if ((a->x() > view.body()->width() / 2) == right) return a;
+            }
+            return nullptr;
+        };
+        ASSERT_TRUE(arrow(true) && !arrow(false)) << "the first page shows the right arrow alone";
+        tap(p, *arrow(true));
+        ASSERT_TRUE(until(p, [&] { return view.pageIndex() == 1 && arrow(false); })) << "the right arrow turns no page";
+        frames(p, 20);
+        check(p, "chapters-page-2");
+        const auto left = arrow(false)->getBounds(nullptr);
+        EXPECT_TRUE(left.x >= 0 && left.x + left.width <= winW && left.y >= 0 && left.y + left.height <= winH)
+            << "the left arrow stands at " << test::layout::str(left) << " in a window of " << sizeName();
+        tap(p, *arrow(false));
+        ASSERT_TRUE(until(p, [&] { return view.pageIndex() == 0; })) << "the left arrow turns no page back";
+        frames(p, 20);
         const auto& tiles = c.chapterList()->list()->itemList();
         ASSERT_FALSE(tiles.empty());
         tapWidget(p, *tiles.front());

@@ -358,17 +358,19 @@ TEST_F(PanelBattleListTest, TheTilesAndTheDetailAreDrawn) {
     ASSERT_TRUE(content().chapterList()->listAttached());
     engine->renderer().renderStage(engine->stage());
     auto bmp = engine->renderer().readBackBuffer();
-    // The open tile's frame edge, and the locked tile's lock overlay over its frame.
-    EXPECT_TRUE(near(at(bmp, 12, 110 + 2), {255, 32, 32}, 8));
-    EXPECT_TRUE(near(at(bmp, 280 + 140, 110 + 280), {32, 32, 255}, 8));
-    EXPECT_TRUE(near(at(bmp, 1200, 400), {0, 0, 0}, 8)) << "no third tile";
+    // The page of four tiles (1,120 wide) is centred on the 1280 wide screen. The open tile's frame edge, and
+    // the locked tile's lock overlay over its frame.
+    const int x0 = (1280 - 4 * 280) / 2;
+    EXPECT_TRUE(near(at(bmp, x0 + 12, 110 + 2), {255, 32, 32}, 8));
+    EXPECT_TRUE(near(at(bmp, x0 + 280 + 140, 110 + 280), {32, 32, 255}, 8));
+    EXPECT_TRUE(near(at(bmp, x0 + 2 * 280 + 140, 400), {0, 0, 0}, 8)) << "no third tile";
 
     panel->showInstanceList({stage("s1", 2)}, "cha01", false);
     step(8);
     ASSERT_TRUE(content().stageViewShown());
     engine->renderer().renderStage(engine->stage());
     bmp = engine->renderer().readBackBuffer();
-    EXPECT_FALSE(near(at(bmp, 12, 110 + 2), {255, 32, 32}, 8)) << "the tiles are gone";
+    EXPECT_FALSE(near(at(bmp, x0 + 12, 110 + 2), {255, 32, 32}, 8)) << "the tiles are gone";
     panel->removeFromParent();
 }
 

@@ -113,9 +113,9 @@ void ChapterListContent::showChapterList(const std::vector<ChapterUiDataPtr>& ch
                                         ChapterItem::WIDTH, ChapterItem::HEIGHT, PER_PAGE, false);
     list_->loop = false;
     list_->amountPerPage = 1;
-    list_->setSize(PER_PAGE * ChapterItem::WIDTH, ChapterItem::HEIGHT);
+    list_->setSize(WIDTH, ChapterItem::HEIGHT);
     list_->registerClickItemCallback(ListItemFn(this, &ChapterListContent::onTap));
-    view_ = ScrollPanel::create(list_, UIScrollBar::create(host_), PER_PAGE * ChapterItem::WIDTH, ChapterItem::HEIGHT, 1,
+    view_ = ScrollPanel::create(list_, UIScrollBar::create(host_), WIDTH, ChapterItem::HEIGHT, 1,
                                 true, true, false, 0, 0, 35, true, 0, false);
     list_->setPageIndex(pageStart_ / PER_PAGE);
     list_->showList();
@@ -129,7 +129,8 @@ void ChapterListContent::showChapterList(const std::vector<ChapterUiDataPtr>& ch
         tile->setTouchable(false);
         return tile;
     };
-    in.from = [](int32_t slot) { return ChapterTileFlight::Place{120.0 + 370 * slot, 90}; };
+    // The motions play on the host's animation layer: they follow the list wherever the host places it.
+    in.from = [this](int32_t slot) { return ChapterTileFlight::Place{x() + 120.0 + 370 * slot, 90}; };
     in.rest = [](int32_t slot) { return ChapterTileFlight::Place{double(ChapterItem::WIDTH * slot), 0}; };
     in.over = [this] { return listAttached(); };
     in.landed = [this] {
@@ -150,7 +151,7 @@ void ChapterListContent::hide() {
         tile->setContent(host_);
         tile->initData(chapters_[at]);
         tile->setTouchable(false);
-        copies.push_back({tile, s, {170.0 + ChapterItem::WIDTH * s, 348}});
+        copies.push_back({tile, s, {x() + 170.0 + ChapterItem::WIDTH * s, 348}});
     }
     flight_.flyOut(copies, [this] {
         if (aniHide_) aniHide_();

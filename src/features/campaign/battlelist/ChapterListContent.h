@@ -48,6 +48,8 @@ protected:
 class ChapterListContent : public GpuLayerDisplayBase {
 public:
     static constexpr int32_t PER_PAGE = 4;
+    // A page of tiles; the page arrows stand just outside it on either side.
+    static constexpr int32_t WIDTH = PER_PAGE * ChapterItem::WIDTH;
     static constexpr int32_t HAND_OVER_FRAMES = ChapterTileFlight::HAND_OVER_FRAMES;
 
     static std::shared_ptr<ChapterListContent> create(BattleListContent* host);
