@@ -90,9 +90,11 @@
 #include "screens/confirm/PanelCommonConfirm.h"
 #include "screens/top/PanelTop.h"
 #include "screens/top/TopContent.h"
+#include "support/LayerBox.h"
 #include "support/LogCapture.h"
 #include "support/RoadFixture.h"
 #include "support/RoadState.h"
+#include "support/ScreenLayout.h"
 #include "support/TempRoots.h"
 #include "support/ZoneFixture.h"
 #include "vantor/Program.h"
@@ -101,6 +103,7 @@
 #include "widgets/buttons/UITabGroup.h"
 #include "widgets/counters/UIPctLine.h"
 #include "widgets/scroll/ListPanel.h"
+#include "widgets/scroll/ScrollPanel.h"
 
 namespace vt {
 namespace {
@@ -259,6 +262,36 @@ protected:
         tap(p, *start->skinLayer());
         ASSERT_TRUE(until(p, [&] { return tactical() && onPanel(PanelTactical::ID); })) << "no formation screen";
         frames(p, 30);
+    }
+    // The hero band's page dots and number stand between the list's box and the slot area's, touching neither
+    // box's edge band (the frame's outline, arrow strip and border line), and the cards stand above the list
+    // box's bottom band.
+    void expectDotsClearOfTheFrames() {
+        auto info = tactical()->tacticalContent()->infoBlock();
+        ASSERT_TRUE(info && info->heroScroll() && info->listFrame() && info->areaFrame());
+        const auto dots = info->heroScroll()->dotsSprite()->getBounds(nullptr);
+        ASSERT_GT(dots.height, 0) << "no page dots under the hero band";
+        const double scale = H / 720.0;
+        const auto band = [&](const gpu::Rectangle& f, bool top) {
+            // The top edge: outline and border line, 12 deep; the bottom: arrow strip to outline, 16.
+            return top ? std::pair{f.y, f.y + 12 * scale} : std::pair{f.y + f.height - 16 * scale, f.y + f.height};
+        };
+        const auto crosses = [](const gpu::Rectangle& r, std::pair<double, double> b) {
+            return r.y < b.second && r.y + r.height > b.first;
+        };
+        const std::pair<const char*, std::shared_ptr<GpuLayerDisplayBase>> frames[] = {
+            {"the list's box", info->listFrame()}, {"the slot area's box", info->areaFrame()}};
+        for (const auto& [name, frame] : frames) {
+            const auto f = test::road::boxOf(*frame);
+            for (bool top : {true, false})
+                EXPECT_FALSE(crosses(dots, band(f, top)))
+                    << "the page dots at " << dots.y << ".." << dots.y + dots.height << " touch the "
+                    << (top ? "top" : "bottom") << " edge of " << name << " at " << f.y << ".." << f.y + f.height;
+        }
+        const auto list = test::road::boxOf(*info->listFrame());
+        for (const auto& card : info->heroListView()->itemList())
+            EXPECT_FALSE(crosses(test::road::boxOf(*card), band(list, false)))
+                << "a hero card at " << test::layout::str(test::road::boxOf(*card)) << " stands on the list box's foot";
     }
     // Every hero card in turn goes to the next free lead slot (the captain's first); the start button sends the
     // formation and the fight begins.
@@ -420,6 +453,7 @@ TEST_F(PlayableRoadTest, AGuestCreatesAPlayerWinsTheFirstStageAndComesHomeWithIt
         ASSERT_NO_FATAL_FAILURE(openFormation(program));
         const auto formationShot = shot(program, "road-6-formation");
         expectDrawn(formationShot, "the formation screen");
+        ASSERT_NO_FATAL_FAILURE(expectDotsClearOfTheFrames());
 
         const Holdings before = onServer();
         ASSERT_NO_FATAL_FAILURE(startWithEveryHero(program));

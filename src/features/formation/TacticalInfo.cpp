@@ -21,8 +21,8 @@ std::shared_ptr<TacticalInfo> TacticalInfo::create(GpuContentDisplayBase* c) {
 TacticalInfo::~TacticalInfo() = default;
 
 void TacticalInfo::build() {
-    addCommonBg(c_, {.width = 1230, .height = 205, .y = 60});
-    addCommonBg(c_, {.width = 1230, .height = 340, .y = 262, .showTopBg = false});
+    listFrame_ = addCommonBg(c_, {.width = 1230, .height = LIST_FRAME_H, .y = LIST_FRAME_Y});
+    areaFrame_ = addCommonBg(c_, {.width = 1230, .height = AREA_FRAME_H, .y = AREA_FRAME_Y, .showTopBg = false});
     tabs_ = UITabGroup::create(c_, false);
     tabs_->tabWidth = 170;
     tabs_->addTab("hero_tab_txt", TAB_HERO);

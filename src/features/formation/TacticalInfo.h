@@ -30,6 +30,11 @@ public:
     static constexpr int32_t TAB_HERO = 0, TAB_PET = 1;
     static constexpr int32_t CARD_W = 140, CARD_H = 156, COLUMNS = 8;
     static constexpr double BAND_X = 50, BAND_Y = 80, AREA_Y = 255;
+    // The band's page dots and number stand 180 to 197 below its top (260 to 277 here), between the cards'
+    // foot (239) and the area's team headings (288), which stay where the tutorial's pointers find the slots
+    // under them. The two boxes share that room: the list's box ends with its bottom edge under the cards, the
+    // area's begins under the dots, and the dots stand in the gap between them, touching neither box's edge.
+    static constexpr double LIST_FRAME_Y = 60, LIST_FRAME_H = 197, AREA_FRAME_Y = 278, AREA_FRAME_H = 324;
 
     static std::shared_ptr<TacticalInfo> create(GpuContentDisplayBase* c);
     explicit TacticalInfo(GpuContentDisplayBase* c) : c_(c) {}
@@ -68,6 +73,10 @@ public:
     const std::shared_ptr<TacticalTeamFightSlotInfo>& teamFightArea() const { return teamFight_; }
     const std::shared_ptr<ListPanel>& heroListView() const { return heroList_; }
     const std::shared_ptr<ListPanel>& petListView() const { return petList_; }
+    const std::shared_ptr<ScrollPanel>& heroScroll() const { return heroView_; }
+    // The two background boxes: the list band's, then the slot area's.
+    const std::shared_ptr<GpuLayerDisplayBase>& listFrame() const { return listFrame_; }
+    const std::shared_ptr<GpuLayerDisplayBase>& areaFrame() const { return areaFrame_; }
     const std::shared_ptr<UITabGroup>& tabs() const { return tabs_; }
     const std::vector<std::shared_ptr<HeroUiData>>& heroes() const { return heroes_; }
     const std::vector<RoziviPetUiDataPtr>& pets() const { return pets_; }
@@ -87,6 +96,7 @@ private:
     GpuContentDisplayBase* c_;
     gpu::SpritePtr holder_ = gpu::Sprite::create();
     std::shared_ptr<GpuLayerDisplayBase> slotHolder_;
+    std::shared_ptr<GpuLayerDisplayBase> listFrame_, areaFrame_;
     std::shared_ptr<UITabGroup> tabs_;
     std::shared_ptr<ListPanel> heroList_, petList_;
     std::shared_ptr<ScrollPanel> heroView_, petView_;
