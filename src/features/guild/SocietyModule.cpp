@@ -16,7 +16,6 @@
 #include "frame/MainModule.h"
 #include "model/hero/Hero.h"
 #include "model/hero/HeroManager.h"
-#include "model/items/ItemManager.h"
 #include "model/tables/HeroContainer.h"
 #include "model/tables/HeroData.h"
 #include "model/tables/VipContainer.h"
@@ -64,10 +63,11 @@ constexpr int32_t NAME_LIMIT = 24, CHAT_LIMIT = 100;
 // The shared get-bonus screen on the top layer, with the rewards in the order they came.
 void showGetBonus(const std::vector<DRewardInfoPtr>& rewards) {
     std::vector<RewardUiDataPtr> views;
+    // Every reward type has its view here (money, cash and heroes as well as items): the item table alone
+    // would drop a patrol's money and report it missing.
     for (const auto& r : rewards)
         if (r)
-            if (auto v = ItemManager::instance().readRewardUiData(r->type, r->rewardDataID, r->amount, r->amount))
-                views.push_back(v);
+            if (auto v = r->readUiData()) views.push_back(v);
     auto& root = UIMain::instance();
     root->showTop(PanelCommonGetBonus::ID);
     if (auto bonus = std::dynamic_pointer_cast<PanelCommonGetBonus>(root->cachedPanel(PanelCommonGetBonus::ID)))

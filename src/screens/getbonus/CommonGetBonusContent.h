@@ -27,6 +27,7 @@ public:
 
     const std::shared_ptr<CommonGetBonusAnimation>& sequence() const { return ani_; }
     bool hasPendingList() const { return pending_.has_value(); }
+    const std::optional<std::vector<RewardUiDataPtr>>& pendingList() const { return pending_; }
 
 private:
     void onLoaded();

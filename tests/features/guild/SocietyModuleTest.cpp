@@ -16,6 +16,8 @@
 #include "model/user/User.h"
 #include "screens/base/SharedScreens.h"
 #include "screens/confirm/PanelCommonConfirm.h"
+#include "screens/getbonus/CommonGetBonusContent.h"
+#include "screens/getbonus/PanelCommonGetBonus.h"
 #include "support/FixedReward.h"
 #include "support/GuildTables.h"
 #include "support/LinkHarness.h"
@@ -684,4 +686,34 @@ TEST_F(SocietyBountyTest, AHelpCountsOneItemMoreWhateverTheAmountAndRedrawsTheEn
     EXPECT_EQ(entry->userId, "p2");
     EXPECT_EQ(entry->requestData->curAmount, 2) << "the rebuilt entry shows the new count";
     EXPECT_EQ(entry->ownHaveNum, 1);
+}
+
+TEST_F(SocietyBountyTest, AClaimedPatrolShowsEveryRewardItPaysMoneyIncluded) {
+    inGuild(3, 0);
+    UIMain::instance()->getPanel(IPanelGuild::ID);
+    auto claimed = std::make_shared<SSocietyPatrolRewardResponse>();
+    auto pay = std::make_shared<DRewardInfo>();
+    pay->type = 100;
+    pay->rewardDataID = "money";
+    pay->amount = 2000;
+    auto ore = std::make_shared<DRewardInfo>();
+    ore->type = 601;
+    ore->rewardDataID = "i001";
+    ore->amount = 2;
+    claimed->rewardInfo = {pay, ore};
+    claimed->userMoney = 2000;
+    const size_t before = peer.frames.size();
+    module->patrolGetRewardResponse(claimed);
+    EXPECT_EQ(user->money(), 2000);
+    EXPECT_EQ(user->readMaterials(601).getAmount("i001"), 5);
+    EXPECT_EQ(sentSince(before), std::vector<int32_t>{CSocietyPatrolInitRequest::MSG_NUM}) << "the list is asked again";
+    auto bonus = std::dynamic_pointer_cast<PanelCommonGetBonus>(UIMain::instance()->cachedPanel(PanelCommonGetBonus::ID));
+    ASSERT_TRUE(bonus && bonus->parent()) << "the get-bonus show is on the top layer";
+    const auto& shown = bonus->bonusContent()->pendingList();
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(shown->size(), 2u) << "one card per reward, in reply order";
+    EXPECT_EQ((*shown)[0]->type, 100);
+    EXPECT_EQ((*shown)[0]->designAmount, 2000);
+    EXPECT_EQ((*shown)[1]->rewardDataID, "i001");
+    EXPECT_EQ((*shown)[1]->designAmount, 2);
 }
