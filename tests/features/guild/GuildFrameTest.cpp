@@ -79,7 +79,8 @@ protected:
         for (int i = 1; i <= 9; ++i) common.push_back({"bg_grid9_0" + std::to_string(i), 8, 8, 0x141414FF});
         // Plain buttons grey, red ones red.
         for (int i = 1; i <= 3; ++i) {
-            common.push_back({"button_common_grid9_0" + std::to_string(i), 8, 8, 0x808080FF});
+            // As tall as the real art's plain button (84), so that a column of them shows how they stack.
+            common.push_back({"button_common_grid9_0" + std::to_string(i), 8, 84, 0x808080FF});
             common.push_back({"button_common_red_grid9_0" + std::to_string(i), 8, 8, 0xE02020FF});
             common.push_back({"button_common_yellow_grid9_0" + std::to_string(i), 8, 8, 0xE0E020FF});
         }
@@ -352,6 +353,37 @@ TEST_F(GuildFrameTest, TheInformationTabsArePicturesWhoseHighlightMovesWithTheTa
         EXPECT_EQ(content().info().infoTab(), GuildInfo::TAB_DETAIL) << "the details stay until the answer";
         content().info().showGuildMembers({});
         EXPECT_EQ(content().info().infoTabs()->curParam.value_or(-1), GuildInfo::TAB_MEMBERS) << "the answer keeps it";
+    }
+}
+
+// The activity column's bounty and shop buttons: their skins apart, each its own tap, each label centred on
+// its skin (the skin is the art's height, whatever height a caller asks).
+TEST_F(GuildFrameTest, TheBountyAndShopButtonsStandApartEachWithItsTapAndCentredLabel) {
+    SharedScreens::install();
+    panel->showPanel(IPanelGuild::GUILD_PANEL_INDEX);
+    step(30);
+    auto& home = content().index();
+    ASSERT_TRUE(home.bountyButton() && home.shopButton());
+    ASSERT_TRUE(home.bountyButton()->commonSkin() && home.shopButton()->commonSkin());
+    const auto bounty = home.bountyButton()->commonSkin()->getBounds(nullptr);
+    const auto shop = home.shopButton()->commonSkin()->getBounds(nullptr);
+    ASSERT_GT(bounty.height, 80);
+    EXPECT_LE(bounty.y + bounty.height, shop.y) << "the shop's skin starts inside the bounty's";
+    const std::pair<std::shared_ptr<UISimpleButton>, const char*> buttons[] = {
+        {home.bountyButton(), SocietyModule::EVENT_BOUNTY}, {home.shopButton(), SocietyModule::EVENT_SHOP}};
+    for (const auto& [b, event] : buttons) {
+        const auto skin = b->commonSkin()->getBounds(nullptr);
+        // Low on the skin, where the other button's skin lay over it.
+        events.got.clear();
+        tapAt(skin.x + skin.width / 2, skin.y + skin.height - 6);
+        ASSERT_EQ(events.got.size(), 1u) << event;
+        EXPECT_EQ(events.got[0]->getId(), event);
+        ASSERT_TRUE(b->caption());
+        const auto label = b->caption()->getBounds(nullptr);
+        // The kit sets a label a little low on its skin, never above the middle.
+        const double mid = label.y + label.height / 2, skinMid = skin.y + skin.height / 2;
+        EXPECT_GE(mid, skinMid) << event << ": the label stands high on its skin";
+        EXPECT_LE(mid, skinMid + 8) << event << ": the label stands low on its skin";
     }
 }
 

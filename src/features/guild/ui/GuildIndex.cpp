@@ -24,6 +24,8 @@ void GuildIndex::clear() {
     title_.reset();
     tips_.reset();
     chat_.reset();
+    bounty_.reset();
+    shop_.reset();
 }
 
 void GuildIndex::draw(GpuLayerDisplayBase& v) {
@@ -43,9 +45,12 @@ void GuildIndex::draw(GpuLayerDisplayBase& v) {
     v.addDummy(content_, {.x = PATROL_X, .y = PATROL_Y, .width = PATROL_W, .height = PATROL_H,
                           .onClick = Fn<void(UIDummy*, int32_t, int32_t)>(
                               [f = raiser(SocietyModule::EVENT_PATROL)](UIDummy*, int32_t, int32_t) { f(); })});
-    // The bounty's entry: the home's activity column, under the patrol.
-    button(v, text("UI_GUILD_BOUNTY_TXT"), 140, PATROL_Y + PATROL_H + 15, 190, raiser(SocietyModule::EVENT_BOUNTY));
-    button(v, text("UI_GUILD_SHOP_BTN_TXT"), 140, PATROL_Y + PATROL_H + 85, 190, raiser(SocietyModule::EVENT_SHOP));
+    // The bounty's entry: the home's activity column, under the patrol; the shop below it by the bounty
+    // button's drawn height, so the two skins never overlap whatever the art's height.
+    const int32_t bountyY = PATROL_Y + PATROL_H + 15;
+    bounty_ = button(v, text("UI_GUILD_BOUNTY_TXT"), 140, bountyY, 190, raiser(SocietyModule::EVENT_BOUNTY));
+    const int32_t bountyH = bounty_ && bounty_->height() > 0 ? static_cast<int32_t>(bounty_->height()) : 84;
+    shop_ = button(v, text("UI_GUILD_SHOP_BTN_TXT"), 140, bountyY + bountyH + 12, 190, raiser(SocietyModule::EVENT_SHOP));
     chat_ = std::dynamic_pointer_cast<UISimpleButton>(
         v.addGraphicalButton(content_, {.icon = "btn_chat_graphic_icon", .x = CHAT_X, .y = CHAT_Y}));
     if (auto& chat = chat_)

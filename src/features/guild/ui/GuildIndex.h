@@ -42,6 +42,8 @@ public:
     const std::shared_ptr<UITextField>& homeTitle() const { return title_; }
     const gpu::ImagePtr& homeTips() const { return tips_; }
     const std::shared_ptr<UISimpleButton>& chatButton() const { return chat_; }
+    const std::shared_ptr<UISimpleButton>& bountyButton() const { return bounty_; }
+    const std::shared_ptr<UISimpleButton>& shopButton() const { return shop_; }
 
 private:
     void draw(GpuLayerDisplayBase& v) override;
@@ -56,6 +58,7 @@ private:
     std::shared_ptr<UITextField> title_;
     gpu::ImagePtr tips_;
     std::shared_ptr<UISimpleButton> chat_;
+    std::shared_ptr<UISimpleButton> bounty_, shop_;
 };
 
 }  // namespace vt

@@ -58,7 +58,7 @@ std::string GuildSubScreen::countdown(double endMs, double nowMs) {
 std::shared_ptr<UISimpleButton> GuildSubScreen::button(GpuLayerDisplayBase& v, const std::string& label, int32_t x,
                                                        int32_t y, int32_t width, std::function<void()> action,
                                                        bool red) {
-    const ButtonArgs args{.text = label, .x = x, .y = y, .width = width, .height = 56};
+    const ButtonArgs args{.text = label, .x = x, .y = y, .width = width};
     auto b = std::dynamic_pointer_cast<UISimpleButton>(red ? v.addRedButton(content_, args)
                                                            : v.addButton(content_, args));
     if (b) b->registerClickBtnCallback(ButtonFn([action](const amf::Value&) { action(); }));
