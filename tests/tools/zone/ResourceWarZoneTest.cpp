@@ -9,6 +9,8 @@
 #include "core/data/DesignInstance.h"
 #include "features/arena/ResourceWarContainer.h"
 #include "features/arena/ResourceWarMessages.h"
+#include "features/guild/SocietyContainer.h"
+#include "features/guild/SocietyMessages.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -69,12 +71,26 @@ protected:
         auto heroes = std::make_shared<HeroContainer>();
         for (const char* id : {"h_a1", "h_a2", "h_b1", "h_b2"}) addHeroDesign(*heroes, id, 100);
         writeTable("HeroContainer", heroes);
-        restartWith({"ResourceWarContainer", "HeroContainer"});
+        // Guilds created for 100 cash from level 5.
+        SocietyContainer::registerTypes();
+        auto guilds = std::make_shared<SocietyContainer>();
+        auto basic = std::make_shared<SocietyBasicData>();
+        basic->id = "basic";
+        basic->needUserLevel = 5;
+        basic->createCost = std::make_shared<RewardData>();
+        basic->createCost->type = 200;
+        basic->createCost->amountMax = 100;
+        basic->maxMemberNum = 4;
+        basic->expList = {100};
+        guilds->mapDesignData = DesignDataMap{{"basic", basic}};
+        writeTable("SocietyContainer", guilds);
+        restartWith({"ResourceWarContainer", "HeroContainer", "SocietyContainer"});
     }
     void TearDown() override {
         ZoneFixture::TearDown();
         DesignInstance<ResourceWarContainer>::resetForTests();
         DesignInstance<HeroContainer>::resetForTests();
+        DesignInstance<SocietyContainer>::resetForTests();
     }
     struct Player {
         ZoneClient* c;
@@ -266,4 +282,27 @@ TEST_F(ResourceWarZoneTest, RefusalsLeaveTheStateAsItWas) {
     ASSERT_TRUE(ended && ended->resourceWarInfo && ended->report);
     EXPECT_EQ(ended->successCount, 0);
     EXPECT_FALSE(ended->resourceWarInfo->targetUserId);
+}
+
+// The guild name on a point is the one the player belongs to now, on his own state and on the raider's target.
+TEST_F(ResourceWarZoneTest, APointNamesItsHoldersGuildAndNoneOutsideOne) {
+    Player a = join("acc-a", "甲");
+    a.u->cash = 1000;
+    Player b = join("acc-b", "乙");
+    lineUps(a, b);
+    auto make = std::make_shared<CUserCreateSocietyRequest>();
+    make->sName = "雄鹰";
+    auto made = send<SUserCreateSocietyResponse>(a, make);
+    ASSERT_TRUE(made && made->status == SUserCreateSocietyResponse::SUCCESS);
+
+    auto own = show(a);
+    ASSERT_TRUE(own && own->userResourceWarInfo);
+    EXPECT_EQ(own->userResourceWarInfo->socityName, std::optional<std::string>("雄鹰"));
+    auto outside = show(b);
+    ASSERT_TRUE(outside && outside->userResourceWarInfo);
+    EXPECT_FALSE(outside->userResourceWarInfo->socityName) << "no guild: no name";
+    auto found = search(b);
+    ASSERT_TRUE(found && found->resourceWarInfo);
+    ASSERT_EQ(found->resourceWarInfo->userId, a.u->id);
+    EXPECT_EQ(found->resourceWarInfo->socityName, std::optional<std::string>("雄鹰")) << "the target's guild";
 }

@@ -350,6 +350,7 @@ std::optional<Fighter> fighterOf(ZoneServer& server, const std::string& id) {
     f.name = f.user->name;
     f.level = f.user->level;
     f.icon = f.user->userIcon;
+    f.society = guildNameOfMember(server, id);
     f.slots = defenceOf(*f.user);
     return f;
 }

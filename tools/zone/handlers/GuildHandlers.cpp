@@ -1286,6 +1286,11 @@ std::string guildIdOfMember(ZoneServer& server, const std::string& userId) {
     return g && g->member(userId) ? g->id : std::string();
 }
 
+std::string guildNameOfMember(ZoneServer& server, const std::string& userId) {
+    auto g = guildOf(server.store(), userId);
+    return g && g->member(userId) ? g->name : std::string();
+}
+
 void pushToGuild(ZoneRequest& req, const std::string& guildId, const NetMessagePtr& msg, const std::string& except) {
     if (auto g = loadGuild(req.server().store(), guildId)) pushToMembers(req, *g, msg, except);
 }

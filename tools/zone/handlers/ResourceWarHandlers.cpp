@@ -246,7 +246,7 @@ std::vector<DRewardInfoPtr> grantAll(ZoneRequest& req, const std::vector<DReward
 // --- players, robots and their line-ups
 
 struct Fighter {
-    std::string id, name, icon;
+    std::string id, name, icon, society;  // society: the guild's name, empty for none
     int32_t level = 1;
     std::vector<std::vector<DHeroInfoPtr>> teams;  // three teams by slot
     ZoneAccountPtr account;  // none for a robot
@@ -313,6 +313,7 @@ std::optional<Fighter> fighterOf(ZoneServer& server, const std::string& id, int3
     f.name = u.name;
     f.level = u.level;
     f.icon = u.userIcon;
+    f.society = guildNameOfMember(server, id);
     for (const char* t : TEAMS) f.teams.push_back(formationHeroes(u, t));
     return f;
 }
@@ -335,6 +336,7 @@ std::shared_ptr<DUserResourceWarInfo> targetInfoOf(const Fighter& f, const WarRo
     info->userId = f.id;
     info->name = f.name;
     info->level = f.level;
+    if (!f.society.empty()) info->socityName = f.society;
     info->integration = row.integration;
     info->pointLevel = row.pointLevel;
     info->startTime = row.startTime;
@@ -347,6 +349,7 @@ std::shared_ptr<DUserResourceWarInfo> targetInfoOf(const Fighter& f, const WarRo
         l->userName = f.name;
         l->userLevel = f.level;
         l->userIcon = f.icon;
+        l->societyName = f.society;
         l->heroSlots = f.teams[i];
         l->fightingNum = fightingOf(f.teams[i]);
         l->index = static_cast<int32_t>(i);
@@ -361,6 +364,7 @@ std::shared_ptr<DUserResourceWarInfo> ownInfoOf(ZoneServer& server, const DUserI
     info->userId = u.id;
     info->name = u.name;
     info->level = u.level;
+    if (auto society = guildNameOfMember(server, u.id); !society.empty()) info->socityName = society;
     info->bread = row.bread;
     auto o = options();
     info->breadRecTime = o->timePerBread > 0 && row.bread < o->breadMax

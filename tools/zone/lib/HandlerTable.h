@@ -175,6 +175,8 @@ const FeatureHandlers& guildHandlers();
 void fillLoginGuild(ZoneServer& server, DUserInfo& user);
 // The id of the guild the player is a member of now, as the guild keeps it; empty for none.
 std::string guildIdOfMember(ZoneServer& server, const std::string& userId);
+// The name of that guild; empty for none.
+std::string guildNameOfMember(ZoneServer& server, const std::string& userId);
 // Pushes the message to the members of that guild who are online, but `except`; no one for an unknown guild.
 void pushToGuild(ZoneRequest& req, const std::string& guildId, const NetMessagePtr& msg, const std::string& except);
 const FeatureHandlers& topUpHandlers();
