@@ -427,6 +427,10 @@ void ResourceWarModule::pointUpResponse(const std::shared_ptr<SResourcePointUpgr
     User* u = player();
     UserResourceWar* w = war();
     if (!u || !w) return;
+    // The reply carries no money figure: the price of the level the point leaves is taken here, as the server
+    // took it, so the top bar shows what the player holds now.
+    if (auto was = table()->readResourcePointLevelData(w->pointLevel); was && msg->level > w->pointLevel)
+        u->setMoney(std::max(0.0, u->money() - was->upgradeMoney));
     w->startTime = msg->startTime;
     w->pointLevel = msg->level;
     w->specialItemId = msg->specialItemId;

@@ -10,6 +10,7 @@
 #include "app/main/GameMain.h"
 #include "core/data/DesignInstance.h"
 #include "features/arena/ResourceWarContainer.h"
+#include "features/arena/ResourceWarMessages.h"
 #include "features/arena/ResourceWarModule.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
@@ -137,4 +138,27 @@ TEST_F(ResourceWarModuleTest, TheSampleTableReadsTypedWithTheWarsOptions) {
     EXPECT_GT(o->openLevel, 1) << "a new player does not start with the war open";
     EXPECT_GT(o->breadMax, 0);
     EXPECT_GT(o->timePerBread, 0);
+}
+
+// An upgrade reply names no money: the player pays the price of the level his point leaves, once.
+TEST_F(ResourceWarModuleTest, AnUpgradeTakesThePriceOfTheLevelLeftFromThePlayersMoney) {
+    auto point = std::make_shared<ResourcePointData>();
+    point->id = "p1";
+    for (int32_t l = 1; l <= 3; ++l) {
+        auto level = std::make_shared<ResourcePointLevelData>();
+        level->level = l;
+        level->upgradeMoney = 20'000 * l;
+        point->levelData[std::to_string(l)] = level;
+    }
+    ResourceWarContainer::instance()->mapDesignData.emplace();
+    (*ResourceWarContainer::instance()->mapDesignData)["p1"] = point;
+    user->setMoney(50'000);
+    user->resourceWar->pointLevel = 1;
+    auto up = std::make_shared<SResourcePointUpgradeResponse>();
+    up->level = 2;
+    war->pointUpResponse(up);
+    EXPECT_EQ(user->money(), 30'000) << "level 1's price";
+    EXPECT_EQ(user->resourceWar->pointLevel, 2);
+    war->pointUpResponse(up);
+    EXPECT_EQ(user->money(), 30'000) << "the same level again is no second upgrade";
 }
