@@ -31,6 +31,7 @@
 #include "features/guild/ui/GuildPatrol.h"
 #include "features/guild/ui/GuildSearch.h"
 #include "features/guild/ui/PanelGuild.h"
+#include "model/view/UserInfoUiData.h"
 #include "screens/base/SharedScreens.h"
 #include "screens/top/PanelTop.h"
 #include "support/HeadlessGl.h"
@@ -353,6 +354,44 @@ TEST_F(GuildFrameTest, TheInformationTabsArePicturesWhoseHighlightMovesWithTheTa
         EXPECT_EQ(content().info().infoTab(), GuildInfo::TAB_DETAIL) << "the details stay until the answer";
         content().info().showGuildMembers({});
         EXPECT_EQ(content().info().infoTabs()->curParam.value_or(-1), GuildInfo::TAB_MEMBERS) << "the answer keeps it";
+    }
+}
+
+// The members tab: the column heads below the tab row, the list above the button row, the buttons on the screen.
+TEST_F(GuildFrameTest, TheMembersHeadsListAndButtonsStandOneBelowTheOther) {
+    SharedScreens::install();
+    auto self = std::make_shared<GuildMembersUiData>();
+    self->userData = std::make_shared<UserInfoUiData>();
+    self->userData->id = "0";
+    self->guildPost = GuildMembersUiData::GUILD_MASTER;
+    content().info().mySelfData(self);
+    panel->showPanel(IPanelGuild::GUILD_PANEL_INFO);
+    content().info().showGuildMembers({self});
+    step(30);
+    auto& info = content().info();
+    ASSERT_TRUE(info.infoTabs());
+    double tabsBottom = 0;
+    for (const auto& t : info.infoTabs()->tabs()) {
+        const auto b = t->getBounds(nullptr);
+        tabsBottom = std::max(tabsBottom, b.y + b.height);
+    }
+    ASSERT_GT(tabsBottom, 0);
+    int heads = 0;
+    ASSERT_TRUE(info.body());
+    for (const auto& child : info.body()->textLayer()->children())
+        if (auto* t = dynamic_cast<UITextField*>(child.get()); t && t->text() == std::optional<std::string>("总贡献值")) {
+            const auto b = t->getBounds(nullptr);
+            EXPECT_GE(b.y, tabsBottom) << "the column head stands on the tab row";
+            EXPECT_LE(b.y + b.height, GuildInfo::MEMBER_LIST_Y) << "the column head reaches into the list";
+            ++heads;
+        }
+    EXPECT_EQ(heads, 1);
+    for (int i = 0; i < 3; ++i) {
+        auto b = info.memberButton(i);
+        ASSERT_TRUE(b && b->commonSkin()) << i;
+        const auto skin = b->commonSkin()->getBounds(nullptr);
+        EXPECT_GE(skin.y, GuildInfo::MEMBER_LIST_Y + GuildInfo::MEMBER_VIEW_H) << i << ": over the list";
+        EXPECT_LE(skin.y + skin.height, 720) << i << ": below the screen";
     }
 }
 

@@ -34,6 +34,7 @@ public:
     // The frame's current sub-screen.
     bool current() const;
     bool drawn() const { return body_ != nullptr; }
+    const std::shared_ptr<GpuLayerDisplayBase>& body() const { return body_; }
     void dispose() override;
 
     // The time left to an end, as hours, minutes and seconds of two digits.
