@@ -250,6 +250,24 @@ TEST(SampleContent, TheFightingRankScreenFindsItsPictures) {
     }
 }
 
+// The progress widgets draw their fill over this frame, stretched to 42 high: a frame that was itself a bright
+// green bar made every bar look full, at 0 % too. It is a dark trough at the height it is drawn.
+TEST(SampleContent, TheProgressFrameIsADarkTroughOfTheWidgetsHeight) {
+    bool found = false;
+    for (const auto& sheet : sheetsOf(kAssets / "ui_assets/zh-CN/commonRes")) {
+        const auto it = std::find_if(sheet.regions.begin(), sheet.regions.end(),
+                                     [](const auto& kv) { return kv.first == "progress_grid9_02"; });
+        if (it == sheet.regions.end()) continue;
+        found = true;
+        const auto& r = it->second.region;
+        EXPECT_EQ(r.height, 42);
+        const uint32_t middle = sheet.bitmap->pixel(int32_t(r.x + r.width / 2), int32_t(r.y + r.height / 2));
+        for (const int shift : {24, 16, 8}) EXPECT_LT(int((middle >> shift) & 0xFF), 96) << "a bright frame";
+        EXPECT_GT(int(middle & 0xFF), 200) << "a see-through frame";
+    }
+    EXPECT_TRUE(found) << "the common folder lacks the progress frame's middle";
+}
+
 TEST(SampleContent, TheScreensTitledFromTheCommonFolderFindTheirTitles) {
     // The activity hub, the sign-in, the first top-up and the bag draw their title picture on the title plate;
     // without it the plate stands empty.
