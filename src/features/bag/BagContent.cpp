@@ -166,11 +166,15 @@ bool BagContent::showLotteryResultes(const std::vector<RewardUiDataPtr>& views) 
 
 void BagContent::onLotteryAniFinished() { setTouchable(true); }
 
-// Closed, the overlay gives the bag its top bar back.
+// Closed, the overlay gives the bag its top bar back, in the bag's own layout: the bar's exit for the results
+// left it with every counter.
 void BagContent::onLotteryHideFinished() {
     if (lotteryRoot_) lotteryRoot_->removeFromParent();
     lotteryRoot_.reset();
-    if (auto* top = dynamic_cast<PanelTop*>(topPanel())) top->show();
+    if (auto* top = dynamic_cast<PanelTop*>(topPanel())) {
+        top->setType(PanelTop::TYPE_ENERGY_CASH);
+        top->show();
+    }
 }
 
 void BagContent::dispose() {

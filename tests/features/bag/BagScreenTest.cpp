@@ -11,6 +11,7 @@
 #include "features/bag/ILotteryBagResults.h"
 #include "features/bag/PanelBag.h"
 #include "screens/tab/TabContent.h"
+#include "screens/top/PanelTop.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/buttons/UIWidgetKit.h"
 #include "widgets/scroll/ListPanel.h"
@@ -298,6 +299,10 @@ TEST_F(BagScreenTest, TheDrawOverlayIsMadeOnceAndTheBagWaitsForItsMovie) {
     user->readMaterials(605).updateMaterial("L", 3);
     auto p = open();
     ASSERT_TRUE(p);
+    auto top = std::make_shared<PanelTop>();
+    p->addTop(top.get(), true);
+    top->topContent()->setMapPanelToAtlas(UICommonTextureManager::instance().mapPtr());
+    top->topContent()->build();
     auto& content = *p->bagContent();
     for (int round = 0; round < 2; ++round) {
         ASSERT_TRUE(content.showLotteryResultes({std::make_shared<RewardUiData>()}));
@@ -315,8 +320,13 @@ TEST_F(BagScreenTest, TheDrawOverlayIsMadeOnceAndTheBagWaitsForItsMovie) {
     EXPECT_TRUE(std::dynamic_pointer_cast<LayerSprite>(ani->getChildAt(ani->numChildren() - 1)));
     const int shownCount = ani->numChildren();
     ASSERT_TRUE(overlay->cbHideFinished);
+    top->setType(PanelTop::TYPE_COMMON);  // where the bar's exit for the results leaves it
     overlay->cbHideFinished();
     EXPECT_EQ(ani->numChildren(), shownCount - 1) << "closed, it leaves the animation layer";
+    step(10);
+    const auto seen = [&](const auto& bar) { return bar && top->visible() && bar->visible(); };
+    EXPECT_TRUE(seen(top->topContent()->energySp()) && seen(top->cashSp())) << "the bag's own bar";
+    EXPECT_FALSE(seen(top->moneySp())) << "the results' layout came back with the bar";
     BagContent::lotteryResultsFactory() = nullptr;
 }
 
