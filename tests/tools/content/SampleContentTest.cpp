@@ -877,6 +877,21 @@ TEST(SampleContent, TablesNameOnlyRecordsAndIconsThatExist) {
     EXPECT_GT(tasks, 0u);
 }
 
+// The new-hero card's name plate asks its own folder for "tab_unit_line_" + the hero's type (0 to 3); a type
+// the folder lacks leaves the plate without its icon, with no word said.
+TEST(SampleContent, EveryHerosTypeHasItsIconOnTheNewHeroCard) {
+    const Folder card = atlasFolder("ui_assets/panel/common/getcard");
+    const auto heroes = table("HeroContainer");
+    const auto& map = obj(heroes->find("mapDesignData"));
+    ASSERT_FALSE(map.members.empty());
+    for (const auto& [id, v] : map.members) {
+        const amf::Value* type = obj(&v).find("profession");
+        ASSERT_TRUE(type && type->isNumber()) << id;
+        const std::string icon = "tab_unit_line_" + std::to_string(static_cast<int>(type->toNumber()));
+        EXPECT_TRUE(card.regions.count(icon)) << id << ": the new-hero card lacks " << icon;
+    }
+}
+
 TEST(SampleContent, AHerosSmallIconFillsTheQualityBackgroundItsCardsDrawUnderIt) {
     // Hero cards and heads draw the small icon at its own size at (0, 0) on a 121 x 120 quality background,
     // with the stars, badges and red dot placed for that size: a smaller icon sits in the frame's corner.
