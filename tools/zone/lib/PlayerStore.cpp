@@ -1334,22 +1334,17 @@ void PlayerStore::handOver(Encoding& enc) {
 }
 
 void PlayerStore::finishEncoding() {
-    while (!encodings_.empty()) {
-        std::unique_ptr<Encoding> enc = std::move(encodings_.front());
-        encodings_.pop_front();
-        handOver(*enc);
-    }
+    while (!encodings_.empty()) handOverOldest();
 }
 
-bool PlayerStore::handOverEncoded() {
-    bool any = false;
-    while (!encodings_.empty() && pool_->done(encodings_.front()->job)) {
-        std::unique_ptr<Encoding> enc = std::move(encodings_.front());
-        encodings_.pop_front();
-        handOver(*enc);
-        any = true;
-    }
-    return any;
+void PlayerStore::handOverEncoded() {
+    while (!encodings_.empty() && pool_->done(encodings_.front()->job)) handOverOldest();
+}
+
+void PlayerStore::handOverOldest() {
+    std::unique_ptr<Encoding> enc = std::move(encodings_.front());
+    encodings_.pop_front();
+    handOver(*enc);
 }
 
 void PlayerStore::finishDeferred() {

@@ -206,8 +206,8 @@ public:
     // at a later handOverEncoded(), startDeferred() or finishDeferred(). Several batches may be encoding at once.
     void startDeferred();
     // Hands the rows of the started batches whose encoding is over to the writer, oldest first, up to the first
-    // one still encoding; never waits. Whether it handed any over.
-    bool handOverEncoded();
+    // one still encoding; never waits.
+    void handOverEncoded();
     // Commits what was changed outside a request (a feature's clock, a test's set-up).
     void commitLoose() { end(); }
     // The tickets committed since the last call, with whether they are on disk; a failed one has had its
@@ -348,6 +348,7 @@ private:
     // Waits for the pool's encoding of them (none: encodes them itself) and hands their rows to the writer.
     void handOver(Encoding& enc);
     void finishEncoding();
+    void handOverOldest();  // the oldest started batch, once its encoding is over
     std::unique_ptr<EncodePool> pool_;
     // One per thread of the pool: a pass's changed records are packed where they were encoded, beside the
     // loop, rather than one after another on the writer's way to its sync.
