@@ -212,6 +212,42 @@ TEST_F(ZoneServerTest, AConnectionClosedMidPassDelaysNoOtherRead) {
     }));
 }
 
+// A login costs the loop several game requests' time: a player in the game is answered before the logins that
+// came with his request, and they follow a slice a pass.
+TEST_F(ZoneServerTest, APlayersRequestGoesBeforeTheLoginsThatCameWithIt) {
+    // Commits at once, so each login is answered in the pass that handles it.
+    tuneOptions = [](zone::ZoneServerOptions& o) { o.writerThread = false; };
+    clients.clear();
+    server.reset();
+    start();
+    ZoneClient& player = connect();
+    login(player, "player");
+    ASSERT_EQ(create(player, "Player")->state, SUserCreateResponse::STATE_SUCCESS);
+    std::vector<ZoneClient*> all{&player};
+    for (int i = 0; i < 100; ++i) all.push_back(&connect());
+    for (size_t i = 1; i < all.size(); ++i) all[i]->send(loginOf("new-" + std::to_string(i)));
+    auto icon = std::make_shared<CUserChangeIconRequest>();
+    icon->iconDataId = "HC001";
+    player.send(icon);
+    std::vector<bool> loggedIn(all.size());
+    size_t logins = 0, loginsByThePlayersAnswer = 0;
+    bool answered = false;
+    EXPECT_TRUE(pumpZone(*server, all, [&] {
+        for (size_t i = 1; i < all.size(); ++i)
+            if (!loggedIn[i] && all[i]->take<SZoneLoginResponse>(SZoneLoginResponse::MSG_NUM)) {
+                loggedIn[i] = true;
+                ++logins;
+            }
+        if (!answered && player.take<SUserChangeIconResponse>(SUserChangeIconResponse::MSG_NUM)) {
+            answered = true;
+            loginsByThePlayersAnswer = logins;
+        }
+        return answered && logins == all.size() - 1;
+    })) << "every login is answered in the end";
+    EXPECT_TRUE(answered);
+    EXPECT_LT(loginsByThePlayersAnswer, all.size() - 1) << "the player's request waited for every login";
+}
+
 TEST_F(ZoneServerTest, LogLinesNameRequestsButNeverTheSecrets) {
     ZoneClient& c = connect();
     std::string token = login(c, "loggy")->zoneToken;

@@ -35,12 +35,21 @@ void LogWriter::flush(bool now) {
     if (pass_.empty() || (!now && pass_.size() < kBatch)) return;
     std::unique_lock lock(m_);
     // A reader that stopped reading: the loop waits rather than the lines growing without end.
-    written_.wait(lock, [&] { return waiting_.size() < maxWaiting_; });
+    if (waiting_.size() >= maxWaiting_) {
+        lock.unlock();
+        work_.notify_one();
+        lock.lock();
+        written_.wait(lock, [&] { return waiting_.size() < maxWaiting_; });
+    }
     if (waiting_.empty()) waiting_.swap(pass_);
     else waiting_.append(pass_);
     pass_.clear();
+    // A batch handed over in a busy pass waits for the thread until the loop is about to wait itself (flush with
+    // `now`) or the lines fill a wake's worth: beside busy processes the woken thread took the loop's core, and
+    // the loop then waited behind them.
+    const bool wake = now || waiting_.size() >= kWake;
     lock.unlock();
-    work_.notify_one();
+    if (wake) work_.notify_one();
 }
 
 void LogWriter::drain() {

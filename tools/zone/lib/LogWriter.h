@@ -25,8 +25,8 @@ public:
     // The loop's: appends a line to the pass's buffer.
     void line(std::string_view text);
     // The loop's: hands the lines logged since the last hand-over to the thread once they fill a batch, or all of
-    // them with `now` (the loop is about to wait, or stops). A wake of the thread per pass cost a burst's loop its
-    // core: the woken thread took it.
+    // them with `now` (the loop is about to wait, or stops). The thread is woken only with `now` or once a
+    // megabyte waits: a woken thread took a burst's loop its core.
     void flush(bool now = false);
     // Hands them over and returns once everything logged so far is written (the first lines, which a parent
     // reads the port from; the last ones before the exit).
@@ -35,6 +35,7 @@ public:
 private:
     void run();
     static constexpr size_t kBatch = 32 * 1024;
+    static constexpr size_t kWake = 1024 * 1024;
 
     const int fd_;
     const std::string prefix_;

@@ -190,7 +190,7 @@ void ZoneServer::settle() {
         deliverDurable();
         // The replies handed over are written, and what the clients sent by now is read.
         for (auto& s : shards_) s->sync();
-        if (held_.empty() && !inbox_.hasNews()) return;
+        if (held_.empty() && !inbox_.hasNews() && logins_.empty()) return;
         takeEvents();
     }
 }
@@ -199,11 +199,11 @@ void ZoneServer::poll(int waitMs) {
     if (epoll_ < 0) return;  // killed
     // What became durable since the last step is answered first, so a wait below never holds a ready reply.
     deliverDurable();
-    if (inbox_.hasNews()) waitMs = 0;
+    if (inbox_.hasNews() || !logins_.empty()) waitMs = 0;
     // The lines of the passes before leave before a wait, unless commits still to come wake the loop soon (a
-    // wake of the log's thread per commit cost a burst's loop its core); in a burst they leave a batch at a time,
-    // and none waits past a tenth of a second.
-    if (waitMs > 0 && (held_.empty() || WaitStats::nowUs() - logHandedUs_ >= 100'000)) {
+    // wake of the log's thread per commit cost a burst's loop its core); in a burst the log's thread is woken
+    // once a tenth of a second.
+    if ((waitMs > 0 && held_.empty()) || WaitStats::nowUs() - logHandedUs_ >= 100'000) {
         flushLog(true);
         logHandedUs_ = WaitStats::nowUs();
     }
@@ -235,7 +235,7 @@ void ZoneServer::poll(int waitMs) {
 
 void ZoneServer::takeEvents() {
     size_t unfinished = 0;  // requests of the pass whose players wait for finishDeferred()
-    for (IoEvent& e : inbox_.take()) {
+    auto take = [&](IoEvent& e) {
         // A long pass hands its changes over in slices: the writer commits and the syncer syncs the first
         // slice while the loop still handles the rest, instead of all of a burst's commits waiting for its
         // last request's handler. A slice's players are encoded by the encoders while the loop handles the
@@ -258,12 +258,30 @@ void ZoneServer::takeEvents() {
                 break;
             }
         }
+    };
+    // The requests of players in the game go before logins and new players: a burst of logins costs the loop
+    // several times a game request each, and a player's next answer waited behind all of them. Each connection
+    // has one request out, so no connection's requests change their order; the logins go a slice a pass, after
+    // the players' requests that came meanwhile, so a stream of those never holds them back for long.
+    for (IoEvent& e : inbox_.take()) {
+        if (e.kind == IoEvent::Kind::Request && !playing(e.connection)) logins_.push_back(std::move(e));
+        else take(e);
+    }
+    for (size_t n = 0; n < kRequestsPerSlice && !logins_.empty(); ++n) {
+        IoEvent e = std::move(logins_.front());
+        logins_.pop_front();
+        take(e);
     }
     // The pass's last slice is encoded by the encoders too: the loop goes on with what comes meanwhile, and
     // hands it to the writer once the encoders tell it is done (poll). A request that finds one of its players
     // waits for it.
     store_.startDeferred();
     if (store_.hasNews()) deliverDurable();
+}
+
+bool ZoneServer::playing(int connection) const {
+    auto it = connections_.find(connection);
+    return it != connections_.end() && it->second->session.account && it->second->session.account->user;
 }
 
 void ZoneServer::flushShards() {
@@ -427,6 +445,7 @@ void ZoneServer::dropConnection(int connection) { close(connection, "dropped"); 
 void ZoneServer::kill() {
     for (auto& s : shards_) s->kill();
     inbox_.take();
+    logins_.clear();
     connections_.clear();
     perAddress_.clear();
     sessionOf_.clear();

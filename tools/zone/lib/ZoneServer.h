@@ -23,6 +23,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -155,6 +156,8 @@ private:
     void accept();
     // What the shards told: requests (answered), connections they let go, their log lines.
     void takeEvents();
+    // Whether the connection has logged in and has its player (its requests go before logins).
+    bool playing(int connection) const;
     void handle(Connection& c, const IoEvent& e, amf::Value v);
     // Messages encoded as frames, with their log lines; reads nothing the loop changes meanwhile, so many
     // connections' frames are made on several threads at once.
@@ -219,6 +222,8 @@ private:
     int64_t handled_ = 0;
     std::map<std::string, std::shared_ptr<void>> featureState_;
     // Replies waiting for their request's commit, by the store's ticket.
+    // Requests before a player is in the game (logins, new players), taken a slice a pass (takeEvents).
+    std::deque<IoEvent> logins_;
     std::map<uint64_t, Held> held_;
 };
 
