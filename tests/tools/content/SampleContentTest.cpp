@@ -877,6 +877,53 @@ TEST(SampleContent, TablesNameOnlyRecordsAndIconsThatExist) {
     EXPECT_GT(tasks, 0u);
 }
 
+// The favour screen gives the gifts of the item table, each held on its card; the shop behind home's shop button
+// sells them at every player level: among the libraries its slots draw from (slot i from library i modulo the list, as the zone
+// server fills them) one holds only gifts, so a gift is always on offer, and together they hold every gift.
+TEST(SampleContent, TheShopOnHomesShopButtonSellsTheFavourGiftsAtEveryLevel) {
+    const auto stores = table("StoreContainer"), items = table("ItemContainer");
+    std::set<std::string> gifts;
+    for (const auto& [id, v] : obj(items->find("favours")).members) {
+        gifts.insert(id.str());
+        // A gift's card takes the press that gives it only when it has a tip to show.
+        EXPECT_FALSE(str(obj(&v), "tips").empty()) << id;
+    }
+    ASSERT_FALSE(gifts.empty());
+    const auto& goods = obj(stores->find("commodityMap"));
+    const std::string shopId = str(obj(stores->find("storeIdMap")), "mysteryShopId");
+    const auto& shop = obj(obj(stores->find("shopMap")).find(shopId.c_str()));
+    const auto* conditions = shop.find("libraryList");
+    ASSERT_TRUE(conditions && conditions->isArray()) << shopId;
+    ASSERT_FALSE(conditions->asArray()->dense.empty());
+    for (const auto& cv : conditions->asArray()->dense) {
+        const auto& cond = obj(&cv);
+        const auto& libs = cond.find("libraryIdList")->asArray()->dense;
+        const int slots = static_cast<int>(cond.find("shopslotLength")->toNumber());
+        SCOPED_TRACE("levels " + std::to_string(static_cast<int>(cond.find("minLevel")->toNumber())) + " to " + std::to_string(static_cast<int>(cond.find("maxLevel")->toNumber())));
+        ASSERT_FALSE(libs.empty());
+        std::set<std::string> sold;
+        bool aSlotOfGifts = false;
+        for (int i = 0; i < slots; ++i) {
+            const std::string lib = std::string(libs[static_cast<size_t>(i) % libs.size()].asString()) + "_";
+            size_t all = 0, ofGifts = 0;
+            for (const auto& [id, gv] : goods.members) {
+                if (id.view().substr(0, lib.size()) != lib) continue;
+                ++all;
+                const auto& g = obj(&gv);
+                if (g.find("type")->toNumber() != 608) continue;
+                ++ofGifts;
+                EXPECT_TRUE(gifts.count(str(g, "rewardDataID"))) << id << " sells a gift the item table lacks";
+                EXPECT_GT(g.find("amountMax")->toNumber(), 0) << id;
+                EXPECT_FALSE(g.find("buyConsumptionList")->asArray()->dense.empty()) << id << " has no price";
+                sold.insert(str(g, "rewardDataID"));
+            }
+            aSlotOfGifts = aSlotOfGifts || (all > 0 && all == ofGifts);
+        }
+        EXPECT_TRUE(aSlotOfGifts) << "no slot of " << shopId << " always offers a gift";
+        EXPECT_EQ(sold, gifts);
+    }
+}
+
 // The new-hero card's name plate asks its own folder for "tab_unit_line_" + the hero's type (0 to 3); a type
 // the folder lacks leaves the plate without its icon, with no word said.
 TEST(SampleContent, EveryHerosTypeHasItsIconOnTheNewHeroCard) {
