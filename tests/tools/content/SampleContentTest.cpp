@@ -479,6 +479,29 @@ TEST(SampleContent, TheActivityPicturesArePicturesInEachLanguage) {
     EXPECT_EQ(hero->height, 809) << "the carnival places its hero for this height";
 }
 
+// The carnival lays its second picture at the top left corner of the 730 x 575 window of its right-hand side,
+// over the window's frame: a solid plate there stood out of the frame under the day tabs like a stray tab.
+TEST(SampleContent, TheCarnivalsRightHandPictureStaysFaintInsideItsWindowsFrame) {
+    constexpr int32_t WINDOW_W = 730, WINDOW_H = 575, FRAME = 12;
+    for (const char* lang : {"zh-CN", "en"}) {
+        const auto path = kAssets / "swfs" / lang / "activity" / "carnival2.png";
+        auto pic = image::ImageDecoder::decode(bytesOf(path));
+        ASSERT_TRUE(pic) << path;
+        EXPECT_LE(pic->width, WINDOW_W) << path;
+        EXPECT_LE(pic->height, WINDOW_H) << path;
+        uint32_t onFrame = 0, strongest = 0;
+        for (int32_t y = 0; y < pic->height; ++y)
+            for (int32_t x = 0; x < pic->width; ++x) {
+                const uint32_t a = pic->pixel(x, y) & 0xFF;
+                strongest = std::max(strongest, a);
+                const bool frame = x < FRAME || y < FRAME || x >= WINDOW_W - FRAME || y >= WINDOW_H - FRAME;
+                if (frame && a > 0) ++onFrame;
+            }
+        EXPECT_EQ(onFrame, 0u) << path << ": the picture covers the window's frame";
+        EXPECT_LE(strongest, 0x60u) << path << ": the picture is a plate, not a tint of the window";
+    }
+}
+
 // The first top-up pane lays its reward cards over its picture from 160 down: the picture's title stays above.
 TEST(SampleContent, TheFirstTopUpPicturesTitleStandsAboveTheRewardCards) {
     for (const char* lang : {"zh-CN", "en"})
