@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -359,6 +360,45 @@ TEST_F(TabLabelsRoadTest, TheArenaMilestonesTurnTheirPagesByTheArrowAndGoBackToT
     ASSERT_NO_FATAL_FAILURE(clickOn(program, *back));
     EXPECT_TRUE(until(program, [&] { return arena->arenaContent()->currentView() == ArenaContent::ARENA_USER_CONTENT; }, 100))
         << "the back button does not take the milestones away";
+}
+
+// The arrows over and under the bag's column of kinds look like controls: a tap on one moves the column a row its
+// way, as a drag does, and no further than its ends.
+TEST_F(TabLabelsRoadTest, TheArrowsOfTheBagsKindsMoveTheColumn) {
+    freshClient();
+    Program program(options());
+    ASSERT_NO_FATAL_FAILURE(newPlayer(program));
+    ASSERT_NO_FATAL_FAILURE(open(program, {HomeKeys::BAG, Opener::SubMenu}, "PanelBag"));
+    auto bag = panel<PanelBag>("PanelBag");
+    auto tabs = bag->bagContent()->tabs();
+    ASSERT_TRUE(tabs && tabs->arrowsShown()) << "the bag has five kinds or fewer: no arrows";
+    const auto& list = tabs->list();
+    ASSERT_TRUE(until(program, [&] { return tabs->view()->valid(); }));
+    const double overflow = double(list->currentHeight() - TabContent::VIEW_H);
+    ASSERT_GT(overflow, 0);
+    const auto& arrows = tabs->arrowHolder();
+    ASSERT_EQ(arrows->numChildren(), 2) << "an arrow is missing from the atlas";
+    const auto& up = arrows->getChildAt(0);
+    const auto& down = arrows->getChildAt(1);
+    const double row = TabContent::ROW_H;
+    struct Tap {
+        const char* what;
+        const gpu::DisplayObjectPtr& arrow;
+        double y;
+    };
+    // From the top: down a row (or to the end), down to the end, then up by a row at a time to the top.
+    const double first = -std::min(row, overflow), end = -overflow;
+    const std::vector<Tap> path = {{"down", down, first},
+                                   {"down again", down, std::max(first - row, end)},
+                                   {"up", up, std::min(std::max(first - row, end) + row, 0.0)},
+                                   {"up to the top", up, 0}};
+    for (const auto& t : path) {
+        SCOPED_TRACE(t.what);
+        ASSERT_NO_FATAL_FAILURE(clickOn(program, *t.arrow));
+        frames(program, 10);
+        EXPECT_DOUBLE_EQ(list->y(), t.y);
+    }
+    backHome(program);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
+#include "display/panel/GpuEventDispatcher.h"
 #include "display/panel/UIUtil.h"
 #include "screens/tab/TabItem.h"
 #include "widgets/scroll/ListPanel.h"
@@ -18,13 +19,24 @@ TabContent::TabContent(GpuContentDisplayBase* host)
         top->setX((255 - top->width()) / 2);
         top->setY(-top->height());
         arrowHolder_->addChild(top);
+        tapScrolls(top, ROW_H);
     }
     if (auto bottom = UIUtil::getImage(host_, "scroll_arrow_bottom")) {
         bottom->setX((255 - bottom->width()) / 2);
-        bottom->setY(537);
+        bottom->setY(VIEW_H);
         arrowHolder_->addChild(bottom);
+        tapScrolls(bottom, -ROW_H);
     }
     arrowHolder_->setVisible(false);
+}
+
+// An arrow looks like a control: a tap on it moves the column one row the way it points, as a drag does.
+void TabContent::tapScrolls(const gpu::DisplayObjectPtr& arrow, double dy) {
+    auto tap = GpuEventDispatcher::create(arrow.get());
+    tap->onClick(TouchFn([this, dy](gpu::DisplayObject*, double, double) {
+        if (view_) view_->scrollBy(dy);
+    }));
+    arrowTaps_.push_back(tap);
 }
 
 TabContent::~TabContent() = default;
@@ -43,12 +55,12 @@ void TabContent::setShopTab(const std::vector<TabUiDataPtr>& tabs) {
     arrowHolder_->setVisible(tabs_.size() > ARROW_LIMIT);
     auto entries = std::make_shared<ListItemDataList>(tabs_.begin(), tabs_.end());
     list_ = std::make_shared<ListPanel>(entries, ListItemClass::of<TabItem>("screens.TabItem"),
-                                        host_ ? host_->panel() : nullptr, host_, 250, 107, 1, false);
+                                        host_ ? host_->panel() : nullptr, host_, 250, ROW_H, 1, false);
     list_->cachePageEnable = true;
     list_->loop = false;
-    list_->setSize(255, 537);
+    list_->setSize(VIEW_W, VIEW_H);
     list_->registerClickItemCallback(ListItemFn(this, &TabContent::onTap));
-    view_ = ScrollPanel::create(list_, gpu::Sprite::create(), 255, 537, static_cast<int32_t>(tabs_.size()), false);
+    view_ = ScrollPanel::create(list_, gpu::Sprite::create(), VIEW_W, VIEW_H, static_cast<int32_t>(tabs_.size()), false);
     listHolder_->addChild(view_);
     list_->showList();
 }
@@ -86,6 +98,8 @@ void TabContent::onTap(ListItem* row) {
 bool TabContent::arrowsShown() const { return arrowHolder_->visible(); }
 
 void TabContent::dispose() {
+    for (auto& t : arrowTaps_) t->dispose();
+    arrowTaps_.clear();
     dropList();
     tabs_.clear();
     GpuLayerDisplayBase::dispose();

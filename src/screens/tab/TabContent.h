@@ -1,7 +1,7 @@
 #pragma once
-// The tab block: a vertical list of left-hand tabs beside a host screen, scrolling past five tabs (with arrow
-// marks above and below). A tap on an enabled tab selects it and raises a TabEvent under msgId through the host
-// panel. Built on the host's content: every picture comes from the host's atlases.
+// The tab block: a vertical list of left-hand tabs beside a host screen, scrolling past five tabs (with arrows
+// above and below, each moving it a row when tapped). A tap on an enabled tab selects it and raises a TabEvent
+// under msgId through the host panel. Built on the host's content: every picture comes from the host's atlases.
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +11,7 @@
 
 namespace vt {
 
+class GpuEventDispatcher;
 class ListItem;
 class ListPanel;
 class ScrollPanel;
@@ -18,6 +19,7 @@ class ScrollPanel;
 class TabContent : public GpuLayerDisplayBase {
 public:
     static constexpr int32_t ARROW_LIMIT = 5;
+    static constexpr int32_t ROW_H = 107, VIEW_W = 255, VIEW_H = 537;
 
     explicit TabContent(GpuContentDisplayBase* host);
     ~TabContent() override;
@@ -40,12 +42,14 @@ public:
 
 private:
     void dropList();
+    void tapScrolls(const gpu::DisplayObjectPtr& arrow, double dy);
 
     GpuContentDisplayBase* host_;
     gpu::SpritePtr listHolder_, arrowHolder_;
     std::shared_ptr<ListPanel> list_;
     std::shared_ptr<ScrollPanel> view_;
     std::vector<TabUiDataPtr> tabs_;
+    std::vector<std::shared_ptr<GpuEventDispatcher>> arrowTaps_;
 };
 
 }  // namespace vt

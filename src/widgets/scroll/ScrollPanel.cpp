@@ -1,5 +1,6 @@
 #include "widgets/scroll/ScrollPanel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/base/Constant.h"
@@ -482,6 +483,14 @@ void ScrollPanel::refreshPageNumber() {
             tapTurns(a, true);
         }
     }
+}
+
+void ScrollPanel::scrollBy(double dy) {
+    if (!valid_ || disposed_) return;
+    stopRoll();
+    isReturn_ = false;
+    setBodyY(std::clamp(bodyY() + dy, double(minY()), 0.0));
+    calculateScrollBar();
 }
 
 void ScrollPanel::turnPage(bool next) {

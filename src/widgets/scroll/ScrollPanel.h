@@ -63,6 +63,9 @@ public:
     // mask does not count, and measuring it would walk every row of a long list on every move.
     gpu::Rectangle getBounds(const gpu::DisplayObject* targetSpace) const override;
     void setPageIsVisible(bool v);
+    // Moves the body by dy (negative shows what lies below), held between its ends; a fling or a spring-back
+    // stops. For controls beside the view (a column's arrows); nothing happens before the view takes touches.
+    void scrollBy(double dy);
     void setArrowVisible(bool v);
 
     double easingSpeedMax = 1.7;
