@@ -23,7 +23,7 @@ using namespace vt::test;
 
 namespace {
 
-const Rgb GREEN{32, 255, 32};
+const Rgb GREEN{32, 255, 32}, BUTTON{224, 32, 224};
 
 GuildNoticeUiDataPtr record(int i, int day = 7) {
     auto r = std::make_shared<GuildRecordsUiData>();
@@ -60,9 +60,10 @@ protected:
         std::vector<Region> common = {{"Dummy", 4, 4, 0x00000000}, {"green_grid9", 8, 8, 0x20FF20FF},
                                       {"white_grid9", 8, 8, 0x404040FF}, {"black_grid9", 8, 8, 0x000000FF},
                                       {"guild_chat_arrow", 18, 28, 0xFFFFFFFF}};
+        // The buttons as tall as the real art's (84) and of a colour nothing else on the board has.
         for (int i = 1; i <= 9; ++i)
             for (const char* g : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0"})
-                common.push_back({g + std::to_string(i), 8, 56, 0x404040FF});
+                common.push_back({g + std::to_string(i), 8, 84, 0xE020E0FF});
         ASSERT_NO_FATAL_FAILURE(openGuild(common));
         panel->showPanel(IPanelGuild::GUILD_PANEL_INDEX);
         for (int i = 0; i < 30 && !content().viewShown(); ++i) step();
@@ -208,6 +209,35 @@ TEST_F(GuildNoticeBoardTest, ABountyCallShowsItsBarAndHelpAndIsRedrawnInPlaceAlo
     EXPECT_FALSE(near(at(shot, int(LEFT) + 80 + 120, int(TOP + tops[0] + 4 + GuildNoticeList::BAR_Y + 12)), GREEN, 8))
         << "the other call keeps its 1 of 5";
     EXPECT_EQ(content().index().board()[1], helped);
+}
+
+// The help button keeps its art's height: it stands inside its call's box, clear of the entry below, and
+// takes the tap over its whole height.
+TEST_F(GuildNoticeBoardTest, AHelpButtonEndsInsideItsCallClearOfTheNextEntry) {
+    content().index().setNoticeAry({bounty("u1", 1, 5), bounty("u2", 1, 5), record(0)});
+    const auto tops = board().pageView()->entryTops();
+    ASSERT_EQ(tops.size(), 3u);
+    const int x = int(LEFT + GuildNoticeList::HELP_X + GuildNoticeList::HELP_W / 2);
+    auto shot = draw();
+    // The button shows on the call, 4 below the entry's top where the box starts.
+    EXPECT_TRUE(near(at(shot, x, int(TOP + tops[0] + 4 + GuildNoticeList::BOX_H / 2)), BUTTON, 8)) << "the button";
+    // Down from each call's box to the next call's box, and over the record's 35-high bar after the last call.
+    for (size_t i = 0; i < 2; ++i) {
+        const double boxEnd = TOP + tops[i] + 4 + GuildNoticeList::BOX_H, next = TOP + tops[i + 1] + (i == 0 ? 4 : 35);
+        for (int y = int(boxEnd); y < int(next); ++y)
+            ASSERT_FALSE(near(at(shot, x, y), BUTTON, 8)) << "call " << i << ": the button reaches " << y - boxEnd
+                                                           << " below its box";
+    }
+    // Its lowest and highest rows take the tap, each for its own call.
+    for (const double dy : {12.0, GuildNoticeList::BOX_H - 12}) {
+        events.got.clear();
+        clock->advance(600);  // past the button's lock after a tap
+        step();
+        tap(x, TOP + tops[1] + 4 + dy);
+        auto help = std::dynamic_pointer_cast<GuildNoticeBountyEvent>(events.got.empty() ? nullptr : events.got.back());
+        ASSERT_TRUE(help) << dy;
+        EXPECT_EQ(help->bountyData->userId, "u2") << dy;
+    }
 }
 
 TEST_F(GuildNoticeBoardTest, ARecordIsABarAChatABubbleWithItsPointerOnTheSendersSide) {

@@ -83,7 +83,7 @@ double GuildNoticeList::drawChat(GuildContent* c, GpuLayerDisplayBase& v, const 
 
 double GuildNoticeList::drawBounty(GuildContent* c, GpuLayerDisplayBase& v, const std::shared_ptr<GuildActivityBountyUiData>& e) {
     v.addUIGrid9(c, {.texture = "rect_shadow_grid9_0", .width = int32_t(W) + 8, .height = int32_t(BOUNTY_HEIGHT), .x = -4, .y = -4});
-    tint(v.addBottomChild(c, {.texture = "white_grid9", .x = 0, .y = 0, .width = W, .height = 100, .alpha = 0.25}), 0xFFE8B0);
+    tint(v.addBottomChild(c, {.texture = "white_grid9", .x = 0, .y = 0, .width = W, .height = BOX_H, .alpha = 0.25}), 0xFFE8B0);
     v.addBottomChild(c, {.texture = "black_grid9", .x = 0, .y = 0, .width = W, .height = 32, .alpha = 0.25});
     // The requester's name stands escaped in the record: only the tags of the text table colour it.
     const std::string who = e->isYourself
@@ -91,9 +91,11 @@ double GuildNoticeList::drawBounty(GuildContent* c, GpuLayerDisplayBase& v, cons
                                                                      text("UI_GUILD_CHAT_YOURSELF"))
                                 : StringTableManager::replaceString2(text("UI_GUILD_NOTICE_BOUNTY_USERNAME"), "$name", e->userName);
     v.addText({.text = who, .fontSize = 20, .x = 10, .y = 6});
+    // The help button stands over the band's right end: what the player owns ends left of it.
     v.addText({.text = StringTableManager::replaceString2(text("UI_GUILD_NOTICE_BOUNTY_YOUR_HAVE"), "$num",
                                                           std::to_string(e->ownHaveNum)),
-               .fontSize = 20, .color = ColorUtil::green(), .x = int32_t(W) - 10, .y = 6, .align = UITextField::TEXT_ALIGN_RIGHT});
+               .fontSize = 20, .color = ColorUtil::green(), .x = int32_t(HELP_X) - 10, .y = 6,
+               .align = UITextField::TEXT_ALIGN_RIGHT});
     const double cur = e->requestData ? e->requestData->curAmount : 0, asked = e->requestData ? e->requestData->designAmount : 0;
     if (e->requestData) {
         auto card = ShareSmallUICard::create();
@@ -108,9 +110,13 @@ double GuildNoticeList::drawBounty(GuildContent* c, GpuLayerDisplayBase& v, cons
                  .color = ColorUtil::tips(), .x = 140, .y = 40});
     v.addBottomChild(c, {.texture = "white_grid9", .x = 80, .y = BAR_Y, .width = BAR_W, .height = 25, .alpha = 0.2});
     if (const double w = barWidth(cur, asked); w > 0) v.addBottomChild(c, {.texture = "green_grid9", .x = 80, .y = BAR_Y, .width = w, .height = 25});
-    auto help = std::dynamic_pointer_cast<UISimpleButton>(v.addButton(
-        c, {.text = text("UI_GUILD_NOTICE_BOUNTY_REQUEST_BTN"), .x = int32_t(W) - 190, .y = 38, .width = 170, .height = 56}));
+    // A standard button keeps its art's height (84), more than the box has under its band: it stands centred
+    // on the whole box, so it ends inside the call and clear of the entry below.
+    auto help = std::dynamic_pointer_cast<UISimpleButton>(
+        v.addButton(c, {.text = text("UI_GUILD_NOTICE_BOUNTY_REQUEST_BTN"), .x = int32_t(HELP_X), .y = 0, .width = int32_t(HELP_W)}));
     if (help) {
+        const double h = help->commonSkin() ? help->commonSkin()->height() : help->height();
+        help->setY(std::max(0.0, double(int32_t((BOX_H - h) / 2))));
         help->setEnabled(e->btnIsEanbled);
         help->registerClickBtnCallback(ButtonFn([c, e](const amf::Value&) {
             if (c) c->raise(std::make_shared<GuildNoticeBountyEvent>(SocietyModule::EVENT_BOUNTY_HELP, e));

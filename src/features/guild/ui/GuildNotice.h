@@ -43,7 +43,9 @@ public:
     static double drawRecord(GuildContent* c, GpuLayerDisplayBase& v, const GuildRecordsUiData& e, double y);
     static double drawChat(GuildContent* c, GpuLayerDisplayBase& v, const GuildChatUiData& e, double y);
     static double drawBounty(GuildContent* c, GpuLayerDisplayBase& v, const std::shared_ptr<GuildActivityBountyUiData>& e);
-    static constexpr double BOUNTY_HEIGHT = 107, BAR_W = 325, BAR_Y = 68;
+    static constexpr double BOUNTY_HEIGHT = 107, BOX_H = 100, BAR_W = 325, BAR_Y = 68;
+    // The help button: at the call's right end, centred on its box by the button's drawn height.
+    static constexpr double HELP_W = 170, HELP_X = WIDTH - HELP_W - 10;
     // The received bar's width: full from received = asked on.
     static double barWidth(double received, double asked);
 
