@@ -319,6 +319,7 @@ TEST(SampleContent, TheScreensFindThePicturesTheyDrawFromTheFolderTheyLoad) {
         {"resource war", "panel/resrob",
          {"res_rank_01", "res_rank_02", "res_rank_03", "res_team_01_{lang}", "res_team_02_{lang}", "res_team_03_{lang}"},
          {}},
+        {"guild information", "{lang}/commonRes", {"guild_icon", "guild_info_txt", "guild_member_txt"}, {}},
         {"rank rows", "panel/rank", {"res_rank_01", "res_rank_09"}, {}},
     };
     const auto withLang = [](std::string s, const std::string& lang) {

@@ -34,8 +34,8 @@ public:
     static constexpr int32_t APPLY_LIST_X = 140, APPLY_LIST_Y = 170, APPLY_VIEW_H = 435;
     // The member buttons' row under the member list: promote, demote, kick out.
     static constexpr int32_t MEMBER_BUTTON_Y = 636, MEMBER_BUTTON_X[3] = {560, 760, 960}, MEMBER_BUTTON_W = 180;
-    // The details' emblem and notice window.
-    static constexpr int32_t EMBLEM_X = 760, EMBLEM_Y = 160;
+    // The details' emblem (120 x 150, below the tab row's rule at 175) and notice window.
+    static constexpr int32_t EMBLEM_X = 760, EMBLEM_Y = 190;
     static constexpr int32_t NOTICE_VIEW_W = 315, NOTICE_VIEW_H = 180, NOTICE_WRAP_W = 280;
     // The tabs: 0 detail, 1 members, 2 applications, 3 other guilds.
     static constexpr int32_t TAB_DETAIL = 0, TAB_MEMBERS = 1, TAB_APPLY = 2, TAB_OTHERS = 3;
