@@ -75,9 +75,13 @@ protected:
         std::vector<Region> common = {{"Dummy", 4, 4}, {"white_grid9_0", 4, 4}, {"black_grid9", 4, 4}};
         for (const char* g : {"tab_bg_grid9_0", "tab_select_bg_grid9_0"})
             for (int i = 1; i <= 9; ++i) common.push_back({g + std::to_string(i), 4, 4});
-        for (const char* g : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0",
-                              "button_common_red_grid9_0", "button_highlight_red_grid9_0", "white_grid9_0"})
+        for (const char* g : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0", "white_grid9_0"})
             for (int i = 1; i <= 9; ++i) common.push_back({g + std::to_string(i), 4, 4});
+        // The red buttons (search, attack) as tall as the real art's and red.
+        for (const char* g : {"button_common_red_grid9_0", "button_highlight_red_grid9_0"})
+            for (int i = 1; i <= 9; ++i) common.push_back({g + std::to_string(i), 4, 84, 0xE02020FF});
+        // The bread's mini icon, drawn from the item folder.
+        putAtlas("art_assets/item", "item.png", {{"mini_item_resrob01", 30, 30, 0x20E0E0FF}});
         ASSERT_NO_FATAL_FAILURE(openPanel(IPanelResRob::ID, common));
     }
     void TearDown() override {
@@ -205,6 +209,40 @@ TEST_F(PanelResRobTest, EnemyRowsShowCarriedHitPointsAndBrokenTeamsTakeNoCost) {
     e.isShowEnd(true);
     EXPECT_TRUE(e.endButton()->visible());
     EXPECT_FALSE(e.changeButton()->visible());
+}
+
+// The bread cost of a standing team shows whole on its attack button's upper left, and the button still takes
+// the tap there.
+TEST_F(PanelResRobTest, TheBreadCostStandsOnTheAttackButtonInFrontOfIt) {
+    auto engine = headlessEngine(1280, 720);
+    engine->stage().setColor(0x000000);
+    engine->stage().addChild(panel);
+    gpu::TouchProcessor touches(engine->stage());
+    load();
+    panel->showEnemyResPoint();
+    land();
+    auto& e = content().enemyPoint();
+    for (int32_t r = 0; r < 3; ++r) e.setTeamAry(r, {defender(1), nullptr, nullptr});
+    auto bread = reward(1, 5);
+    bread->type = 1000;
+    e.attackNeedProp(bread);
+    step(3);  // the item folder's answer
+    engine->renderer().renderStage(engine->stage());
+    const auto bmp = engine->renderer().readBackBuffer();
+    for (int32_t r = 0; r < 3; ++r) {
+        const auto button = e.attackButton(r)->commonSkin()->getBounds(&engine->stage());
+        // The icon stands 5 left of and 3 below the cost's place, 30 square.
+        const double x = e.x() + EnemyResPoint::COST_X - 5 + 15, y = e.y() + EnemyResPoint::COST_Y + EnemyResPoint::ROW_GAP * r + 3 + 15;
+        ASSERT_TRUE(button.contains(x, y)) << "row " << r << ": the cost is not on its button";
+        EXPECT_TRUE(near(at(bmp, int(x), int(y)), {32, 224, 224}, 8)) << "row " << r << ": the bread icon is hidden";
+        events.got.clear();
+        touches.touch(0, gpu::TouchPhase::BEGAN, x, y);
+        touches.touch(0, gpu::TouchPhase::ENDED, x, y);
+        clock->advance(600);  // past a button's rest after a tap
+        ASSERT_EQ(eventIds(), std::vector<std::string>{IPanelResRob::EVENT_PANEL_RES_ROB_FIGHT_CLICK}) << "row " << r;
+        EXPECT_EQ(std::dynamic_pointer_cast<ResRobTeamEvent>(events.got[0])->index, r);
+    }
+    panel->removeFromParent();
 }
 
 TEST_F(PanelResRobTest, ThePointsStandAtTheirPlaceAndBackReturnsTowardsHome) {

@@ -317,7 +317,8 @@ TEST(SampleContent, TheScreensFindThePicturesTheyDrawFromTheFolderTheyLoad) {
         {"formation", "{lang}/commonRes", {"team_txt_01", "team_txt_02", "team_txt_03"}, {}},
         {"dragon training bar", "panel/rozivi", {"white_bevel_left_grid9_01"}, {{"white_bevel_left_grid9_0", 3}}},
         {"resource war", "panel/resrob",
-         {"res_rank_01", "res_rank_02", "res_rank_03", "res_team_01_{lang}", "res_team_02_{lang}", "res_team_03_{lang}"},
+         {"res_rank_01", "res_rank_02", "res_rank_03", "res_team_01_{lang}", "res_team_02_{lang}", "res_team_03_{lang}",
+          "bonus_activity_txt_bg", "res_rob_title_{lang}", "res_rob_result_txt_{lang}"},
          {}},
         {"guild information", "{lang}/commonRes", {"guild_icon", "guild_info_txt", "guild_member_txt"}, {}},
         {"rank rows", "panel/rank", {"res_rank_01", "res_rank_09"}, {}},
@@ -393,6 +394,21 @@ TEST(SampleContent, TheGuildPatrolAndBoardFindTheirPictures) {
     for (int i = 1; i <= 9; ++i) names.push_back("rect_shadow_grid9_0" + std::to_string(i));
     const Folder f = atlasFolder("ui_assets/zh-CN/commonRes");
     for (const auto& n : names) EXPECT_TRUE(f.regions.count(n)) << "the common folder lacks " << n;
+}
+
+TEST(SampleContent, TheResourceWarTitleEndsLeftOfTheTopBarsBreadCounter) {
+    // The title's plate stands at the screen's origin and its picture at (20, 15), beneath the top bar, whose
+    // bread counter stands at x 215 with its plate 10 further right: both end left of that plate.
+    constexpr double counterPlate = 215 + 10;
+    const Folder f = atlasFolder("ui_assets/panel/resrob");
+    const auto plate = f.regions.find("bonus_activity_txt_bg");
+    ASSERT_NE(plate, f.regions.end());
+    EXPECT_LE(plate->second.width, counterPlate) << "the dark plate reaches under the bread counter";
+    for (const std::string lang : {"zh-CN", "en"}) {
+        const auto title = f.regions.find("res_rob_title_" + lang);
+        ASSERT_NE(title, f.regions.end()) << lang;
+        EXPECT_LE(20 + title->second.width, plate->second.width) << lang << ": the title reaches past its plate";
+    }
 }
 
 TEST(SampleContent, TheCommonMarksLookTheSameFromEverySheetThatHoldsThem) {

@@ -357,8 +357,12 @@ void EnemyResPoint::build() {
         end_->setVisible(false);
         end_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { raise(IPanelResRob::EVENT_PANEL_RES_ROB_END_ATTACK_BTN_CLICK); }));
     }
+    costsRoot_ = LayerSprite::create();
+    // The buttons beneath take the taps.
+    costsRoot_->setTouchable(false);
+    topPanelLayer()->addChild(costsRoot_);
     costs_ = std::make_shared<GpuLayerDisplayBase>();
-    addChild(costs_);
+    costsRoot_->addChild(costs_);
 }
 
 void EnemyResPoint::setTeamAry(int32_t row, const std::vector<EnmeyHeroUiDataPtr>& defenders) {
@@ -408,18 +412,18 @@ void EnemyResPoint::setTeamAry(int32_t row, const std::vector<EnmeyHeroUiDataPtr
 }
 
 void EnemyResPoint::attackNeedProp(const RewardUiDataPtr& cost) {
-    removeChild(costs_);
+    costsRoot_->removeChildren();
     costs_->dispose();
     costs_ = std::make_shared<GpuLayerDisplayBase>();
-    addChild(costs_);
+    costsRoot_->addChild(costs_);
     costCount_ = 0;
     if (!cost) return;
     const bool enough = cost->curAmount >= cost->designAmount;
     for (size_t r = 0; r < 3; ++r) {
         if (!attack_[r] || !attack_[r]->visible()) continue;
         auto amount = UIPropNum::create(cost, false, enough, false, 20);
-        amount->setX(900);
-        amount->setY(105 + ROW_GAP * double(r) + 50);
+        amount->setX(COST_X);
+        amount->setY(COST_Y + ROW_GAP * double(r));
         costs_->addChild(amount);
         attack_[r]->setEnabled(enough);
         ++costCount_;

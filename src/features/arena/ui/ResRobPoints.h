@@ -17,6 +17,7 @@
 
 #include "display/core/TextureFolderLoad.h"
 #include "display/panel/GpuLayerDisplayBase.h"
+#include "display/panel/LayerSprite.h"
 #include "features/arena/IPanelResRob.h"
 
 namespace vt {
@@ -132,6 +133,8 @@ private:
 
 class EnemyResPoint : public ResPointView, public IEnemyResPoint {
 public:
+    // The bread cost of row r at (COST_X, COST_Y + ROW_GAP * r): on its attack button's upper left.
+    static constexpr double COST_X = 900, COST_Y = 105;
     explicit EnemyResPoint(ResRobContent* c);
     static std::shared_ptr<EnemyResPoint> create(ResRobContent* c);
     ~EnemyResPoint() override;
@@ -177,6 +180,9 @@ private:
     std::array<bool, 3> broken_{};
     std::array<std::vector<double>, 3> fills_;
     std::array<size_t, 3> fallen_{};
+    // The attack costs stand on the attack buttons: their own layer root, on the layer above the buttons'
+    // skins, so the bread icon (an item picture, drawn on a lower layer of its widget) is not hidden by them.
+    std::shared_ptr<LayerSprite> costsRoot_;
     std::shared_ptr<GpuLayerDisplayBase> costs_;
     size_t costCount_ = 0;
     std::shared_ptr<UISimpleButton> change_, end_;
