@@ -19,6 +19,7 @@
 #include "support/RoadFixture.h"
 #include "widgets/buttons/UILeftTab.h"
 #include "widgets/buttons/UISimpleButton.h"
+#include "widgets/counters/ShareProgress.h"
 #include "widgets/scroll/ListPanel.h"
 
 namespace vt {
@@ -58,6 +59,17 @@ TEST_F(ArtifactRoadTest, ANewPlayerActivatesAndStrengthensAnArtifactFromHome) {
         ASSERT_TRUE(until(program, [&] { return account->user->unsealExp == 25 * charge && user.unsealExp == 25 * charge; }))
             << "charge " << charge << " was never answered: server " << account->user->unsealExp << ", client "
             << user.unsealExp;
+        if (charge != 1) continue;
+        // A quarter charged: the bar's blue fill shows over its first quarter, and its rest is still the trough.
+        frames(program, 20);
+        ASSERT_TRUE(open.bar());
+        const auto bar = open.bar()->getBounds(nullptr);
+        const auto chargedShot = shot(program, "road-artifact-1-unseal-quarter");
+        const auto blue = [](uint32_t r, uint32_t g, uint32_t b) { return b > 150 && b > r + 60 && b > g + 20; };
+        const gpu::Rectangle filled(bar.x + bar.width * 0.05, bar.y, bar.width * 0.15, bar.height);
+        const gpu::Rectangle empty(bar.x + bar.width * 0.4, bar.y, bar.width * 0.5, bar.height);
+        EXPECT_GT(test::shots::count(chargedShot, filled, blue), size_t(filled.width * 4)) << "no blue fill at 25 %";
+        EXPECT_EQ(test::shots::count(chargedShot, empty, blue), 0u) << "the fill runs past 25 %";
     }
     EXPECT_EQ(user.readMaterials(601).getAmount("i020"), items - 4) << "each charge takes its item";
     EXPECT_EQ(account->user->materials["601"]["i020"], items - 4) << "client and server disagree on the items";

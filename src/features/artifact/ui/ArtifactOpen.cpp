@@ -31,14 +31,7 @@ std::string ArtifactOpen::percentOf(double percent) {
 
 void ArtifactOpen::build() {
     percent_ = addText({.text = "0%", .fontSize = 20, .x = 210, .y = 0, .align = 1});
-    // The track and the bar are the same length; the bar is the shared progress widget, filled by its image.
-    // The widget's frame is 20 wider and 42 high; its fill starts 12 in and 5 down, on the track.
-    track_ = addBottomChild(host_, {.texture = "short_line_grid9", .x = 60, .y = 29, .width = BAR_W, .height = 14});
-    bar_ = ShareProgress::create(host_, "blue_short_line", static_cast<int32_t>(BAR_W));
-    bar_->setX(48);
-    bar_->setY(24);
-    bar_->setPct(0);
-    addChild(bar_);
+    drawBar();
     plate_ = addUIGrid9(host_, {.texture = "button_bg_grid9_0", .width = 420, .height = 95, .x = 0, .y = 70});
     addText({.text = text("UI_ARTIFACT_OPEN_NEED_TXT"), .fontSize = 20, .color = ColorUtil::gray(), .x = 20, .y = 78});
     item_ = std::make_shared<GpuLayerDisplayBase>();
@@ -47,6 +40,23 @@ void ArtifactOpen::build() {
     addChild(item_);
     charge_ = button(text("UI_ARTIFACT_OPEN_INPOURPOWER_TXT"), 195, 215, 76);
     charge_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { guideInpourPower(); }));
+}
+
+// The track and the bar are the same length; the bar is the shared progress widget, filled by its image.
+// The widget's frame is 20 wider and 42 high; its fill starts 12 in and 5 down, on the track.
+void ArtifactOpen::drawBar() {
+    if (track_) track_->removeFromParent(true);
+    if (bar_) bar_->removeFromParent(true);
+    track_ = addBottomChild(host_, {.texture = "short_line_grid9", .x = 60, .y = 29, .width = BAR_W, .height = 14});
+    bar_ = ShareProgress::create(host_, "blue_short_line", static_cast<int32_t>(BAR_W));
+    bar_->setX(48);
+    bar_->setY(24);
+    bar_->setPct(fill_);
+    addChild(bar_);
+}
+
+void ArtifactOpen::screenFolderLoaded() {
+    if (!bar_ || !bar_->imageFill() || !track_) drawBar();
 }
 
 void ArtifactOpen::guideInpourPower() { raise(std::make_shared<DisplayEvent>(ArtifactModule::EVENT_PANEL_ARTIFACT_INPOUR_POWER_CLICK)); }

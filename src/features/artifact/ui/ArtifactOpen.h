@@ -27,6 +27,9 @@ public:
     void consumeData(const RewardUiDataPtr& item);
     void openPct(double fraction);
     void guideInpourPower();
+    // The bar's track and fill are pictures of the screen's own folder: a view made while only the common
+    // atlas was in draws its bar again once the folder is in, at the fill it stands at.
+    void screenFolderLoaded();
     void dispose() override;
 
     std::string percentText() const;
@@ -40,6 +43,7 @@ public:
 
 private:
     void build();
+    void drawBar();
     void onFrame();
 
     double pct_ = 0, openPct_ = 0, fill_ = 0;

@@ -71,6 +71,7 @@ void ArtifactContent::build() {
     auto holes = std::static_pointer_cast<ArtifactLayer>(holesBtn_)->button(StringTableManager::instance().getValue("UI_ARTIFACT_LOCK_RUNE_BTN"), 140, 0, 0);
     holes->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { showArtifactRuneDetail(hero_, holes_); }));
     if (topAry_) setUpTopBar();
+    if (open_) open_->screenFolderLoaded();
     const int32_t recorded = curPanelId_;
     clear();
     if (recorded == ARTIFACT_OPEN_CONTENT && open_) attach(open_, int32_t(w_ - 420) / 2, h_ - 230 - offsetY_ - 160);
