@@ -3,6 +3,10 @@
 // trial's ranking button shows the trial's list over the trial screen, and its back returns there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "ZoneServer.h"
 #include "app/ui/UIMain.h"
 #include "battle/flow/BattleArena.h"
@@ -12,6 +16,8 @@
 #include "battle/view/panel/PanelBattle.h"
 #include "battle/view/result/PanelFightResult.h"
 #include "battle/view/result/ResultContent.h"
+#include "display/geom/UIGrid9Manager.h"
+#include "display/text/UITextField.h"
 #include "features/arena/RankModule.h"
 #include "features/arena/ui/PanelRank.h"
 #include "features/formation/PanelTactical.h"
@@ -44,6 +50,14 @@ namespace {
 
 class ArtifactTrialRoadTest : public test::RoadFixture {
 protected:
+    // The relative luminance of a shot's pixel (RGBA).
+    static double luminance(uint32_t p) {
+        auto lin = [](uint32_t c) {
+            const double v = c / 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * lin(p >> 24) + 0.7152 * lin((p >> 16) & 0xFF) + 0.0722 * lin((p >> 8) & 0xFF);
+    }
     std::shared_ptr<PanelArtifactInstNew> trial() { return panel<PanelArtifactInstNew>(PanelArtifactInstNew::ID); }
     std::shared_ptr<PanelTactical> tactical() { return panel<PanelTactical>(PanelTactical::ID); }
     std::shared_ptr<PanelFightResult> result() { return panel<PanelFightResult>(PanelFightResult::ID); }
@@ -114,6 +128,27 @@ TEST_F(ArtifactTrialRoadTest, AFightIsLostRevivedWonAndSettledOnce) {
     const auto difficultiesShot = shot(program, "road-trial-3-difficulties");
     expectDrawn(difficultiesShot, "the chapter's difficulties");
     EXPECT_GT(difference(chaptersShot, difficultiesShot), 0.05);
+    // The star rules are read on their box: each line's lightest pixels stand well apart from the box's backdrop.
+    {
+        const auto& info = *content.info();
+        ASSERT_TRUE(info.starBox());
+        ASSERT_FALSE(info.starFields().empty()) << "no star rules drawn";
+        const auto box = info.starBox()->getBounds(nullptr);
+        std::vector<double> backdrop;
+        for (int y = int(box.y + 4); y < int(box.y + box.height - 4); ++y)
+            for (int x = int(box.x + box.width * 0.55); x < int(box.x + box.width * 0.8); ++x)
+                backdrop.push_back(luminance(difficultiesShot.pixel(x, y)));
+        std::nth_element(backdrop.begin(), backdrop.begin() + backdrop.size() / 2, backdrop.end());
+        const double ground = backdrop[backdrop.size() / 2];
+        for (const auto& f : info.starFields()) {
+            const auto line = f->getBounds(nullptr);
+            double lightest = 0;
+            for (int y = int(line.y); y < int(line.y + line.height); ++y)
+                for (int x = int(line.x); x < int(line.x + line.width); ++x)
+                    lightest = std::max(lightest, luminance(difficultiesShot.pixel(x, y)));
+            EXPECT_GE((lightest + 0.05) / (ground + 0.05), 3.0) << "the star rule \"" << f->text().value_or("") << "\" is lost on its box";
+        }
+    }
     ASSERT_EQ(content.instanceList()->records().size(), 3u) << "the sample chapter has three difficulties";
     EXPECT_TRUE(content.instanceList()->records()[0]->isOpen());
     EXPECT_FALSE(content.instanceList()->records()[1]->isOpen());

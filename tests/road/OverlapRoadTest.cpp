@@ -32,6 +32,11 @@
 #include "features/task/ui/PanelBonus.h"
 #include "features/topup/ui/InpourContent.h"
 #include "features/topup/ui/PanelInpour.h"
+#include "features/trial/ui/ArtifactChapterListContent.h"
+#include "features/trial/ui/ArtifactInstNewContent.h"
+#include "features/trial/ui/ArtifactInstanceInfoContent.h"
+#include "features/trial/ui/ArtifactInstanceListContent.h"
+#include "features/trial/ui/PanelArtifactInstNew.h"
 #include "frame/ConfirmModule.h"
 #include "model/user/UserManager.h"
 #include "model/user/UserStorylineData.h"
@@ -227,6 +232,23 @@ protected:
         EXPECT_LE(figure.y + figure.height, bar.y + 1)
             << "the VIP level's digits reach " << figure.y + figure.height << ", the bar starts at " << bar.y;
     }
+    // The artifact trial's chapters, then a chapter's difficulties beside the information of one.
+    void trialScreen(Program& p) {
+        ASSERT_NO_FATAL_FAILURE(openKey(p, HomeKeys::ARTIFACT_INST));
+        auto trial = panel<PanelArtifactInstNew>(PanelArtifactInstNew::ID);
+        ASSERT_TRUE(trial);
+        auto& c = *trial->trialContent();
+        ASSERT_TRUE(until(p, [&] {
+            return c.built() && c.chapterViewShown() && c.chapterList()->list() && !c.chapterList()->list()->itemList().empty();
+        })) << "no chapter cards";
+        frames(p, 30);
+        check(p, "trial-chapters");
+        tapWidget(p, *c.chapterList()->list()->itemList().front());
+        ASSERT_TRUE(until(p, [&] { return c.difficultyViewShown() && c.instanceList()->list() && c.info()->shown(); }))
+            << "no difficulties";
+        frames(p, 30);
+        check(p, "trial-difficulties");
+    }
     void plainScreen(Program& p, int32_t key, const std::string& name) {
         ASSERT_NO_FATAL_FAILURE(openKey(p, key));
         check(p, name);
@@ -257,6 +279,7 @@ TEST_P(OverlapRoadTest, NoControlLiesOverAnotherOnTheScreensOpenedFromHome) {
         {"the guild", [&](Program& p) { plainScreen(p, HomeKeys::SOCIETY, "guild"); }},
         {"the mall", [&](Program& p) { mallScreen(p); }},
         {"the trinket screen", [&](Program& p) { trinketScreen(p); }},
+        {"the artifact trial", [&](Program& p) { trialScreen(p); }},
     };
     for (const auto& [name, open] : screens) {
         SCOPED_TRACE(name);

@@ -92,8 +92,9 @@ void ArtifactInstNewContent::build() {
     info_->setX(ox + 453);
     info_->setY(oy + 110);
     if (hasInstances_) showDifficultyView();
-    // Below both views' frames in the bottom-right corner, where neither view draws; it stays in both views. The
-    // button's bar keeps its picture's 84 px height, so it stands 4 px above the screen's bottom edge.
+    // In the chapter view's bottom-right corner, below the cards, 4 px above the design's bottom edge (the
+    // button's bar keeps its picture's 84 px height). The difficulty view's frames reach down there, so the
+    // button shows with the chapters only.
     rankBtn_ = std::dynamic_pointer_cast<UISimpleButton>(addButton(
         this, {.text = StringTableManager::instance().getValue("UI_ARTIFACTINST_RANK_BTN"), .x = int32_t(ox) + 1090,
                .y = int32_t(oy) + 720 - 4 - 84, .width = 170, .height = 64}));
@@ -101,6 +102,7 @@ void ArtifactInstNewContent::build() {
         rankBtn_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) {
             raise(std::make_shared<DisplayEvent>(IPanelArtifactInstNew::EVENT_PANEL_ARTIFACT_INST_RANK_CLICK));
         }));
+    showRankButton(!difficultyViewShown());
     topBar();
 }
 
@@ -139,6 +141,11 @@ void ArtifactInstNewContent::showChapterList(const std::vector<ArtifactChapterUi
     removeChild(instList_);
     chapterList_->showChapterList(chapters_);
     if (!chapterViewShown()) addChild(chapterList_);
+    showRankButton(true);
+}
+
+void ArtifactInstNewContent::showRankButton(bool v) {
+    if (rankBtn_) rankBtn_->setVisible(v);
 }
 
 void ArtifactInstNewContent::showInstanceList(const std::vector<ArtifactInstanceUiDataPtr>& records) {
@@ -164,6 +171,7 @@ size_t ArtifactInstNewContent::defaultIndex(const std::vector<ArtifactInstanceUi
 
 void ArtifactInstNewContent::showDifficultyView() {
     removeChild(chapterList_);
+    showRankButton(false);
     instList_->showInstanceList(instances_);
     if (!difficultyViewShown()) addChild(instList_);
     if (!instances_.empty()) info_->showInfo(instances_[defaultIndex(instances_)]);
@@ -199,6 +207,7 @@ void ArtifactInstNewContent::onBack() {
     removeChild(instList_);
     chapterList_->showChapterList(chapters_);
     addChild(chapterList_);
+    showRankButton(true);
 }
 
 void ArtifactInstNewContent::dispose() {

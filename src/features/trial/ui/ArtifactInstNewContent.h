@@ -65,6 +65,7 @@ private:
     void build();
     void topBar();
     void showDifficultyView();
+    void showRankButton(bool v);
 
     double uiW_ = DESIGN_W, uiH_ = DESIGN_H;
     std::vector<ArtifactChapterUiDataPtr> chapters_;

@@ -18,6 +18,7 @@ constexpr int32_t LEFT_X = 16, RIGHT_X = 490;
 constexpr int32_t ENEMY_Y = 20, STARS_Y = 160, REWARDS_Y = 375;
 constexpr int32_t FIGHT_Y = 440, QUICK_Y = FIGHT_Y - 130, BUTTON_W = 215;
 constexpr int32_t SLOT = 107;
+constexpr double STAR_BOX_ALPHA = 0.45;
 }  // namespace
 
 std::shared_ptr<ArtifactInstanceInfoContent> ArtifactInstanceInfoContent::create(ArtifactInstNewContent* host) {
@@ -39,19 +40,27 @@ std::shared_ptr<UISimpleButton> ArtifactInstanceInfoContent::button(const char* 
 
 void ArtifactInstanceInfoContent::build() {
     addCommonBg(host_, {.width = 777, .height = 545});
+    // The star rules are grey and green lines of text, which a light box on the light window hides: their box
+    // is the same piece darkened like the header bars. The other two boxes hold cards and stay light.
     struct Block {
         const char* heading;
         int32_t y, boxH;
+        bool dark;
     };
-    for (const Block& b : {Block{"UI_BATTLE_LIST_ENEMY_TEAM", ENEMY_Y, 68}, Block{"UI_BATTLE_LIST_GET_FULL_REWARD", STARS_Y, 143},
-                           Block{"UI_BATTLE_LIST_REWARD_TXT", REWARDS_Y, 68}}) {
+    for (const Block& b : {Block{"UI_BATTLE_LIST_ENEMY_TEAM", ENEMY_Y, 68, false},
+                           Block{"UI_BATTLE_LIST_GET_FULL_REWARD", STARS_Y, 143, true},
+                           Block{"UI_BATTLE_LIST_REWARD_TXT", REWARDS_Y, 68, false}}) {
         if (auto bar = addUIGrid3(host_, {.texture = "top_black_bg_grid9_0", .width = 445, .height = 52, .x = LEFT_X, .y = double(b.y)}))
             bar->setAlpha(0.45);
         addText({.text = text(b.heading), .fontSize = 20, .color = ColorUtil::yellow(), .x = LEFT_X + 222, .y = b.y + 14,
                  .align = 1});
-        if (auto box = addUIGrid9(host_, {.texture = "gray_white_grid9_0", .width = 442, .height = b.boxH, .x = LEFT_X + 1.0,
-                                          .y = b.y + 52.0}))
-            box->setAlpha(0.2);
+        auto box = addUIGrid9(host_, {.texture = "gray_white_grid9_0", .width = 442, .height = b.boxH, .x = LEFT_X + 1.0,
+                                      .y = b.y + 52.0});
+        if (b.dark) starBox_ = box;
+        if (box) {
+            if (b.dark) box->setColor(ColorUtil::pureBlack());
+            box->setAlpha(b.dark ? STAR_BOX_ALPHA : 0.2);
+        }
     }
     for (int32_t i = 0; i < 3; ++i)
         addTopChild(host_, {.texture = "instance_shadow_star", .x = LEFT_X + 10.0, .y = STARS_Y + 60.0 + 36 * i,
@@ -99,6 +108,7 @@ void ArtifactInstanceInfoContent::showInfo(const ArtifactInstanceUiDataPtr& reco
     changing_ = std::make_shared<GpuLayerDisplayBase>();
     const auto& r = *record_;
     bosses_ = monsters_ = rewards_ = starLines_ = litStars_ = 0;
+    starFields_.clear();
     auto place = [this](const std::shared_ptr<ShareSmallUICard>& c, double x, double y) {
         c->setX(x);
         c->setY(y);
@@ -147,8 +157,8 @@ void ArtifactInstanceInfoContent::showInfo(const ArtifactInstanceUiDataPtr& reco
                 line = "<green>" + line + "</green>";
                 ++litStars_;
             }
-            changing_->addText({.text = line, .fontSize = 20, .color = ColorUtil::gray(), .x = LEFT_X + 50,
-                                .y = STARS_Y + 64 + 36 * int32_t(i)});
+            starFields_.push_back(changing_->addText({.text = line, .fontSize = 20, .color = ColorUtil::gray(), .x = LEFT_X + 50,
+                                                      .y = STARS_Y + 64 + 36 * int32_t(i)}));
             ++starLines_;
         }
     changing_->addText({.text = r.description, .fontSize = 20, .color = ColorUtil::tips(), .x = RIGHT_X + 30,

@@ -6,6 +6,7 @@
 // from each record, the buttons stay.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "display/panel/GpuLayerDisplayBase.h"
 #include "features/trial/ArtifactTrialViews.h"
@@ -13,7 +14,9 @@
 namespace vt {
 
 class ArtifactInstNewContent;
+class UIGrid9Manager;
 class UISimpleButton;
+class UITextField;
 
 class ArtifactInstanceInfoContent : public GpuLayerDisplayBase {
 public:
@@ -40,6 +43,8 @@ public:
     int32_t litStars() const { return litStars_; }
     bool resetCostShown() const;
     bool fightCostShown() const;
+    const std::shared_ptr<UIGrid9Manager>& starBox() const { return starBox_; }
+    const std::vector<std::shared_ptr<UITextField>>& starFields() const { return starFields_; }
 
 private:
     void build();
@@ -50,6 +55,8 @@ private:
     ArtifactInstanceUiDataPtr record_;
     std::shared_ptr<UISimpleButton> quick_, fight_, reset_;
     std::shared_ptr<GpuLayerDisplayBase> fightCost_, resetCost_, changing_;
+    std::shared_ptr<UIGrid9Manager> starBox_;
+    std::vector<std::shared_ptr<UITextField>> starFields_;
     int32_t bosses_ = 0, monsters_ = 0, rewards_ = 0, starLines_ = 0, litStars_ = 0;
 };
 
