@@ -27,6 +27,9 @@
 #include "features/home/ui/HomeContent.h"
 #include "features/home/ui/HomeKeys.h"
 #include "features/home/ui/PanelHome.h"
+#include "features/school/ui/PanelSchool.h"
+#include "features/school/ui/School.h"
+#include "features/school/ui/SchoolEventPanel.h"
 #include "features/task/IPanelBonus.h"
 #include "features/task/ui/BonusFriendContent.h"
 #include "features/task/ui/PanelBonus.h"
@@ -249,6 +252,22 @@ protected:
         frames(p, 30);
         check(p, "trial-difficulties");
     }
+    // The school map as it opens: the markers in view stand below the strip of counts at the top.
+    void schoolScreen(Program& p) {
+        ASSERT_NO_FATAL_FAILURE(openKey(p, HomeKeys::SCHOOL));
+        auto school = panel<PanelSchool>(IPanelSchool::ID);
+        ASSERT_TRUE(school);
+        auto& c = *school->schoolContent();
+        ASSERT_TRUE(until(p, [&] { return c.built() && c.school() && !c.school()->markers().empty(); })) << "no school markers";
+        frames(p, 30);
+        check(p, "school");
+        const double stripBottom = c.localToGlobal({0, double(SchoolContent::STRIP_H)}).y;
+        for (const auto& m : c.school()->markers()) {
+            const auto box = test::road::boxOf(*m);
+            if (box.y + box.height <= 0 || box.y >= winH) continue;
+            EXPECT_GE(box.y, stripBottom - 1) << "a marker at " << test::layout::str(box) << " hides under the strip";
+        }
+    }
     void plainScreen(Program& p, int32_t key, const std::string& name) {
         ASSERT_NO_FATAL_FAILURE(openKey(p, key));
         check(p, name);
@@ -280,6 +299,7 @@ TEST_P(OverlapRoadTest, NoControlLiesOverAnotherOnTheScreensOpenedFromHome) {
         {"the mall", [&](Program& p) { mallScreen(p); }},
         {"the trinket screen", [&](Program& p) { trinketScreen(p); }},
         {"the artifact trial", [&](Program& p) { trialScreen(p); }},
+        {"the school map", [&](Program& p) { schoolScreen(p); }},
     };
     for (const auto& [name, open] : screens) {
         SCOPED_TRACE(name);
