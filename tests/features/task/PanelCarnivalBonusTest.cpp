@@ -177,20 +177,35 @@ TEST_F(PanelCarnivalBonusTest, TheHeroAndTheRightHandPictureAreDrawnOnceLoaded) 
     for (int y = int(hero.y + hero.height / 2) - 20; y < int(hero.y + hero.height / 2) + 20; ++y)
         for (int x = 40; x < 120; ++x) lit += near(at(frame, x, y), {0, 0, 0}, 10) ? 0 : 1;
     EXPECT_GT(lit, 40 * 80 / 2) << "the hero's body is drawn";
-    const auto mid = at(frame, int(right.x + right.width / 2), int(right.y + 8));
-    EXPECT_GT(int(mid.r), int(mid.b) + 60) << "the orange ribbon is drawn";
-    // The task list comes after the pictures: the first row's frame covers the ribbon's lower part.
+    // The right-hand picture is a faint warm tint of its window: where it lies, the frame is warmer with it than
+    // without it.
+    const int cx = int(right.x + right.width / 2), cy = int(right.y + right.height / 2);
+    auto warmth = [](const auto& px) { return int(px.r) - int(px.b); };
+    content.picture(1)->setVisible(false);
+    engine->renderer().renderStage(engine->stage());
+    const auto bare = engine->renderer().readBackBuffer();
+    content.picture(1)->setVisible(true);
+    EXPECT_GT(warmth(at(frame, cx, cy)), warmth(at(bare, cx, cy)) + 8) << "the right-hand picture is drawn";
+    // The task list comes after the pictures: its rows lie over the tint.
     p->showCarnivalBonusList({row("a", CarnivalBonusUiData::BONUS_NOT_CAN_RECEIVE, 0, 1, 0)});
     step(10);
     ASSERT_EQ(content.list()->items().size(), 1u);
+    const auto first = content.list()->items()[0]->getBounds(nullptr);
+    ASSERT_FALSE(right.intersection(first).isEmpty()) << "the first row lies over the picture";
+    const int rx = int(first.x + first.width / 2), ry = int(first.y + first.height / 2);
     engine->renderer().renderStage(engine->stage());
     const auto listed = engine->renderer().readBackBuffer();
-    const auto first = content.list()->items()[0]->getBounds(nullptr);
-    ASSERT_LT(first.y + 20, right.y + right.height) << "the first row reaches into the ribbon";
-    const auto covered = at(listed, int(right.x + right.width) - 20, int(first.y + 20));
-    EXPECT_LT(int(covered.r), int(covered.b) + 60) << "the row's frame lies over the ribbon";
-    const auto open = at(listed, int(right.x + right.width / 2), int(right.y + 8));
-    EXPECT_GT(int(open.r), int(open.b) + 60) << "above the row the ribbon still shows";
+    content.picture(1)->setVisible(false);
+    engine->renderer().renderStage(engine->stage());
+    const auto listedBare = engine->renderer().readBackBuffer();
+    content.picture(1)->setVisible(true);
+    // The row is nearly opaque: the tint shows through it far less than beside it, and not at all were it drawn
+    // over the row.
+    const int below = int(first.y + first.height) + 20;
+    const int open = warmth(at(listed, rx, below)) - warmth(at(listedBare, rx, below));
+    const int under = warmth(at(listed, rx, ry)) - warmth(at(listedBare, rx, ry));
+    EXPECT_GT(open, 8) << "beside the row the tint shows";
+    EXPECT_LT(under * 2, open) << "the tint lies over the row";
     p->clearPanel();
     EXPECT_FALSE(content.picture(0));
     EXPECT_FALSE(content.picture(1));
