@@ -15,6 +15,7 @@
 #include "ZoneServer.h"
 #include "app/base/UiConstant.h"
 #include "app/ui/UIMain.h"
+#include "display/panel/UIDummy.h"
 #include "display/text/UITextField.h"
 #include "features/activity/hub/PanelActivity.h"
 #include "features/arena/ui/ArenaPages.h"
@@ -37,13 +38,21 @@
 #include "features/home/ui/HomeShowTowPanelMultiLayer.h"
 #include "features/home/ui/HomeTop.h"
 #include "features/home/ui/PanelHome.h"
+#include "features/lottery/IPanelLottery.h"
+#include "features/lottery/ui/LotteryCash.h"
+#include "features/lottery/ui/LotteryDrawButton.h"
+#include "features/lottery/ui/LotteryResultsContent.h"
+#include "features/lottery/ui/PanelLottery.h"
 #include "features/rozivi/PanelRozivi.h"
 #include "features/system/ui/PanelSystem.h"
 #include "features/task/ui/CarnivalBonusParts.h"
 #include "features/task/ui/PanelBonus.h"
 #include "features/task/ui/PanelCarnivalBonus.h"
 #include "features/user/PanelUserInfo.h"
+#include "frame/MainModule.h"
 #include "model/user/UserManager.h"
+#include "screens/getcard/CommonGetCardAnimation.h"
+#include "screens/getcard/PanelCommonGetCard.h"
 #include "screens/tab/TabContent.h"
 #include "screens/tab/TabItem.h"
 #include "screens/top/PanelTop.h"
@@ -398,6 +407,66 @@ TEST_F(TabLabelsRoadTest, TheArrowsOfTheBagsKindsMoveTheColumn) {
         frames(program, 10);
         EXPECT_DOUBLE_EQ(list->y(), t.y);
     }
+    backHome(program);
+}
+
+// A ten-draw with cash, tapped as a player does: the draw screen's top bar goes away for the results and stays
+// away while they show (past the new heroes' shows); closed, they give the bar back in the draw screen's own
+// layout, money and cash without energy.
+TEST_F(TabLabelsRoadTest, TheDrawScreensTopBarStaysAwayWhileItsTenDrawResultsShow) {
+    freshClient();
+    Program program(options());
+    ASSERT_NO_FATAL_FAILURE(newPlayer(program));
+    account->user->cash = 5000;
+    UserManager::instance().user->setCash(5000, std::nullopt);
+    server->store().save(account);
+    MainModule::instance()->refreshTop();
+    ASSERT_NO_FATAL_FAILURE(open(program, {HomeKeys::LOTTERY, Opener::Town}, IPanelLottery::ID));
+    auto lottery = panel<PanelLottery>(IPanelLottery::ID);
+    auto top = std::dynamic_pointer_cast<PanelTop>(UIMain::instance()->cachedPanel(UiConstant::PANEL_TOP));
+    ASSERT_TRUE(lottery && top);
+    const auto& content = *lottery->lotteryContent();
+    ASSERT_TRUE(until(program, [&] { return content.cash() && content.cash()->tenEnabled(); })) << "no cash ten-draw";
+    const auto inSight = [&](const std::shared_ptr<GpuLayerDisplayBase>& bar) {
+        return top->stage() && top->visible() && top->topContent()->barGroup()->visible() && bar && bar->visible();
+    };
+    ASSERT_TRUE(inSight(top->cashSp()) && !inSight(top->topContent()->energySp()));
+    ASSERT_NO_FATAL_FAILURE(clickOn(program, *content.cash()->tenButton()->button()->skinLayer()));
+
+    // The confirm button once the results' movie has ended; each new hero's show first, closed by a tap.
+    auto confirm = [&]() -> UISimpleButton* {
+        const auto& r = content.results();
+        if (!r || r->playing() || !r->touchable() || !r->confirmButton()) return nullptr;
+        return r->confirmButton()->skinLayer()->stage() ? r->confirmButton().get() : nullptr;
+    };
+    auto heroTap = [&]() -> UIDummy* {
+        auto c = panel<PanelCommonGetCard>(PanelCommonGetCard::ID);
+        const auto& seq = c && c->stage() ? c->cardContent()->sequence() : nullptr;
+        const auto& area = seq ? seq->tapArea() : nullptr;
+        return area && area->stage() && area->visible() ? area.get() : nullptr;
+    };
+    auto heroShown = [] {
+        auto c = panel<PanelCommonGetCard>(PanelCommonGetCard::ID);
+        return c && c->stage();
+    };
+    for (int i = 0; i < 3000 && (!confirm() || heroShown()); ++i) {
+        if (auto* tap = heroTap()) {
+            ASSERT_NO_FATAL_FAILURE(clickOn(program, *tap));
+            continue;
+        }
+        frames(program, 1);
+    }
+    ASSERT_TRUE(confirm() && !heroShown()) << "no results of the draw";
+    frames(program, 30);
+    shot(program, "road-draw-ten-results");
+    EXPECT_FALSE(inSight(top->cashSp()) || inSight(top->moneySp()) || inSight(top->topContent()->energySp()))
+        << "the top bar stands over the results";
+
+    ASSERT_NO_FATAL_FAILURE(clickOn(program, *confirm()->skinLayer()));
+    frames(program, 30);
+    shot(program, "road-draw-ten-closed");
+    EXPECT_TRUE(inSight(top->cashSp()) && inSight(top->moneySp())) << "the results kept the top bar";
+    EXPECT_FALSE(inSight(top->topContent()->energySp())) << "the bar came back in the common layout";
     backHome(program);
 }
 

@@ -348,11 +348,22 @@ TEST_F(TopBarTest, EntryReportsWhenItsMotionEndsAndTheExitResetsTheLayout) {
     step(6);
     EXPECT_EQ(hidden, 1);
     EXPECT_EQ(top().barGroup()->layerParent().get(), &top());
+    EXPECT_FALSE(panel->visible()) << "the exit left the bar in sight";
 
-    // The panel's own show (each time it is staged) hides back-home.
+    // The panel's own show (each time it is staged, and when a screen takes the bar back) hides back-home and
+    // brings the bar back in sight.
     panel->setBackHomeVisible(true);
     panel->show();
     EXPECT_FALSE(btn(TopContent::BACK_HOME)->visible());
+    EXPECT_TRUE(panel->visible());
+
+    // Made visible during its exit (the UI root attaching it for the next screen), the bar stays in sight.
+    panel->hide();
+    step(2);
+    panel->setVisible(true);
+    step(6);
+    EXPECT_EQ(hidden, 2);
+    EXPECT_TRUE(panel->visible());
 }
 
 namespace {

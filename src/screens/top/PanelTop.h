@@ -85,10 +85,24 @@ public:
     void registerHideFinishedCallback(const Fn<void()>& fn) override { top_->registerHideFinishedCallback(fn); }
 
     // --- motions
-    void showAni() override { top_->show(); }
-    // Each time the bar is put on the stage once its atlas is in: hides the back-home button.
-    void show() override { top_->setBackHomeVisible(false); }
+    void showAni() override {
+        setVisible(true);
+        top_->show();
+    }
+    // Each time the bar is put on the stage once its atlas is in, and when a screen takes the bar back after
+    // sending it away: hides the back-home button, and the bar is in sight again.
+    void show() override {
+        setVisible(true);
+        top_->setBackHomeVisible(false);
+    }
+    // The exit motion; the bar stays out of sight after it until it is shown again.
     void hide() override { top_->hide(); }
+    // Made visible (as the UI root does when it attaches the bar), the bar is wanted: an exit under way no longer
+    // hides it at its end.
+    void setVisible(bool v) override {
+        if (v) top_->keepShown();
+        GpuDisplayBase::setVisible(v);
+    }
     void setSize(double w, double h) override;
 
     const std::shared_ptr<TopContent>& topContent() const { return top_; }

@@ -1,6 +1,7 @@
 #include "screens/top/TopContent.h"
 
 #include <cmath>
+#include <utility>
 
 #include "app/base/UiConstant.h"
 #include "app/ui/UIMain.h"
@@ -367,6 +368,7 @@ void TopContent::show() {
         fadePending_ = true;
         return;
     }
+    outAtFadeEnd_ = false;
     setMoneyTouch(moneyShop());
     startMotion(FADE_IN, &TopContent::onFadeInEnd);
 }
@@ -388,6 +390,7 @@ void TopContent::hide() {
         if (keep) keep();
         return;
     }
+    outAtFadeEnd_ = true;
     startMotion(FADE_OUT, &TopContent::onFadeOutEnd);
 }
 
@@ -395,6 +398,8 @@ void TopContent::onFadeOutEnd(const gpu::DisplayObjectPtr&) {
     auto keep = shared();
     motion_.reset();
     if (!barGroup_->layerParent()) addChild(barGroup_);
+    if (std::exchange(outAtFadeEnd_, false))
+        if (auto* p = panel()) p->setVisible(false);
     auto cb = hideFinished_;
     if (cb) cb();
 }

@@ -93,8 +93,12 @@ public:
     // --- motions
     // The entry motion; before the bar is built it plays once the bar is.
     void show() override;
-    // The exit motion; at once the layout goes back to the common one and the second-page flag is cleared.
+    // The exit motion; at once the layout goes back to the common one and the second-page flag is cleared. At its
+    // end the bar is out of sight (its panel hidden) until it is shown again: the motion gives the bar group back,
+    // and the bar stood over the screen that had sent it away, in the common layout.
     void hide() override;
+    // The bar is wanted in sight: an exit motion under way leaves it so at its end.
+    void keepShown() { outAtFadeEnd_ = false; }
 
     // --- taps (the buttons and touch areas call these)
     void clickBack();
@@ -139,7 +143,7 @@ private:
     int32_t energy_ = -1, energyCap_ = -1, cash_ = -1;
     double money_ = -1;
     int32_t type_ = 0;
-    bool built_ = false, fadePending_ = false;
+    bool built_ = false, fadePending_ = false, outAtFadeEnd_ = false;
     bool backIsReturnTow_ = false;
     int32_t fighting_ = 0;
     std::string shareType_;

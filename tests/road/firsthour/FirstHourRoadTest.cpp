@@ -358,6 +358,11 @@ protected:
         }
         for (size_t j = i + 1; j < chain.size(); ++j) EXPECT_FALSE(savedOnServer(chain[j])) << chain[j];
         frames(p, 30);
+        // A draw's step is saved as its results begin, under their dimmer: its stop is what the draw brought, the
+        // new hero's show or the results with their OK.
+        if (step == "step_n08" || step == "step_n09") {
+            EXPECT_TRUE(until(p, [&] { return newHeroTap() || drawResultConfirm(); }, 900)) << step << ": no result";
+        }
         ASSERT_NO_FATAL_FAILURE(expectRecordsAgree(step));
         const auto now = shot(p, shotName);
         expectDrawn(now, step);

@@ -66,6 +66,14 @@ void LotteryContent::apply() {
 }
 
 void LotteryContent::show() {
+    layoutTop();
+    if (money_) money_->refresh();
+    if (cash_) cash_->refresh();
+    placePicture();
+}
+
+// The screen's bar: no energy, the money and cash bars side by side.
+void LotteryContent::layoutTop() {
     if (auto* top = dynamic_cast<PanelTop*>(topPanel())) {
         top->setType(PanelTop::TYPE_NONE);
         top->showMoney(false);
@@ -77,9 +85,6 @@ void LotteryContent::show() {
                 bar->setY(10);
             }
     }
-    if (money_) money_->refresh();
-    if (cash_) cash_->refresh();
-    placePicture();
 }
 
 // The 1280 x 960 picture covers the screen, centred on the side it overflows.
@@ -116,6 +121,8 @@ void LotteryContent::showLotteryResultes(const std::vector<RewardUiDataPtr>& rew
         results_->cbHideFinished = [this] {
             if (resultsRoot_) resultsRoot_->removeFromParent();
             resultsRoot_.reset();
+            // The bar's exit for the results left it in the common layout, with energy.
+            layoutTop();
             if (auto* top = dynamic_cast<PanelTop*>(topPanel())) top->show();
             if (auto cb = std::move(guideLotteryResultesHideCb)) {
                 guideLotteryResultesHideCb = nullptr;

@@ -55,6 +55,7 @@ public:
 private:
     void build();
     void placePicture();
+    void layoutTop();
 
     double w_ = 1280, h_ = 720;
     Store store_;
