@@ -1,6 +1,7 @@
 // The drawn artifact screen, headless: the panel made by the UI root with small atlases, filled as the artifact
 // module fills it, and driven through its tabs, buttons and back.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "app/base/UiConstant.h"
 #include "app/main/BaseModule.h"
@@ -555,4 +556,33 @@ TEST_F(PanelArtifactTest, TheLevelUpButtonStandsUnderAnInlaidRuneTheBagCanRaise)
         EXPECT_EQ(e->runeData, ready);
         EXPECT_EQ(e->holeIndex, 1);
     }
+}
+
+// Back from a hero's strengthen tab reaches the list, and back again leaves for home: the return releases the
+// whole screen inside the back handler, so nothing of it may be reached afterwards. Only the UI root holds the
+// screen here, as in the program (home stays shown under it, as the hero ring opens it).
+TEST_F(PanelArtifactTest, BackToHomeReleasesTheScreenAndTouchesNothingOfItAfterwards) {
+    auto& ui = UIMain::instance();
+    ui->registerPanelClass(UiConstant::PANEL_HOME, [] { return std::make_shared<GpuDisplayBase>(); });
+    ui->showPanel(UiConstant::PANEL_HOME);
+    step(3);
+    ASSERT_EQ(ui->showPanel(PanelArtifact::ID, true), panel);
+    panel->showHeroSelectList({heroView(true)});
+    build();
+    panel->showArtifact(heroView(true));
+    content().left()->onClickTab(1);
+    step(3);
+    ArtifactContent* screen = &content();
+    screen->onBack();
+    step(3);
+    ASSERT_EQ(content().curPanelId(), ArtifactContent::ARTIFACT_HERO_SELECT);
+    std::weak_ptr<PanelArtifact> gone = panel;
+    panel.reset();
+    // Freed blocks are overwritten while back runs, so that a member read after the release is garbage.
+    mallopt(M_PERTURB, 0xa5);
+    screen->onBack();
+    mallopt(M_PERTURB, 0);
+    EXPECT_TRUE(gone.expired()) << "released on the way home";
+    EXPECT_EQ(ui->panelStack(), (std::vector<std::string>{UiConstant::PANEL_HOME}));
+    step(3);
 }

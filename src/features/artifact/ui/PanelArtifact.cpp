@@ -403,12 +403,13 @@ void ArtifactContent::onBack() {
         share(false);
         return;
     }
-    UIMain::instance()->returnPanel("PanelHome", true);
-    UIMain::instance()->removeUIBackground();
     if (detail_) detail_->hide();
     if (strengthen_) strengthen_->hide();
     if (runeDevelop_) runeDevelop_->hide();
     if (runeDetail_) runeDetail_->hide();
+    // Last: the return can release this screen, and this content with it.
+    UIMain::instance()->returnPanel("PanelHome", true);
+    UIMain::instance()->removeUIBackground();
 }
 
 PanelArtifact::PanelArtifact() : content_(std::make_shared<ArtifactContent>()) { setContent(content_); }
