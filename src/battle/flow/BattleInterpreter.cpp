@@ -300,7 +300,7 @@ void BattleInterpreter::calculateSkillEffect(const ResultInfoSkillActivated& r, 
     const std::string& id = target.uuid;
     if (part.readDodge(id)) {
         const double x = target.x() + (runtime::Random::next() - 0.5) * 20;
-        IUnitControl::get().showMiss(target, x, target.y());
+        IUnitControl::get().showMiss(target, x, target.y() - 0.6 * target.height());
         return;
     }
     const double amount = part.readDamage(id);

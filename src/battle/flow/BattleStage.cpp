@@ -114,6 +114,8 @@ void BattleStage::showLeaderSkillCutIn(BattleUnit& caster, std::function<void()>
     IStageView::get().showLeaderSkillCutIn(caster, std::move(finished));
 }
 
+void BattleStage::playSound(const std::string& file) { SoundManager::instance().playFile(file, false, true, "sg_battle"); }
+
 void BattleStage::reviveAlliesAndFight() {
     if (!arena_) return;
     arena_->resetAllAllyAttributes();

@@ -227,7 +227,8 @@ public:
     void showChatEmoji(const std::string& texture, const std::string& atlas, const std::string& unitId);
     // The leader-skill cut-in; headless it ends at once.
     virtual void showLeaderSkillCutIn(BattleUnit& caster, std::function<void()> finished);
-    virtual void playSound(const std::string& /*file*/) {}
+    // A sound of the battle: once, kept in the battle's sound group (released with the battle).
+    virtual void playSound(const std::string& file);
     virtual void reviveAlliesAndFight();
 
     // --- heart beat and clock

@@ -31,6 +31,10 @@ void IUnitControl::playActionBeHit(BattleUnit& u, bool strikeOut, double distanc
 
 void IUnitControl::playHitFx(BattleUnit& u) { u.playHitFx(); }
 
+void IUnitControl::showMiss(BattleUnit& target, double x, double y) {
+    if (target.view) target.view->showMiss(x, y);
+}
+
 void IUnitControl::setDummyActionId(BattleUnit& u, const std::string& id) { u.setDummyActionId(id); }
 
 void IUnitControl::playActiveFrameEffects(BattleUnit& u, const std::vector<BattleUnit*>& targets,

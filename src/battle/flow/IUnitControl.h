@@ -64,7 +64,8 @@ public:
     virtual bool hasTargetEffect(const BattleUnit& u, const std::string& group, const std::string& act = "") const;
     virtual void beatTheDead(BattleUnit& u, const std::vector<std::string>& skip);
     virtual void playPetEffect(BattleUnit& u);
-    virtual void showMiss(BattleUnit& /*target*/, double /*x*/, double /*y*/) {}
+    // The miss text of a dodged hit at (x, y) in the unit layer.
+    virtual void showMiss(BattleUnit& target, double x, double y);
     // Pause and resume the unit's walk, flights and kick bounce with what it shows.
     virtual void freezeActionAndEffect(BattleUnit& u);
     virtual void defreezeActionAndEffect(BattleUnit& u);

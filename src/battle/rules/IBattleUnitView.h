@@ -85,6 +85,8 @@ public:
     virtual void stopShakes() {}
     // A hit spark; angle in radians, height above the feet.
     virtual void playHitFx(bool /*combatUnit*/, double /*angle*/, double /*height*/, bool /*withSound*/) {}
+    // The miss text of a dodged hit at (x, y) in the unit layer; it leaves and is released when it ends.
+    virtual void showMiss(double /*x*/, double /*y*/) {}
     // Pauses (and resumes) the figure with its sound, the shakes, every effect and buff clip; freezing also ends
     // a time slow this unit started, for good.
     virtual void freeze() {}

@@ -517,6 +517,19 @@ void BattleUnitView::playHitFx(bool combatUnit, double angle, double height, boo
     if (withSound) SoundManager::instance().playFile(HIT_SOUND, false, true, "sg_battle");
 }
 
+void BattleUnitView::showMiss(double x, double y) {
+    auto scene = scene_.lock();
+    auto info = FightXmlInfoManager::instance()->readCommonInfoMulti("text_miss");
+    if (!scene || !info) return;
+    auto text = MultiLayerMc::createFromXmlInfo(info, map_);
+    text->setTouchable(false);
+    text->setX(x);
+    text->setY(y);
+    text->autoRemove = true;
+    text->disposeOnAutoRemove = true;
+    scene->addAniDodge(text);
+}
+
 bool BattleUnitView::facingLeft() const {
     auto u = unit_.lock();
     return u && u->direction == BattleUnit::DIRECTION_LEFT;

@@ -153,6 +153,7 @@ public:
     void stopShakes() override;
     bool isTargetShaking() const;
     void playHitFx(bool combatUnit, double angle, double height, bool withSound) override;
+    void showMiss(double x, double y) override;
     void freeze() override;
     void defreeze() override;
     double currentActionHeight() const override;

@@ -8,8 +8,15 @@
 #include "battle/flow/msg/ResultInfoMove.h"
 #include "battle/flow/msg/ResultInfoSkillFakeCasted.h"
 #include "battle/flow/msg/ResultInfoSkillPreCasted.h"
+#include "battle/rules/IBattleUnitView.h"
+#include "platform/gpu/Quad.h"
+#include "app/base/Constant.h"
+#include "app/sound/SoundManager.h"
+#include "platform/sound/RecordingBackend.h"
+#include "platform/sound/Sound.h"
 #include "support/BattleFlowFixture.h"
 #include "support/LogCapture.h"
+#include "support/TempRoots.h"
 
 namespace vt {
 namespace {
@@ -67,7 +74,18 @@ TEST_F(BattleInterpreterTest, DamageHealAndStatisticsByRecord) {
     EXPECT_EQ(battle->fightSequence().size(), 2u) << "every applied record is in the sequence";
 }
 
-TEST_F(BattleInterpreterTest, DodgedHitChangesNoHpAndReflectsNothing) {
+// Takes the miss texts a unit is asked to show.
+struct MissView : IBattleUnitView {
+    std::vector<std::pair<double, double>> misses;
+    void showMiss(double x, double y) override { misses.emplace_back(x, y); }
+};
+
+TEST_F(BattleInterpreterTest, DodgedHitShowsTheMissTextAndChangesNoHpAndReflectsNothing) {
+    auto view = std::make_shared<MissView>();
+    foe->view = view;
+    foe->setY(300);
+    foe->addChild(gpu::Quad::create(40, 100, 0));  // the figure: 100 high
+    randoms({0.9});
     auto r = activation("a1", 120);
     auto part = std::static_pointer_cast<EffectInfoSkill>(r->activatedEffects->at(0));
     part->damages.reset();
@@ -76,6 +94,34 @@ TEST_F(BattleInterpreterTest, DodgedHitChangesNoHpAndReflectsNothing) {
     apply(r);
     EXPECT_DOUBLE_EQ(foe->unitHero->hp, 500);
     EXPECT_DOUBLE_EQ(ally->unitHero->hp, 1000);
+    ASSERT_EQ(view->misses.size(), 1u) << "a dodge shows the miss text";
+    EXPECT_DOUBLE_EQ(view->misses[0].first, 600 + (0.9 - 0.5) * 20) << "up to 10 px either side of the target";
+    ASSERT_GE(foe->height(), 100);
+    EXPECT_DOUBLE_EQ(view->misses[0].second, 300 - 0.6 * foe->height()) << "at six tenths of the target's height";
+
+    apply(activation("a1", 120));
+    EXPECT_EQ(view->misses.size(), 1u) << "a hit that lands shows none";
+    foe->view.reset();
+}
+
+TEST_F(BattleInterpreterTest, StartRecordPlaysTheCastersVoiceOnceInTheBattlesSoundGroup) {
+    test::TempRoots roots;
+    roots.putInstall("musics/fight/cry.mp3", "mp3");
+    auto rec = std::make_shared<sound::RecordingBackend>();
+    sound::SoundSystem::install(rec);
+    SoundManager::resetForTests();
+    Constant::PLATFORM_SOUND_IS_OPEN = true;
+    hit->characterVoice = "cry";
+    auto start = std::make_shared<ResultInfoSkillPreCasted>(5, "a1");
+    start->skillDataId = "hit";
+    apply(start);
+    auto plays = rec->playsOf("musics/fight/cry.mp3", true);
+    ASSERT_EQ(plays.size(), 1u) << "the skill's voice";
+    EXPECT_EQ(plays[0].loops, 0) << "not looped";
+    SoundManager::instance().stopAndCleanCacheGroup("sg_battle");
+    EXPECT_TRUE(rec->playsOf("musics/fight/cry.mp3", true).empty()) << "it goes with the battle's sounds";
+    SoundManager::resetForTests();
+    sound::SoundSystem::install(std::make_shared<sound::RecordingBackend>());
 }
 
 TEST_F(BattleInterpreterTest, DeathRewardsFillTheAllyPoolAndTheKillersPower) {

@@ -279,6 +279,23 @@ TEST_F(UnitCompanionsTest, HitSparkBurstsOnTheUnitWithTheEnemysSoundAndGoesWhenI
     sound::SoundSystem::install(std::make_shared<sound::RecordingBackend>());
 }
 
+TEST_F(UnitCompanionsTest, MissTextFloatsOnTheCriticalNumberLayerAndGoesWhenItEnds) {
+    auto v = view();
+    auto u = unit(v);
+    scene->unitLayer()->addChild(u);
+    v->showMiss(105, 240);
+    EXPECT_EQ(scene->dmgNumCriticalLayer()->numChildren(), 0) << "no common clip, no text";
+    FightXmlInfoManager::instance()->mapCommonInfoMulti["text_miss"] = MultiLayerMc::loadXmlInfoFromPath("fx/buff");
+    v->showMiss(105, 240);
+    ASSERT_EQ(scene->dmgNumCriticalLayer()->numChildren(), 1);
+    auto text = scene->dmgNumCriticalLayer()->getChildAt(0);
+    EXPECT_DOUBLE_EQ(text->x(), 105);
+    EXPECT_DOUBLE_EQ(text->y(), 240);
+    EXPECT_FALSE(text->touchable());
+    for (int i = 0; i < 10; ++i) step();
+    EXPECT_EQ(scene->dmgNumCriticalLayer()->numChildren(), 0) << "the text leaves at its end";
+}
+
 TEST_F(UnitCompanionsTest, AttackerShakeMovesTheFigureAndComesBackToRestOrStopsWhenAsked) {
     auto motion = [](int frames) {
         auto doc = XmlDocument::parse(test::layerMotion("shake", frames - 1));
