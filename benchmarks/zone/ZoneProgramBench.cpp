@@ -99,12 +99,12 @@ pid_t spawnOn(const cpu_set_t& cores, const std::vector<std::string>& args, int 
 // or a file would take them, all but its summaries of where its answers waited.
 class Program {
 public:
-    // No design tables (an empty install folder) unless given, as the in-process benchmarks run it.
+    // The sample install's design tables unless given (the program starts only on a folder whose tables it reads).
     Program(const std::string& data, const cpu_set_t& cores, const std::vector<std::string>& more = {},
             const std::string& assets = "") {
         int out[2];
         if (pipe(out) != 0) return;
-        std::vector<std::string> args = {VT_ZONE_PROGRAM, "--data", data, "--assets", assets.empty() ? data : assets,
+        std::vector<std::string> args = {VT_ZONE_PROGRAM, "--data", data, "--assets", assets.empty() ? std::string(VT_ZONE_ASSETS) : assets,
                                          "--port", "0", "--host", "127.0.0.1"};
         args.insert(args.end(), more.begin(), more.end());
         pid_ = spawnOn(cores, args, out[1]);

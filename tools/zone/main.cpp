@@ -68,7 +68,8 @@ int help() {
                "  --gm ACCOUNT      an account (login id) whose GM console lines this server runs; repeat for more\n"
                "  --gm-all          every account's GM console lines run (a development server)\n"
                "  --help            this text\n"
-               "A store that is damaged or cannot be written stops the server with one line and exit status 2.\n"
+               "A store that is damaged or cannot be written stops the server with one line and exit status 2;\n"
+               "a design table the server reads that is missing or unreadable, with its name and exit status 3.\n"
                "SIGUSR1 writes a line \"waits: ...\" of where the answers since the last one waited.\n",
                stdout);
     return 0;
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
     vt::zone::ZoneServerOptions o;
     o.dataFolder = defaultDataFolder();
     o.assetsFolder = defaultAssets();
+    o.requireDesignTables = true;
     std::string host, port;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -132,6 +134,9 @@ int main(int argc, char** argv) {
     } catch (const vt::zone::StoreError& e) {
         std::fprintf(stderr, "vantor-zone: %s\n", e.what());
         return 2;
+    } catch (const vt::zone::DesignTableError& e) {
+        std::fprintf(stderr, "vantor-zone: %s\n", e.what());
+        return 3;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "vantor-zone: %s\n", e.what());
         return 1;

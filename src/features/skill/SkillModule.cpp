@@ -1,18 +1,12 @@
 #include "features/skill/SkillModule.h"
 
-#include "core/base/Utility.h"
-#include "model/tables/SkillContainer.h"
+#include "model/wire/ModelTypes.h"
 #include "model/wire/DHeroInfo.h"
 
 namespace vt {
 
-void SkillModule::initDesignData() {
-    Utility::registerClassAlias<SkillContainer>("vt.skill.SkillContainer");
-    Utility::registerClassAlias<SkillData>("vt.skill.SkillData");
-    Utility::registerClassAlias<SkillEffectData>("vt.skill.SkillEffectData");
-    Utility::registerClassAlias<BuffEffectData>("vt.skill.BuffEffectData");
-    Utility::registerClassAlias<SkillCastCondition>("vt.skill.SkillCastCondition");
-}
+// The skill table's classes are the data model's (the zone server reads the same table).
+void SkillModule::initDesignData() { ModelTypes::registerAll(); }
 
 void SkillModule::initNetwork() { registerMessageClass<DSkillInfo>(2011001); }
 

@@ -6,6 +6,7 @@
 #include "model/tables/HeroContainer.h"
 #include "model/tables/ItemContainer.h"
 #include "model/tables/RoziviContainer.h"
+#include "model/tables/SkillContainer.h"
 #include "model/tables/UserContainer.h"
 #include "model/tables/VipContainer.h"
 #include "model/user/UserArena.h"
@@ -32,6 +33,12 @@ void ModelTypes::registerAll() {
     Utility::registerClassAlias<VipGiftBag>("vt.vip.VipGiftBag");
     // The dragon table, which the hero attribute rule reads; its feature module is not built.
     RoziviContainer::registerTypes();
+    // The skill table: a hero's skills and the zone server's bound of each hit read it.
+    Utility::registerClassAlias<SkillContainer>("vt.skill.SkillContainer");
+    Utility::registerClassAlias<SkillData>("vt.skill.SkillData");
+    Utility::registerClassAlias<SkillEffectData>("vt.skill.SkillEffectData");
+    Utility::registerClassAlias<BuffEffectData>("vt.skill.BuffEffectData");
+    Utility::registerClassAlias<SkillCastCondition>("vt.skill.SkillCastCondition");
 
     Module::registerMessageClass<DUserInfo>(2003001);
     Module::registerMessageClass<DRewardInfo>(2003002);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -105,6 +106,19 @@ private:
     int out_ = -1, in_ = -1;
 };
 
+// An install folder for the program: the sample tables of the build (the program starts only when it reads every
+// table its rules use), the user table the fixture's own.
+void writeProgramDesignFolder(const std::string& assets, const std::shared_ptr<UserContainer>& table) {
+    namespace fs = std::filesystem;
+    const fs::path from = fs::path(VT_ASSETS_DIR) / "data_bin", to = fs::path(assets) / "data_bin";
+    fs::create_directories(to);
+    for (const auto& e : fs::directory_iterator(from))
+        if (e.is_regular_file() && e.path().filename() != "UserContainer") fs::create_symlink(e.path(), to / e.path().filename());
+    auto bytes = amf::encodeAs(table);
+    std::ofstream(to / "UserContainer", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
 // The server runs on its own: the client waits on its socket for the answer.
 template <class T>
 std::shared_ptr<T> askChild(ZoneClient& c, const NetMessagePtr& m, int32_t want) {
@@ -118,7 +132,7 @@ TEST(ZoneProgramTest, AKillBetweenTwoRequestsLosesNothingAnswered) {
     ModelTypes::registerAll();
     zone::HandlerTable::all();  // the message classes
     std::string data = makeTempFolder("killdata"), assets = makeTempFolder("killassets");
-    writeDesignFolder(assets, fixtureUserTable());
+    writeProgramDesignFolder(assets, fixtureUserTable());
     std::string token, userId;
     {
         ZoneChild z(data, assets);
@@ -171,7 +185,7 @@ TEST(ZoneProgramTest, TheDevelopmentRunsServerGrantsGmLinesAndThePlayersRefusesT
         fs::create_directories(build / "tools/zone");
         fs::create_symlink(VT_ZONE_PROGRAM, build / "tools/zone/vantor-zone");
         const fs::path assets = build / "src/vantor/assets";
-        writeDesignFolder(assets.string(), fixtureUserTable());
+        writeProgramDesignFolder(assets.string(), fixtureUserTable());
         // A free port for the default entry: nothing of another test's may answer there.
         uint16_t port = 0;
         {
@@ -270,6 +284,62 @@ TEST(ZoneProgramTest, ARefusedStoreStopsTheProgramWithOneLineNamingIt) {
         std::error_code ec;
         std::filesystem::remove_all(data, ec);
         std::filesystem::remove_all(assets, ec);
+    }
+}
+
+// The program reads every design table its rules use from the install folder: the sample install starts it with
+// no word of a table, and a table it cannot read stops the start with the table's name and status 3, before it
+// listens (a server without its skill table voided every won fight; without the forbidden words it took any name).
+TEST(ZoneProgramTest, AnUnreadableDesignTableStopsTheStartWithItsName) {
+    namespace fs = std::filesystem;
+    {
+        std::string data = makeTempFolder("tablesdata");
+        ZoneChild z(data, VT_ASSETS_DIR);
+        ASSERT_NE(z.port, 0) << z.output;
+        EXPECT_EQ(z.output.find("design table"), std::string::npos) << z.output;
+        std::error_code ec;
+        fs::remove_all(data, ec);
+    }
+    const struct Case {
+        const char* what;
+        const char* table;
+        std::function<void(const fs::path& dataBin)> spoil;
+        const char* words;
+    } cases[] = {
+        {"a table left out of the list", "SkillContainer",
+         [](const fs::path& d) {
+             std::ifstream in(fs::path(VT_ASSETS_DIR) / "data_bin" / "list.txt");
+             std::string list, line;
+             while (std::getline(in, line))
+                 if (line != "SkillContainer") list += line + "\n";
+             fs::remove(d / "list.txt");
+             std::ofstream(d / "list.txt") << list;
+         },
+         "not in"},
+        {"a table's file gone", "SensitiveWordContainer", [](const fs::path& d) { fs::remove(d / "SensitiveWordContainer"); },
+         "missing"},
+        {"a table's bytes damaged", "SkillContainer",
+         [](const fs::path& d) {
+             fs::remove(d / "SkillContainer");
+             std::ofstream(d / "SkillContainer") << "\x0a\x0b\x01not a table";
+         },
+         "does not read"},
+        {"no list at all", "list.txt", [](const fs::path& d) { fs::remove(d / "list.txt"); }, "missing"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        std::string data = makeTempFolder("tablesdata"), assets = makeTempFolder("tablesassets");
+        writeProgramDesignFolder(assets, fixtureUserTable());
+        k.spoil(fs::path(assets) / "data_bin");
+        ZoneChild z(data, assets);
+        const int st = z.wait();
+        EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 3) << st << " " << z.output;
+        EXPECT_EQ(z.port, 0) << "it listened";
+        EXPECT_NE(z.output.find(k.table), std::string::npos) << z.output;
+        EXPECT_NE(z.output.find(k.words), std::string::npos) << z.output;
+        std::error_code ec;
+        fs::remove_all(data, ec);
+        fs::remove_all(assets, ec);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "ZoneServer.h"
 #include "core/base/Module.h"
 #include "model/tables/HeroContainer.h"
+#include "model/tables/SensitiveWordContainer.h"
 #include "model/tables/SensitiveWordManager.h"
 #include "model/tables/UserContainer.h"
 #include "model/wire/DHeroInfo.h"
@@ -141,6 +142,8 @@ void onChangeName(ZoneRequest& req) {
 }
 
 void registerClasses() {
+    // The forbidden words of a name.
+    SensitiveWordContainer::registerClassAliases();
     Module::registerMessageClass<CUserCreateRequest>(CUserCreateRequest::MSG_NUM);
     Module::registerMessageClass<SUserCreateResponse>(SUserCreateResponse::MSG_NUM);
     Module::registerMessageClass<CUserChangeNameRequest>(CUserChangeNameRequest::MSG_NUM);

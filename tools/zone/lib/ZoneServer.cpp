@@ -144,13 +144,47 @@ void ZoneServer::flushLog(bool now) {
 
 int64_t ZoneServer::nowMs() const { return runtime::Clock::deviceMs(); }
 
+const std::vector<std::string>& ServerDesignTables::read() {
+    // The fight check bounds each hit from the skill table; the name rules read the forbidden words.
+    static const std::vector<std::string> names = {
+        "ItemContainer",        "HeroContainer",          "EquipContainer",       "SkillContainer",
+        "VipContainer",         "UserContainer",          "StorylineContainer",   "TowerContainer",
+        "ActivityContainer",    "TeamFightContainer",     "RoziviContainer",      "ResourceWarContainer",
+        "ArenaContainer",       "AstrolabeContainer",     "StoreContainer",       "LotteryContainer",
+        "PurchaseContainer",    "ForestContainer",        "GiftKeyContainer",     "SensitiveWordContainer",
+        "NoticeContainer",      "FriendsContainer",       "ArtifactContainer",    "SocietyContainer",
+        "TopUpContainer",       "MysteryShopContainer",   "MoneyTreeContainer",   "OperatingActivityContainer",
+        "BonusContainer",       "SevenDayCrazyContainer", "ArtifactBattleContainer", "SchoolContainer"};
+    return names;
+}
+
+bool ServerDesignTables::clientOnly(const std::string& name) {
+    // Texts, sounds, the device's reminders, the lessons, the fame tips and the bag's layout: drawn by the
+    // client, never part of an answer.
+    static const std::set<std::string> names = {"StringTableContainer",       "SoundContainer",
+                                                "LocalNotificationContainer", "GuideContainer",
+                                                "FameTipsContainer",          "BackPackContainer"};
+    return names.count(name) > 0;
+}
+
 void ZoneServer::loadDesignTables() {
     if (options_.assetsFolder.empty()) return;
     namespace fs = std::filesystem;
+    std::set<std::string> readOnes;
+    const auto problem = [&](const std::string& name, const std::string& why) {
+        const std::string line = "design table " + name + ": " + why;
+        if (options_.requireDesignTables) throw DesignTableError(line);
+        log(line);
+    };
+    const auto& needed = ServerDesignTables::read();
+    const auto isNeeded = [&](const std::string& name) {
+        return std::find(needed.begin(), needed.end(), name) != needed.end();
+    };
     fs::path base = fs::path(options_.assetsFolder) / "data_bin";
     bool ok = false;
     std::string list = readWhole(base / "list.txt", ok);
     if (!ok) {
+        if (options_.requireDesignTables) throw DesignTableError("no design tables: " + (base / "list.txt").string() + " is missing");
         log("no design tables: " + (base / "list.txt").string() + " is missing");
         return;
     }
@@ -163,19 +197,25 @@ void ZoneServer::loadDesignTables() {
         if (name.empty() || name[0] == '#') continue;
         // The list names files of its own folder only.
         if (name.find('/') != std::string::npos || name.find("..") != std::string::npos) continue;
+        // A table only the client draws from is not decoded at all: it costs the start time and memory.
+        if (ServerDesignTables::clientOnly(name) && !isNeeded(name)) continue;
         std::string bytes = readWhole(base / name, ok);
         if (!ok) {
-            log("design table " + name + " is missing");
+            problem(name, "missing from " + base.string());
             continue;
         }
         try {
             amf::Value v = amf::decode(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
             auto* target = v.isTyped() ? dynamic_cast<ISingletonManager*>(v.asTyped().get()) : nullptr;
-            if (!target || !target->setInstance(v.asTyped())) log("design table " + name + ": not read by the server");
+            if (target && target->setInstance(v.asTyped())) readOnes.insert(name);
+            else problem(name, "not read by the server");
         } catch (const std::exception& e) {
-            log("design table " + name + " does not read: " + e.what());
+            problem(name, std::string("does not read: ") + e.what());
         }
     }
+    if (!options_.requireDesignTables) return;
+    for (const auto& name : needed)
+        if (!readOnes.count(name)) problem(name, "not in " + (base / "list.txt").string());
 }
 
 void ZoneServer::run() {

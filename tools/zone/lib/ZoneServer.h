@@ -29,6 +29,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -47,6 +48,10 @@ struct ZoneServerOptions {
     uint16_t port = 0;  // 0: a free port (see port())
     std::string dataFolder;
     std::string assetsFolder;  // the install folder whose data_bin/ holds the design tables; empty: none
+    // The program's start: every design table the server's rules read must be listed and read, else the start
+    // fails (DesignTableError) naming the table, so the server never answers a fight or a name against an empty
+    // table. Off (tests on a folder of one or two tables): an unread table is only a log line.
+    bool requireDesignTables = false;
     std::string zoneId = "zone_101";  // the zone the operating activities' schedules name
     LinkSettings::KeyMapping keyMapping = LinkSettings::defaultKeyMapping();
     int32_t maxFrameLength = LinkSettings::DEFAULT_MAX_FRAME_LENGTH;
@@ -98,6 +103,19 @@ struct ZoneServerOptions {
 };
 
 class LogWriter;
+
+// A design table the server's rules read that is missing from the list, absent, undecodable or of a class the
+// server does not read; what() names the table.
+class DesignTableError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The design tables (their files in data_bin/) that the server's rules read, and those it has no rule for.
+struct ServerDesignTables {
+    static const std::vector<std::string>& read();
+    static bool clientOnly(const std::string& name);
+};
 
 class ZoneServer {
 public:
