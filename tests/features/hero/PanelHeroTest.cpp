@@ -44,6 +44,7 @@
 #include "screens/quickbattle/CommonQuickBattle.h"
 #include "screens/quickbattle/CommonQuickBattleItem.h"
 #include "support/BattleArtFiles.h"
+#include "support/DrawnPictures.h"
 #include "support/HeadlessGl.h"
 #include "support/MessageRecorder.h"
 #include "support/Pixels.h"
@@ -131,7 +132,7 @@ protected:
         HeroScreens::install();
         UIMain::instance()->setSize(1280, 720);
         std::vector<Region> common = {{"Dummy", 4, 4}, {"lv_icon", 8, 8}, {"star", 8, 8}, {"small_star", 6, 6},
-                                      {"fxbg", 4, 4}, {"fx_bg", 4, 4}, {"lv up", 4, 4}, {"fx_light", 4, 4},
+                                      {"fxbg", 4, 4}, {"fx_bg", 400, 80}, {"lv up", 4, 4}, {"fx_light", 4, 4},
                                       {"lightmask", 4, 4}, {"deco", 4, 4},
                                       {"white_grid9", 4, 4}, {"hero_exp_line_grid9", 4, 4}, {"black_grid9", 4, 4},
                                       {"hero_exp_line_bg_grid9", 4, 4}, {"hero_exp_line_bg_grid9_shadow", 4, 4}};
@@ -482,6 +483,75 @@ TEST_F(PanelHeroTest, ChoosingAHeroShowsItsInformationAndTheLevelUpTabOpensTheIt
     EXPECT_FALSE(up.tipShown());
     panel->expBagList({});
     EXPECT_TRUE(up.emptyShown());
+}
+
+// The level-up grid as the player sees it: each card's faint plate, its caption, the dark cover and red 0 of an
+// item not owned; a grid without a strip of page numbers under it; the level-cap notice over "fx_bg" in place
+// of the grid, which the next hero's list takes away with the notice.
+TEST_F(PanelHeroTest, TheLevelUpGridAndTheLevelCapNoticeAreDrawnAsThePlayerSeesThem) {
+    panel->initHeroListData({hero("a", 5), hero("b", 3)}, {});
+    build();
+    panel->setTabEnabled(IPanelHero::LEFT_TAB_LEVEL_UP, true);
+    choose(0);
+    tab(2);
+    panel->expBagList({item("x1", 100, 4), item("x2", 500, 0)});
+    auto& up = *content().levelUp();
+    step(2);
+    ASSERT_TRUE(up.scrollView());
+    EXPECT_EQ(up.scrollView()->windowHeight(), 450) << "the grid's window holds no page numbers";
+    const auto& rows = up.list()->itemList();
+    ASSERT_GE(rows.size(), 2u);
+    struct Card {
+        size_t row;
+        const char* caption;
+        bool owned;
+    };
+    for (const Card c : {Card{0, "EXP <green>100</green>", true}, Card{1, "EXP <green>500</green>", false}}) {
+        SCOPED_TRACE(c.caption);
+        auto* card = dynamic_cast<HeroLevelUpItem*>(rows[c.row].get());
+        ASSERT_TRUE(card);
+        const auto pictures = widgetPictures(*card);
+        const auto texts = widgetTexts(*card);
+        const auto plate = named(pictures, "white_grid9_0");
+        ASSERT_EQ(plate.size(), 1u);
+        EXPECT_EQ(plate[0].box, (gpu::Rectangle{0, 0, 205, 205}));
+        EXPECT_LE(plate[0].alpha, 0.3);
+        EXPECT_TRUE(named(pictures, "blue_select_grid9_0").empty()) << "the pressed frame waits for a press";
+        EXPECT_TRUE(withText(texts, c.caption));
+        const auto cover = named(pictures, "black_grid9");
+        const auto zero = withText(texts, "0");
+        EXPECT_EQ(cover.size(), c.owned ? 0u : 1u);
+        EXPECT_EQ(zero.has_value(), !c.owned);
+        if (!c.owned && !cover.empty() && zero) {
+            EXPECT_EQ(cover[0].box, (gpu::Rectangle{47.5, 20, 110, 110}));
+            EXPECT_EQ(zero->color, ColorUtil::red());
+        }
+        EXPECT_EQ(card->touchable(), c.owned);
+    }
+    const std::string max = StringTableManager::instance().getValue("UI_HERO_LEVEL_UP_MAX");
+    const std::string tip = StringTableManager::instance().getValue("UI_HERO_LEVEL_UP_TIP");
+    ASSERT_TRUE(withText(widgetTexts(up), tip));
+    EXPECT_EQ(withText(widgetTexts(up), tip)->color, ColorUtil::tips());
+    EXPECT_TRUE(named(widgetPictures(up), "fx_bg").empty());
+
+    panel->heroLevelMax();
+    auto notice = named(widgetPictures(up), "fx_bg");
+    ASSERT_EQ(notice.size(), 1u);
+    const auto caption = withText(widgetTexts(up), max);
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->color, ColorUtil::tips());
+    const auto& n = notice[0].box;
+    EXPECT_EQ(n, (gpu::Rectangle{93.5, 247.5, 400, 80}));
+    EXPECT_TRUE(caption->box.y >= n.y && caption->box.y + caption->box.height <= n.y + n.height) << "the caption stands on its picture";
+    EXPECT_NEAR(caption->box.x + caption->box.width / 2, n.x + n.width / 2, 1) << "centred on it";
+    EXPECT_FALSE(withText(widgetTexts(up), tip));
+    EXPECT_FALSE(up.list()) << "no card remains";
+
+    // A swipe to the next hero below the cap brings its list: the notice and its picture go.
+    panel->expBagList({item("x1", 100, 4)});
+    EXPECT_TRUE(named(widgetPictures(up), "fx_bg").empty());
+    EXPECT_FALSE(withText(widgetTexts(up), max));
+    EXPECT_TRUE(withText(widgetTexts(up), tip));
 }
 
 // The tutorial's hand on the level-up and strengthen tabs stands at fixed points of the 760-high frame (top-left

@@ -49,8 +49,9 @@ void HeroLevelUpItem::initData(const ListItemDataPtr& data) {
             area->registerOutClickCallback(DummyFn([this](UIDummy*, int32_t, int32_t) { release(); }));
         }
     } else {
-        if (auto cover = addUIGrid9(c, {.texture = "black_grid9", .width = 110, .height = 110, .x = (WIDTH - 110) / 2.0, .y = 20, .onTop = true}))
-            cover->setAlpha(0.6);
+        // "black_grid9" is one plain picture, stretched over the item picture.
+        if (auto cover = addTopChild(c, {.texture = "black_grid9", .x = (WIDTH - 110) / 2.0, .y = 20, .width = 110, .height = 110, .alpha = 0.6}))
+            cover->setTouchable(false);
         addNumber({.text = "0", .fontSize = 22, .color = ColorUtil::red(), .x = (WIDTH + 110) / 2 - 4, .y = 106, .align = 2});
     }
 }
@@ -111,6 +112,8 @@ void HeroLevelUpContent::clearList() {
     if (listPanel_) listPanel_->dispose();
     view_.reset();
     listPanel_.reset();
+    // The level-cap notice goes with the grid: the next hero's items stand where it stood.
+    if (maxBg_) maxBg_->setVisible(false);
     if (max_) max_->setVisible(false);
     maxShown_ = false;
 }
@@ -127,7 +130,7 @@ void HeroLevelUpContent::showLevelUpBag(const std::vector<HeroLvupUiDataPtr>& vi
                                              host_ ? host_->panel() : nullptr, host_, CELL_W, CELL_H, COLUMNS, true);
     listPanel_->loop = false;
     listPanel_->setSize(LIST_W, LIST_H);
-    view_ = ScrollPanel::create(listPanel_, UIScrollBar::create(host_), LIST_W, VIEW_H, 2, true, true, false, -10, -10);
+    view_ = ScrollPanel::create(listPanel_, UIScrollBar::create(host_), LIST_W, VIEW_H, 2, false, true, false, -10, -10);
     listLayer_->addChild(view_);
     listPanel_->showList();
 }
@@ -147,10 +150,11 @@ void HeroLevelUpContent::refreshExpItem(const RewardUiDataPtr& view) {
 void HeroLevelUpContent::heroLevelMax() {
     clearList();
     if (!max_) {
-        addTopChild(host_, {.texture = "fx_bg", .x = BG_W / 2.0 - 200, .y = BG_H / 2.0 - 40});
+        maxBg_ = addTopChild(host_, {.texture = "fx_bg", .x = BG_W / 2.0 - 200, .y = BG_H / 2.0 - 40});
         max_ = addText({.text = text("UI_HERO_LEVEL_UP_MAX"), .fontSize = 24, .color = ColorUtil::tips(),
                         .x = BG_W / 2, .y = BG_H / 2 - 12, .align = 1});
     }
+    if (maxBg_) maxBg_->setVisible(true);
     if (max_) max_->setVisible(true);
     maxShown_ = true;
     if (tip_) tip_->setVisible(false);

@@ -61,6 +61,7 @@ public:
     bool tipShown() const;
     bool emptyShown() const;
     bool maxShown() const { return maxShown_; }
+    const std::shared_ptr<ScrollPanel>& scrollView() const { return view_; }
 
 private:
     void build();
@@ -72,6 +73,7 @@ private:
     std::shared_ptr<ScrollPanel> view_;
     gpu::SpritePtr listLayer_ = gpu::Sprite::create();
     std::shared_ptr<UITextField> tip_, empty_, max_;
+    gpu::ImagePtr maxBg_;
     bool maxShown_ = false;
 };
 
