@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <optional>
 
 #include "app/base/UiConstant.h"
@@ -35,10 +36,12 @@
 #include "support/MessageRecorder.h"
 #include "support/Pixels.h"
 #include "support/ScopedInstall.h"
+#include "support/ShownTexts.h"
 #include "support/TestMovies.h"
 #include "support/TouchGestures.h"
 #include "widgets/buttons/UIWidgetKit.h"
 #include "widgets/cards/ShareSmallUICard.h"
+#include "widgets/counters/UIPctLine.h"
 #include "widgets/counters/UIPropNum.h"
 #include "widgets/counters/UITipsTime.h"
 #include "widgets/scroll/ListPanel.h"
@@ -73,7 +76,7 @@ protected:
         UIWidgetKit::install();
         installForestScreen();
         UIMain::instance()->setSize(1280, 720);
-        std::vector<Region> common = {{"Dummy", 4, 4, 0}};
+        std::vector<Region> common = {{"Dummy", 4, 4, 0}, {"lv_icon", 8, 8}};
         for (const char* g : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0"})
             for (int i = 1; i <= 3; ++i) common.push_back({g + std::to_string(i), 4, 4});
         putAtlas("ui_assets/zh-CN/commonRes", "common.png", common);
@@ -489,6 +492,8 @@ TEST_F(PanelForestTest, BossListsShowTheirRowsOrTheEmptyTextAndAClaimMarksOnlyIt
     EXPECT_EQ(countOf(events, IPanelForest::EVENT_BOSS_RECEIVE_BONUS_BTN), 0u) << "a claimed row has no button";
     panel->showForestBossBonus({});
     EXPECT_TRUE(content().bossBonus()->emptyShown());
+    EXPECT_FALSE(content().bossBonus()->headerShown()) << "no column title over an empty list";
+    EXPECT_FALSE(showsText(*panel, "点击头像查看伤害记录"));
 }
 
 TEST_F(PanelForestTest, TheDamagePopupSlidesInHalfTheWayAFrameAndASwitchClosesIt) {
@@ -624,6 +629,122 @@ TEST_F(PanelForestTest, ABossRowLightsOnlyTheRewardsThePlayerHasEarnedAndFiveRow
     EXPECT_LT(after, before) << "the list did not scroll";
     EXPECT_GE(after, ForestUIBoss::ROW_TOP + 2 * ForestUIBoss::ROW_H) << "the last row stops at the window's foot";
     panel->removeFromParent();
+}
+
+// What a boss or reward row shows: each text with its colour and stage box, and each picture by name.
+struct RowShown {
+    std::vector<const UITextField*> texts;
+    std::map<std::string, int> pictures;
+};
+void collectRow(const gpu::DisplayObject& o, RowShown& out) {
+    if (!o.visible()) return;
+    if (auto* t = dynamic_cast<const UITextField*>(&o)) {
+        if (t->text() && !t->text()->empty()) out.texts.push_back(t);
+        return;
+    }
+    if (dynamic_cast<const gpu::Image*>(&o)) ++out.pictures[o.name()];
+    if (auto* c = dynamic_cast<const gpu::DisplayObjectContainer*>(&o))
+        for (const auto& child : c->children())
+            if (child) collectRow(*child, out);
+}
+const UITextField* shownText(const RowShown& r, const std::string& text) {
+    for (const auto* t : r.texts)
+        if (*t->text() == text) return t;
+    return nullptr;
+}
+
+TEST_F(PanelForestTest, BothRowsLeadWithTheBossCardItsNameAndLevelPictureAndTheFinderInYellow) {
+    load();
+    auto stage = gpu::Stage::create(1280, 720);
+    stage->addChild(panel);
+    auto boss = std::make_shared<HeroUiData>();
+    boss->quality = 4;
+    boss->smallResID = "boss_face_7";
+    boss->name = "Gorath";
+    boss->level = 37;
+    boss->star = 5;
+    auto found = bossRow("b1");
+    found->boss = boss;
+    found->finder = "Mira";
+    auto killed = std::make_shared<ForestBossBonusUiData>();
+    killed->id = "k1";
+    killed->boss = boss;
+    killed->finder = "Mira";
+    for (int view : {0, 1}) {
+        SCOPED_TRACE(view ? "reward row" : "boss row");
+        std::shared_ptr<ShareSmallUICard> head;
+        if (view == 0) {
+            panel->showSubPanel(IPanelForest::FOREST_PANEL_BOSS);
+            panel->showForestBossList({found});
+            step(20);
+            ASSERT_EQ(content().bossList()->heads().size(), 1u);
+            head = content().bossList()->heads()[0];
+        } else {
+            panel->showSubPanel(IPanelForest::FOREST_PANEL_BOSS_BONUS);
+            panel->showForestBossBonus({killed});
+            step(20);
+        }
+        RowShown shown;
+        collectRow(*stage, shown);
+        EXPECT_EQ(shown.pictures.count("forest_boss_head"), 0u) << "the portrait is the boss's own card";
+        // The column titles stand in the header band at the background's top, over the rows.
+        const auto* title = shownText(shown, "点击头像查看伤害记录");
+        ASSERT_TRUE(title);
+        const auto tb = title->getBounds(nullptr);
+        EXPECT_GE(tb.y, ForestUIBoss::BG_Y);
+        EXPECT_LE(tb.y + tb.height, ForestUIBoss::ROW_TOP);
+        EXPECT_EQ(shownText(shown, "发现") != nullptr, view == 0) << "the finder column's title is the boss list's only";
+        EXPECT_GE(shown.pictures["lv_icon"], 1) << "the level stands after its picture";
+        struct Want {
+            std::string text;
+            ColorSet color;
+        } wants[] = {{"Gorath", ColorUtil::white()}, {"37", ColorUtil::white()}, {"发现者", ColorUtil::white()},
+                     {"Mira", ColorUtil::yellow()}};
+        for (const auto& w : wants) {
+            const auto* t = shownText(shown, w.text);
+            ASSERT_TRUE(t) << w.text << " is not shown";
+            EXPECT_EQ(t->color(), w.color) << w.text;
+        }
+        EXPECT_EQ(shownText(shown, "Lv37 Gorath"), nullptr);
+        const auto label = shownText(shown, "发现者")->getBounds(nullptr), name = shownText(shown, "Mira")->getBounds(nullptr);
+        EXPECT_GT(name.x, label.x + label.width - 1) << "the finder's name follows its label";
+        EXPECT_NEAR(name.y, label.y, 2);
+        if (!head) continue;
+        auto face = std::dynamic_pointer_cast<HeroUiData>(head->uiData());
+        ASSERT_TRUE(face);
+        EXPECT_EQ(face->quality, 4);
+        EXPECT_EQ(face->smallResID, "boss_face_7");
+        EXPECT_EQ(face->level, 0) << "the card shows the boss's quality and portrait only";
+        EXPECT_EQ(face->star, 0);
+        EXPECT_DOUBLE_EQ(head->scale(), 0.75);
+    }
+    panel->removeFromParent();
+}
+
+TEST_F(PanelForestTest, TheHpBarIsA244By15BarOfTwentySegmentsFilledToTheHpShare) {
+    load();
+    panel->showSubPanel(IPanelForest::FOREST_PANEL_BOSS);
+    struct Case {
+        double cur, max, fill;
+        std::string text;
+    } cases[] = {{1234, 5000, 244 * 0.2468, "24.7%"}, {6000, 5000, 244, "100.0%"}, {0, 5000, 0, "0.0%"}};
+    std::vector<ForestBossUiDataPtr> rows;
+    for (const auto& c : cases) {
+        rows.push_back(bossRow("b" + std::to_string(rows.size())));
+        rows.back()->curHp = c.cur;
+        rows.back()->maxHp = c.max;
+    }
+    panel->showForestBossList(rows);
+    const auto& bars = content().bossList()->bars();
+    ASSERT_EQ(bars.size(), 3u);
+    for (size_t i = 0; i < bars.size(); ++i) {
+        ASSERT_TRUE(bars[i]->fill());
+        EXPECT_NEAR(bars[i]->fill()->width(), cases[i].fill, 1e-6) << cases[i].text;
+        EXPECT_DOUBLE_EQ(bars[i]->fill()->height(), 15);
+        EXPECT_EQ(bars[i]->dividers().size(), 21u) << "twenty segments between 21 lines";
+        EXPECT_DOUBLE_EQ(bars[i]->x(), ForestUIBoss::TEXT_X);
+        EXPECT_TRUE(showsText(*panel, cases[i].text)) << cases[i].text;
+    }
 }
 
 TEST(ForestBossBonusTest, RewardCardsAreCentredForAtMostThree) {

@@ -18,6 +18,7 @@
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/cards/ShareSmallUICard.h"
 #include "widgets/counters/UIAutoNumber.h"
+#include "widgets/counters/UIPctLine.h"
 #include "widgets/scroll/ScrollPanel.h"
 #include "widgets/scroll/UIScrollBar.h"
 
@@ -67,6 +68,34 @@ void addRankHead(GpuLayerDisplayBase& row, GpuContentDisplayBase* host, int32_t 
     row.addChild(digits);
 }
 
+// The boss's picture, name and level, and who found it. The picture is the small hero card of the boss's
+// quality and portrait only (no level or stars on it), three quarters size, centred in the portrait area.
+std::shared_ptr<ShareSmallUICard> addBossHead(GpuLayerDisplayBase& row, GpuContentDisplayBase* host, const std::shared_ptr<HeroUiData>& boss,
+                                              const std::string& finder, double areaW, int32_t nameY) {
+    std::shared_ptr<ShareSmallUICard> card;
+    if (boss) {
+        auto face = std::make_shared<HeroUiData>();
+        face->quality = boss->quality;
+        face->smallResID = boss->smallResID;
+        card = ShareSmallUICard::create();
+        card->initSmallHeroUiData(face, host);
+        card->setScale(ForestUIBoss::HEAD_SCALE);
+        card->setX(ForestUIBoss::HEAD_X + std::trunc((areaW - ForestUIBoss::HEAD_CARD * ForestUIBoss::HEAD_SCALE) / 2));
+        card->setY(5 + std::trunc((130 - ForestUIBoss::HEAD_CARD * ForestUIBoss::HEAD_SCALE) / 2));
+        card->setTouchable(false);
+        row.addChild(card);
+    }
+    const int32_t tx = int32_t(ForestUIBoss::TEXT_X);
+    auto name = row.addText({.text = boss ? boss->name : std::string(), .fontSize = 24, .x = tx, .y = nameY});
+    const double nameW = name ? std::ceil(name->width()) : 0;
+    row.addTopChild(host, {.texture = "lv_icon", .x = double(tx) + nameW + 12, .y = double(nameY) + 4});
+    row.addNumber({.text = boss ? std::to_string(boss->level) : std::string(), .fontSize = 22, .x = tx + int32_t(nameW) + 50, .y = nameY + 1});
+    auto label = row.addText({.text = text("UI_FOREST_BOSS_BONUS_FINDER"), .fontSize = 20, .x = tx, .y = nameY + 33});
+    const double labelW = label ? std::ceil(label->width()) : 0;
+    row.addText({.text = finder, .fontSize = 20, .color = ColorUtil::yellow(), .x = tx + int32_t(labelW) + 8, .y = nameY + 33});
+    return card;
+}
+
 // Rows past the window scroll. The view moves a plain holder around a layer root: a layered widget alone shows
 // nothing outside a root, and moving one moves each of its layers.
 std::shared_ptr<ScrollPanel> scrollOf(GpuContentDisplayBase* host, const gpu::DisplayObjectPtr& body, double width, double height) {
@@ -87,9 +116,39 @@ std::string forestPercentText(double fraction) {
 
 // ------------------------------------------------------------------------------------------------ boss list
 
+// The panel under a list: its background, 1200 wide and as high as the view allows, from y 130, and the header
+// band at its top for the column titles.
+std::shared_ptr<GpuLayerDisplayBase> listFrame(GpuContentDisplayBase* host, double w, double h) {
+    auto frame = std::make_shared<GpuLayerDisplayBase>();
+    frame->addCommonBg(host, {.width = ForestUIBoss::BG_W, .height = 570 + h - 720, .x = double(int32_t((w - ForestUIBoss::BG_W) / 2)),
+                              .y = ForestUIBoss::BG_Y, .onTop = false});
+    return frame;
+}
+
+std::shared_ptr<GpuLayerDisplayBase> headerBand(GpuContentDisplayBase* host, double w) {
+    auto band = std::make_shared<GpuLayerDisplayBase>();
+    band->addUIGrid9(host, {.texture = "black_bevel_grid9_0", .width = int32_t(ForestUIBoss::ROW_W), .height = int32_t(ForestUIBoss::BAND_H),
+                            .x = double(int32_t((w - ForestUIBoss::ROW_W) / 2)), .y = ForestUIBoss::BAND_Y});
+    return band;
+}
+
 void ForestUIBoss::setSize(double w, double h) {
     w_ = w;
     h_ = h;
+    if (frame_) {
+        removeChild(frame_);
+        frame_->dispose();
+    }
+    frame_ = listFrame(host_, w_, h_);
+    addChild(frame_);
+    auto band = headerBand(host_, w_);
+    frame_->addChild(band);
+    const double left = double(int32_t((w_ - ROW_W) / 2));
+    const int32_t ty = int32_t(BAND_Y) + 8;
+    band->addText({.text = text("UI_FOREST_BOSS_CLIKC_SHOW_DAMAGE"), .fontSize = 20, .x = int32_t(left + HEAD_X) - 60, .y = ty});
+    band->addText({.text = text("UI_FOREST_BOSS_FINDER_BONUSE"), .fontSize = 20, .x = int32_t(left + FINDER_X + 90), .y = ty, .align = 1});
+    band->addText({.text = text("UI_FOREST_BOSS_TAKE_PART_IN_BONUSE"), .fontSize = 20, .x = int32_t(left + PART_X + 40), .y = ty, .align = 1});
+    band->addText({.text = text("UI_FOREST_BOSS_HELPED_FIRST_BONUSE"), .fontSize = 20, .x = int32_t(left + HELP_X + 40), .y = ty, .align = 1});
 }
 
 void ForestUIBoss::showForestBossList(const std::vector<ForestBossUiDataPtr>& rows) {
@@ -98,10 +157,6 @@ void ForestUIBoss::showForestBossList(const std::vector<ForestBossUiDataPtr>& ro
     list_ = std::make_shared<GpuLayerDisplayBase>();
     addChild(list_);
     const double left = double(int32_t((w_ - ROW_W) / 2));
-    list_->addText({.text = text("UI_FOREST_BOSS_CLIKC_SHOW_DAMAGE"), .fontSize = 20, .x = int32_t(left + HEAD_X), .y = 90});
-    list_->addText({.text = text("UI_FOREST_BOSS_FINDER_BONUSE"), .fontSize = 20, .x = int32_t(left + FINDER_X + 90), .y = 90, .align = 1});
-    list_->addText({.text = text("UI_FOREST_BOSS_TAKE_PART_IN_BONUSE"), .fontSize = 20, .x = int32_t(left + PART_X + 40), .y = 90, .align = 1});
-    list_->addText({.text = text("UI_FOREST_BOSS_HELPED_FIRST_BONUSE"), .fontSize = 20, .x = int32_t(left + HELP_X + 40), .y = 90, .align = 1});
     if (rows_.empty()) {
         empty_ = list_->addText({.text = text("UI_FOREST_BOSS_NONE"), .fontSize = 24, .x = int32_t(w_ / 2), .y = 300,
                                  .multilineW = 800, .align = 1});
@@ -117,20 +172,21 @@ void ForestUIBoss::showForestBossList(const std::vector<ForestBossUiDataPtr>& ro
         if (auto band = row->addBottomChild(host_, {.texture = "forest_boss_row_bg", .x = 0, .y = 0, .width = ROW_W, .height = ROW_H - 10}))
             if (r->isFinder) band->setColor(0x2BA33C);  // the player's own find
         addRankHead(*row, host_, r->rank);
-        row->addTopChild(host_, {.texture = "forest_boss_head", .x = HEAD_X, .y = 15});
-        auto portrait = row->addDummy(host_, {.x = int32_t(HEAD_X), .y = 5, .width = 130, .height = 130, .onClick = touchOn()});
-        if (portrait) {
+        heads_.push_back(addBossHead(*row, host_, r->boss, r->finder, 130, 12));
+        if (auto portrait = row->addDummy(host_, {.x = int32_t(HEAD_X), .y = 5, .width = 130, .height = 130, .onClick = touchOn()})) {
             portrait->isOutCallback = false;
             portrait->registerOutClickCallback(DummyFn([](UIDummy*, int32_t, int32_t) {}));
             portrait->registerClickCallback(DummyFn([this, i](UIDummy*, int32_t, int32_t) { tapPortrait(i); }));
         }
-        const std::string name = r->boss ? "Lv" + std::to_string(r->boss->level) + " " + r->boss->name : std::string();
-        row->addText({.text = name, .fontSize = 24, .color = ColorUtil::yellow(), .x = int32_t(TEXT_X), .y = 12});
-        row->addText({.text = text("UI_FOREST_BOSS_BONUS_FINDER") + ": " + r->finder, .fontSize = 20, .x = int32_t(TEXT_X), .y = 44});
         const double p = r->maxHp > 0 ? std::min(r->curHp / r->maxHp, 1.0) : 0;
-        row->addBottomChild(host_, {.texture = "forest_boss_hp_bg", .x = TEXT_X, .y = 76, .width = 244, .height = 15});
-        if (p > 0) row->addTopChild(host_, {.texture = "forest_boss_hp_line", .x = TEXT_X, .y = 76, .width = 244 * p, .height = 15});
-        row->addText({.text = forestPercentText(p), .fontSize = 16, .x = int32_t(TEXT_X) + 122, .y = 75, .align = 1});
+        if (auto bar = UIPctLine::create(host_, 244, 15, 20)) {
+            bar->setX(TEXT_X);
+            bar->setY(HP_Y);
+            bar->setPct(p);
+            row->panelTopLayer()->addChild(bar);
+            bars_.push_back(bar);
+        }
+        row->addText({.text = forestPercentText(p), .fontSize = 16, .x = int32_t(TEXT_X) + 122, .y = int32_t(HP_Y) - 1, .align = 1});
         countdowns_.push_back(row->addText({.text = text("UI_FOREST_BOSS_CLOSE_TXT") +
                                                     ForestSearch::countdownText(r->lastTime - Utility::getServerTime()),
                                             .fontSize = 20, .x = int32_t(TEXT_X), .y = 102}));
@@ -184,6 +240,8 @@ void ForestUIBoss::hide() {
     tick_ = TimerHandle();
     countdowns_.clear();
     cards_.clear();
+    heads_.clear();
+    bars_.clear();
     empty_.reset();
     if (scroll_) scroll_->dispose();
     scroll_.reset();
@@ -207,6 +265,17 @@ void ForestUIBoss::dispose() {
 void ForestBossBonus::setSize(double w, double h) {
     w_ = w;
     h_ = h;
+    if (frame_) {
+        removeChild(frame_);
+        frame_->dispose();
+    }
+    frame_ = listFrame(host_, w_, h_);
+    addChild(frame_);
+    header_ = headerBand(host_, w_);
+    frame_->addChild(header_);
+    const double left = double(int32_t((w_ - ForestUIBoss::ROW_W) / 2));
+    header_->addText({.text = text("UI_FOREST_BOSS_CLIKC_SHOW_DAMAGE"), .fontSize = 20, .x = int32_t(left + ForestUIBoss::HEAD_X) - 60,
+                      .y = int32_t(ForestUIBoss::BAND_Y) + 8});
 }
 
 void ForestBossBonus::clearList() {
@@ -229,13 +298,14 @@ void ForestBossBonus::showForestBossBonus(const std::vector<ForestBossBonusUiDat
     claimed_.assign(rows_.size(), false);
     list_ = std::make_shared<GpuLayerDisplayBase>();
     addChild(list_);
+    // With nothing to claim the column title goes with the list.
+    if (header_) header_->setVisible(!rows_.empty());
     if (rows_.empty()) {
         empty_ = list_->addText({.text = text("UI_FOREST_BOSS_NONE_BONUS"), .fontSize = 24, .x = int32_t(w_ / 2), .y = 300,
                                  .multilineW = 800, .align = 1});
         return;
     }
     const double left = double(int32_t((w_ - ForestUIBoss::ROW_W) / 2));
-    list_->addText({.text = text("UI_FOREST_BOSS_CLIKC_SHOW_DAMAGE"), .fontSize = 20, .x = int32_t(left + ForestUIBoss::HEAD_X), .y = 90});
     body_ = std::make_shared<GpuLayerDisplayBase>();
     for (size_t i = 0; i < rows_.size(); ++i) drawRow(i, rows_[i]);
     scroll_ = scrollOf(host_, body_, ForestUIBoss::ROW_W, 450 + h_ - 720);
@@ -261,17 +331,13 @@ void ForestBossBonus::drawRow(size_t i, const ForestBossBonusUiDataPtr& r) {
     if (!r) return;
     row->addBottomChild(host_, {.texture = "forest_boss_row_bg", .x = 0, .y = 0, .width = ForestUIBoss::ROW_W, .height = ROW_H - 10});
     addRankHead(*row, host_, r->rank);
-    row->addTopChild(host_, {.texture = "forest_boss_head", .x = ForestUIBoss::HEAD_X, .y = 15});
-    auto portrait = row->addDummy(host_, {.x = int32_t(ForestUIBoss::HEAD_X), .y = 5, .width = 140, .height = 130, .onClick = touchOn()});
-    if (portrait) {
+    addBossHead(*row, host_, r->boss, r->finder, 140, 15);
+    if (auto portrait = row->addDummy(host_, {.x = int32_t(ForestUIBoss::HEAD_X), .y = 5, .width = 140, .height = 130, .onClick = touchOn()})) {
         portrait->isOutCallback = false;
         portrait->registerOutClickCallback(DummyFn([](UIDummy*, int32_t, int32_t) {}));
         portrait->registerClickCallback(DummyFn([this, i](UIDummy*, int32_t, int32_t) { tapPortrait(i); }));
     }
-    const std::string name = r->boss ? "Lv" + std::to_string(r->boss->level) + " " + r->boss->name : std::string();
     const int32_t tx = int32_t(ForestUIBoss::TEXT_X);
-    row->addText({.text = name, .fontSize = 24, .color = ColorUtil::yellow(), .x = tx, .y = 15});
-    row->addText({.text = text("UI_FOREST_BOSS_BONUS_FINDER") + ": " + r->finder, .fontSize = 20, .x = tx, .y = 50});
     row->addText({.text = text("UI_FOREST_BOSS_MY_DAMAGE") + " " + forestPercentText(r->damage), .fontSize = 20, .x = tx, .y = 85});
     // At most three rewards, the group centred in its band.
     for (size_t k = 0; k < r->bonuseAry.size() && k < 3; ++k) addRewardCard(*row, host_, r->bonuseAry[k], cardX(r->bonuseAry.size(), k), CARD_Y, true);

@@ -19,6 +19,7 @@ class UITextField;
 class UISimpleButton;
 class ScrollPanel;
 class ShareSmallUICard;
+class UIPctLine;
 
 // The hp or damage share as the views write it: the fraction x 100 with one decimal and "%", never capped.
 std::string forestPercentText(double fraction);
@@ -26,11 +27,15 @@ std::string forestPercentText(double fraction);
 class ForestUIBoss : public GpuLayerDisplayBase {
 public:
     // Rows are 1135 wide and 150 high; the window shows three at the 720 design height.
-    static constexpr double ROW_TOP = 120, ROW_H = 150, ROW_W = 1135;
+    // The background under the list (1200 wide, from y 130) with the header band of the column titles.
+    static constexpr double BG_W = 1200, BG_Y = 130, BAND_Y = 145, BAND_H = 40;
+    static constexpr double ROW_TOP = 195, ROW_H = 150, ROW_W = 1135;
     // The reward columns of a row: two finder cards 100 apart, the participation and the top-damage card.
     // The head: the place centred on x 70, the portrait, then the name, the hp and the countdown.
     static constexpr double HEAD_X = 140, TEXT_X = 285;
     static constexpr double FINDER_X = 540, PART_X = 745, HELP_X = 840, CARD_Y = 30;
+    // The portrait: a small hero card (120 square) at three quarters; the hp bar's top.
+    static constexpr double HEAD_CARD = 120, HEAD_SCALE = 0.75, HP_Y = 76;
     explicit ForestUIBoss(GpuContentDisplayBase* host) : host_(host) {}
     void setSize(double w, double h);
     void showForestBossList(const std::vector<ForestBossUiDataPtr>& rows);
@@ -47,23 +52,27 @@ public:
     const std::shared_ptr<ScrollPanel>& scroll() const { return scroll_; }
     // The reward cards of every row, row by row.
     const std::vector<std::shared_ptr<ShareSmallUICard>>& cards() const { return cards_; }
+    // The portrait card and the hp bar of every row, row by row.
+    const std::vector<std::shared_ptr<ShareSmallUICard>>& heads() const { return heads_; }
+    const std::vector<std::shared_ptr<UIPctLine>>& bars() const { return bars_; }
 
 private:
     void tick();
     GpuContentDisplayBase* host_;
     double w_ = 1280, h_ = 720;
     std::vector<ForestBossUiDataPtr> rows_;
-    std::shared_ptr<GpuLayerDisplayBase> list_, body_;
+    std::shared_ptr<GpuLayerDisplayBase> frame_, list_, body_;
     std::shared_ptr<ScrollPanel> scroll_;
     std::vector<std::shared_ptr<UITextField>> countdowns_;
-    std::vector<std::shared_ptr<ShareSmallUICard>> cards_;
+    std::vector<std::shared_ptr<ShareSmallUICard>> cards_, heads_;
+    std::vector<std::shared_ptr<UIPctLine>> bars_;
     std::shared_ptr<UITextField> empty_;
     TimerHandle tick_;
 };
 
 class ForestBossBonus : public GpuLayerDisplayBase {
 public:
-    static constexpr double ROW_TOP = 120, ROW_H = 150, CARD_Y = 30;
+    static constexpr double ROW_TOP = ForestUIBoss::ROW_TOP, ROW_H = 150, CARD_Y = 30;
     explicit ForestBossBonus(GpuContentDisplayBase* host) : host_(host) {}
     void setSize(double w, double h);
     void showForestBossBonus(const std::vector<ForestBossBonusUiDataPtr>& rows);
@@ -77,6 +86,7 @@ public:
     const std::vector<ForestBossBonusUiDataPtr>& rows() const { return rows_; }
     bool claimedShown(size_t row) const;
     bool emptyShown() const { return empty_ != nullptr; }
+    bool headerShown() const { return header_ && header_->visible(); }
     const std::shared_ptr<ScrollPanel>& scroll() const { return scroll_; }
     // The x of reward card k of a row with count rewards: at most three, the group centred in a band of 330
     // from 570.
@@ -90,7 +100,7 @@ private:
     std::vector<ForestBossBonusUiDataPtr> rows_;
     std::vector<std::shared_ptr<GpuLayerDisplayBase>> rowViews_;
     std::vector<bool> claimed_;
-    std::shared_ptr<GpuLayerDisplayBase> list_, body_;
+    std::shared_ptr<GpuLayerDisplayBase> frame_, header_, list_, body_;
     std::shared_ptr<ScrollPanel> scroll_;
     std::shared_ptr<UITextField> empty_;
 };
