@@ -18,6 +18,7 @@ HandlerTable HandlerTable::all() {
     t.add(astrolabeHandlers());
     t.add(favourHandlers());
     t.add(equipHandlers());
+    t.add(itemHandlers());
     t.add(storeHandlers());
     t.add(lotteryHandlers());
     t.add(purchaseHandlers());

@@ -128,6 +128,7 @@ const FeatureHandlers& equipHandlers();
 std::shared_ptr<DTrinketInfo> rollTrinket(ZoneRequest& req, const std::string& dataId, const std::string& id);
 // The bag trinkets a new player starts with (ZoneServerOptions::starterTrinkets).
 void grantStarterTrinkets(ZoneRequest& req, DUserInfo& u);
+const FeatureHandlers& itemHandlers();
 const FeatureHandlers& storeHandlers();
 const FeatureHandlers& lotteryHandlers();
 const FeatureHandlers& purchaseHandlers();
