@@ -45,4 +45,30 @@ TEST(PlayedTables, TheTowersCountersShowTheItemsItsShopPricesIn) {
     EXPECT_GT(prices, 0u);
 }
 
+// The exploration grid stands fixed on the 1280 x 720 view (it is not dragged): cell (x, y) at
+// (91x - 91y, -46x - 46y) in a container at x 553 whose y is 558 - int((505 - H) / 2) for the lattice's height H;
+// each cell covers (0, -46) to (180, 49) of its own frame. Every area's lattice has to lie inside the view.
+TEST(PlayedTables, EveryWorldMapAreasGridLiesInsideTheView) {
+    const json forest = contentJson("data/ForestContainer.json");
+    size_t areas = 0;
+    for (const auto& [id, area] : forest.at("mapDesignData").items()) {
+        ++areas;
+        const int cols = area.at("areaWidth").get<int>(), rows = area.at("areaHeight").get<int>();
+        ASSERT_GT(cols, 0) << id;
+        ASSERT_GT(rows, 0) << id;
+        const int span = cols - 1 + rows - 1;
+        const int height = 46 * span + 95;
+        const int containerY = 558 - (505 - height) / 2;
+        const int left = 553 - 91 * (rows - 1), right = 553 + 91 * (cols - 1) + 180;
+        const int top = containerY - 46 * span - 46, bottom = containerY + 49;
+        EXPECT_GE(left, 0) << id;
+        EXPECT_LE(right, 1280) << id;
+        EXPECT_GE(top, 0) << id;
+        EXPECT_LE(bottom, 720) << id;
+        // The exit portal stands at least exitDistance steps from the start: such a cell has to exist.
+        EXPECT_LE(area.at("exitDistance").get<int>(), span) << id;
+    }
+    EXPECT_GT(areas, 0u);
+}
+
 }  // namespace
