@@ -85,6 +85,7 @@ double BattleStage::unitXOffset() const {
     const double s = view.sceneScale();
     return bound && s != 0 ? bound->left / s : 0;
 }
+double BattleStage::screenLeftX() const { return IStageView::get().cameraLeft(); }
 double BattleStage::unitToBgY(double y) const { return IStageView::get().unitToBgY(y); }
 double BattleStage::bgToUnitY(double y) const { return IStageView::get().bgToUnitY(y); }
 

@@ -173,8 +173,8 @@ public:
     MonsterPtr createMonster(const std::string& designId, const std::string& monsterId) const;
     // Removes the unit's hp floor at that ratio two frames later (a condition on it has fired).
     void removeHpFloorLater(const std::string& unitId, double ratio);
-    // The scene x of the visible screen's left edge (0 without a scene).
-    virtual double screenLeftX() const { return 0; }
+    // The scene x of the visible screen's left edge: where the camera stands.
+    virtual double screenLeftX() const;
     // Rage pools of the two sides, 0 to maxFury x furyCount.
     // A side holds a bar of up to maxFury rage and up to furyCount full beans.
     void changeRage(int32_t delta, bool allySide) override;

@@ -25,9 +25,9 @@ void BattleTrigger::forwardAction(int64_t nowMs) {
     actionTextIdx = 0;
 }
 
-std::optional<std::string> BattleTrigger::readActionText(const TriggerAction& action) const {
-    if (actionTextIdx < 0 || static_cast<size_t>(actionTextIdx) >= action.targetValueArray.size()) return std::nullopt;
-    const amf::Value& v = action.targetValueArray[static_cast<size_t>(actionTextIdx)];
+std::optional<std::string> BattleTrigger::actionText(const TriggerAction& action, int32_t idx) {
+    if (idx < 0 || static_cast<size_t>(idx) >= action.targetValueArray.size()) return std::nullopt;
+    const amf::Value& v = action.targetValueArray[static_cast<size_t>(idx)];
     if (!v.isString()) return std::nullopt;
     return std::string(v.asString());
 }

@@ -21,15 +21,16 @@ public:
     bool actionProcessing = false;
     int64_t actionLastFinishedTime = 0;
     int32_t actionTextIdx = 0;
-    // When the current action started; a started action that never finishes is ended after a bound.
-    int64_t actionStartedTime = 0;
-    int64_t stallWatchedTime = -1;
 
     TriggerActionPtr readCurrentAction() const { return actionAt(actionIdx); }
     TriggerActionPtr readNextAction() const { return actionAt(actionIdx + 1); }
     bool checkActionReady(int64_t nowMs) const;
     void forwardAction(int64_t nowMs);
-    std::optional<std::string> readActionText(const TriggerAction& action) const;
+    std::optional<std::string> readActionText(const TriggerAction& action) const {
+        return actionText(action, actionTextIdx);
+    }
+    // Element idx of the action's texts, or none.
+    static std::optional<std::string> actionText(const TriggerAction& action, int32_t idx);
     size_t actionCount() const { return trigger ? trigger->actionList.size() : 0; }
     const std::string& id() const;
 

@@ -1,6 +1,7 @@
 #include "battle/flow/IUnitControl.h"
 
 #include "battle/rules/BattleUnit.h"
+#include "battle/rules/ai/AIStateController.h"
 #include "core/base/Utility.h"
 #include "platform/runtime/Clock.h"
 
@@ -101,6 +102,8 @@ bool IUnitControl::enterStage(BattleUnit& u, std::optional<std::pair<double, dou
 }
 
 void IUnitControl::suspendAttack(BattleUnit& u) {
+    // Idle keeps the state changes already scheduled; a suspended unit must not wake by one of them.
+    if (u.aiControl) u.aiControl->removeDelayedChanges();
     changeAIState(u, AI_STATE_IDLE);
     if (u.unitHero) u.unitHero->removeDelayedSkill();
     u.stopBuffAndDelayedEffect();

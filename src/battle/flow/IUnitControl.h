@@ -44,7 +44,8 @@ public:
     // (or on) stage is refused: false, and done never comes.
     virtual bool leaveStage(BattleUnit& u, std::function<void()> done);
     virtual bool enterStage(BattleUnit& u, std::optional<std::pair<double, double>> at, std::function<void()> done);
-    // Trigger suspension: AI idle, own skill in progress dropped, buff and pending-effect clocks stopped; and back.
+    // Trigger suspension: scheduled AI state changes cancelled, AI idle, own skill in progress dropped, buff and
+    // pending-effect clocks stopped; and back.
     virtual void suspendAttack(BattleUnit& u);
     virtual void resumeAttack(BattleUnit& u);
     // Forgets what the headless layer keeps of a unit that leaves the battle.

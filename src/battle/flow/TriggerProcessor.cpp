@@ -6,6 +6,8 @@
 #include "battle/flow/IUnitControl.h"
 #include "battle/flow/msg/ResultInfoArenaTimestamp.h"
 #include "battle/flow/msg/ResultInfoKillMonster.h"
+#include "battle/rules/ai/AIStateController.h"
+#include "battle/rules/ai/StateEnterFight.h"
 #include "core/base/Utility.h"
 #include "core/events/GlobalTimer.h"
 #include "platform/runtime/Clock.h"
@@ -16,6 +18,11 @@ namespace vt {
 namespace {
 int64_t nowMs() { return runtime::Clock::processMs(); }
 bool alive(const BattleUnit& u) { return u.unitHero && !u.unitHero->isDead(); }
+bool enteredFightBefore(const BattleUnit& u) {
+    auto* s = u.aiControl ? dynamic_cast<const StateEnterFight*>(u.aiControl->getState(BaseState::AI_STATE_ENTER_FIGHT))
+                          : nullptr;
+    return s && !s->firstTime;
+}
 bool isMonster(const BattleUnit& u) {
     return u.unitHero && dynamic_cast<const Monster*>(u.unitHero->hero().get()) != nullptr;
 }
@@ -172,7 +179,6 @@ void TriggerProcessor::process() {
                 break;
             }
             t->actionProcessing = true;
-            t->actionStartedTime = nowMs();
             TriggerActionPtr next = t->readNextAction();
             const bool nextWaits = !next || next->interval < 0;
             TriggerActionPtr current = t->readCurrentAction();
@@ -181,7 +187,9 @@ void TriggerProcessor::process() {
             // The action may have completed the trigger (and removed it) through its completion.
             auto again = arena_ ? arena_->activeTriggers().find(id) : decltype(active.end()){};
             if (!arena_ || again == arena_->activeTriggers().end()) break;
-            if (nextWaits && !finished && !knownActionType(current->type)) continue;  // the step count ends it
+            // An unknown action never finishes: the loop repeats on it until the step count ends the pass, and
+            // the trigger, still marked processing, runs nothing more.
+            if (!knownActionType(current->type)) continue;
             if (nextWaits) {
                 if (finished) forwardTrigger(*t);
                 else if (t->actionIdx == before) break;
@@ -241,7 +249,7 @@ bool TriggerProcessor::runAction(BattleTrigger& t, const TriggerAction& a, bool 
                 if (alive(*u)) units.suspendAttack(*u);
             if (hud) hud->uiClearChangingLeader();
             if (stage) {
-                stage->changingLeader(false);
+                stage->setChangingLeader(false);
                 if (hud) hud->uiHidePanel();
                 stage->setFreezeCamera(true);
                 pausePairId_ = stage->sendArenaTimestampMsg(ResultInfoArenaTimestamp::TYPE_ARENA_STOP, false);
@@ -253,10 +261,14 @@ bool TriggerProcessor::runAction(BattleTrigger& t, const TriggerAction& a, bool 
             return true;
         }
         case TriggerAction::TYPE_RESUME_ATTACK_ALL: {
+            // A substitute that never fought stays on the bench.
             auto resume = [&](const BattleUnitPtr& u) {
                 if (!alive(*u)) return;
-                if (units.currAIState(*u) == 1) units.resumeAttack(*u);
-                else Utility::debug(this, u->tagStr() + "当前不处于待机状态，不要试图回复攻击AI！");
+                if (units.currAIState(*u) != 1) {
+                    Utility::debug(this, u->tagStr() + "当前不处于待机状态，不要试图回复攻击AI！");
+                    return;
+                }
+                if (enteredFightBefore(*u) || u->unitHero->onStage) units.resumeAttack(*u);
             };
             for (const BattleUnitPtr& u : std::vector<BattleUnitPtr>(arena_->allies())) resume(u);
             for (const BattleUnitPtr& u : std::vector<BattleUnitPtr>(arena_->enemies())) resume(u);
@@ -309,21 +321,24 @@ bool TriggerProcessor::runAction(BattleTrigger& t, const TriggerAction& a, bool 
             std::weak_ptr<bool> aliveFlag = alive_;
             // The chain refers to itself weakly: the list of chains (and a follow still under way) hold it.
             std::weak_ptr<std::function<void()>> self = showNext;
-            *showNext = [this, aliveFlag, id, idx, done, self, action = a]() {
+            // The texts run to their end also when the trigger has moved on meanwhile (the next action did not
+            // wait for them); the trigger's own text index follows them while it stands on this action.
+            auto textIdx = std::make_shared<int32_t>(0);
+            *showNext = [this, aliveFlag, id, idx, done, self, textIdx, action = a]() {
                 auto live = aliveFlag.lock();
                 if (!live || !*live || !arena_) return;
                 auto it = arena_->activeTriggers().find(id);
-                if (it == arena_->activeTriggers().end() || it->second->actionIdx != idx) return;
-                BattleTrigger& trig = *it->second;
-                auto text = trig.readActionText(action);
+                if (it != arena_->activeTriggers().end() && it->second->actionIdx == idx)
+                    it->second->actionTextIdx = *textIdx;
+                auto text = BattleTrigger::actionText(action, *textIdx);
                 if (!text) {
                     if (done) done();
                     return;
                 }
                 BattleUnit* unit = readTriggerActionUnit(action, false);
                 if (!unit) return;
-                ++trig.actionTextIdx;
-                ITriggerPresenter::get().showTextBubble(*unit, *text, action.targetValueInt, [self] {
+                ITriggerPresenter::get().showTextBubble(*unit, *text, action.targetValueInt, [self, textIdx] {
+                    ++*textIdx;
                     if (auto f = self.lock()) (*f)();
                 });
             };
@@ -432,7 +447,6 @@ bool TriggerProcessor::runAction(BattleTrigger& t, const TriggerAction& a, bool 
             const GuideBattleSkillDataPtr guide = a.guideData;
             if (guide->type < GuideBattleSkillData::TYPE_LEADER_SKILL || guide->type > GuideBattleSkillData::TYPE_CHANGE_HERO) {
                 Utility::debug(this, "无法识别的引导数据类型，GuideBattleSkillData.type = " + std::to_string(guide->type));
-                if (nextWaits) stallWatch(t, idx);
                 return false;
             }
             auto done = completion(t, idx, nextWaits);
@@ -471,10 +485,6 @@ bool TriggerProcessor::runAction(BattleTrigger& t, const TriggerAction& a, bool 
         }
         default:
             Utility::debug(this, "无法识别的TriggerAction类型：" + std::to_string(a.type));
-            if (nextWaits && t.actionStartedTime != t.stallWatchedTime) {
-                t.stallWatchedTime = t.actionStartedTime;
-                stallWatch(t, idx);
-            }
             return false;
     }
 }

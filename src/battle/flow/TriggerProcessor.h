@@ -1,8 +1,9 @@
 #pragma once
 // TriggerProcessor: the arena's trigger work: the activation pass over the inactive triggers, and the step loop
-// that runs each active trigger's actions by their intervals and completions. An action whose completion never
-// comes because it cannot run (an unknown kind, an intro clip that cannot be shown) is ended after
-// STALL_LIMIT_MS with a log line, so one bad record in the design data cannot stop a block's script for good.
+// that runs each active trigger's actions by their intervals and completions. An action of an unknown kind (or a
+// guide of an unknown kind) never finishes: its trigger stays on it and runs nothing more, while the other
+// triggers go on. An intro clip that cannot be shown is ended after STALL_LIMIT_MS with a log line, as if it
+// had been shown and removed.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "battle/flow/BattleTrigger.h"
+#include "battle/flow/IStageView.h"
 #include "battle/flow/ITriggerPresenter.h"
 #include "battle/flow/IUnitControl.h"
 #include "battle/flow/TriggerProcessor.h"
 #include "battle/flow/msg/ResultInfoArenaTimestamp.h"
+#include "battle/rules/ai/AIStateController.h"
+#include "battle/rules/ai/StateEnterFight.h"
 #include "support/BattleFlowFixture.h"
 #include "support/LogCapture.h"
 
@@ -203,21 +206,88 @@ TEST_F(TriggerTest, ActivateAndKillSpawnPoints) {
     EXPECT_FALSE(arena().getNewMonsters()) << "unborn entries count as dead";
 }
 
-TEST_F(TriggerTest, UnknownActionEndsAfterTheStallLimitWithALogLine) {
-    test::LogCapture log;
-    trigger("t", 0, {action(99, 0), action(TriggerAction::TYPE_DISABLE_CHANGE_LEADER, -1)});
-    startArena();
-    arena().processTriggers();
-    EXPECT_TRUE(log.has("无法识别的TriggerAction类型：99"));
-    EXPECT_TRUE(log.has("触发了防死循环保护！触发器id: t"));
-    ASSERT_EQ(arena().activeTriggers().size(), 1u);
-    for (int i = 0; i < 200 && !arena().activeTriggers().empty(); ++i) {
-        clock->advance(33);
-        frames.raise();
+TEST_F(TriggerTest, AnUnknownActionIsLoggedOncePerStepAndHoldsItsTriggerForGood) {
+    for (double nextInterval : {-1.0, 0.0}) {
+        SCOPED_TRACE(testing::Message() << "next interval " << nextInterval);
+        TearDown();
+        SetUp();
+        test::LogCapture log;
+        trigger("t", 0, {action(99, 0), action(TriggerAction::TYPE_DISABLE_CHANGE_LEADER, nextInterval)});
+        trigger("other", 0, {action(TriggerAction::TYPE_ENABLE_CHANGE_LEADER, 1)});
+        startArena();
         arena().processTriggers();
+        EXPECT_EQ(log.count("无法识别的TriggerAction类型：99"), 2u) << "once per step, as many steps as actions";
+        EXPECT_TRUE(log.has("触发了防死循环保护！触发器id: t"));
+        for (int i = 0; i < 300; ++i) {
+            clock->advance(33);
+            frames.raise();
+            arena().processTriggers();
+        }
+        EXPECT_EQ(log.count("无法识别的TriggerAction类型：99"), 2u) << "the trigger runs nothing more";
+        ASSERT_TRUE(arena().activeTriggers().count("t"));
+        EXPECT_EQ(arena().activeTriggers().at("t")->actionIdx, 0) << "the next action never runs";
+        EXPECT_TRUE(arena().activeTriggers().at("t")->actionProcessing);
+        EXPECT_FALSE(arena().activeTriggers().count("other")) << "the other triggers go on";
     }
-    EXPECT_TRUE(arena().activeTriggers().empty()) << "the next action ran after the bound";
-    EXPECT_TRUE(log.has("无法完成，超时后跳过"));
+}
+
+TEST_F(TriggerTest, ResumeAllWakesOnlyUnitsThatFoughtBeforeOrStandOnStage) {
+    trigger("t", 0, {action(TriggerAction::TYPE_SUSPEND_ATTACK_ALL, 0), action(TriggerAction::TYPE_RESUME_ATTACK_ALL, -1)});
+    auto units = std::make_shared<RecordingUnits>();
+    IUnitControl::install(units);
+    startArena();
+    addUnit("on", 1, fighter("h", 100));
+    addUnit("bench", 1, fighter("h", 100)).unitHero->onStage = false;  // a substitute that never fought
+    BattleUnit& back = addUnit("back", 1, fighter("h", 100));          // one that fought and went off
+    back.unitHero->onStage = false;
+    static_cast<StateEnterFight*>(back.aiControl->getState(BaseState::AI_STATE_ENTER_FIGHT))->firstTime = false;
+    addUnit("foe", 2, fighter("h", 100));
+    arena().processTriggers();
+    EXPECT_EQ(units->log, (std::vector<std::string>{"on suspended", "bench suspended", "back suspended",
+                                                    "foe suspended", "on resumed", "back resumed", "foe resumed"}));
+}
+
+TEST_F(TriggerTest, ReEntryPointIsMeasuredFromTheVisibleScreensLeftEdge) {
+    struct Entries : IUnitControl {
+        std::vector<std::pair<double, double>> at;
+        bool enterStage(BattleUnit&, std::optional<std::pair<double, double>> p, std::function<void()>) override {
+            if (p) at.push_back(*p);
+            return true;
+        }
+    };
+    auto units = std::make_shared<Entries>();
+    IUnitControl::install(units);
+    auto enter = action(TriggerAction::TYPE_UNIT_REENTER_STAGE, 0);
+    enter->targetDuty = 2;
+    enter->targetValueArray = {amf::Value(100.0), amf::Value(200.0)};
+    trigger("t", 0, {enter});
+    startArena();
+    auto h = fighter("h", 100);
+    h->battleIdx = 2;
+    addUnit("a", 1, h);
+    IStageView::get().moveCameraX(300, false);  // the camera followed the leader rightwards
+    arena().processTriggers();
+    EXPECT_EQ(units->at, (std::vector<std::pair<double, double>>{{400, 200}}));
+}
+
+TEST_F(TriggerTest, SuspendAllCancelsScheduledStateChangesAndEndsTheLeaderChangeOnTheHud) {
+    struct Hud : IFightController {
+        std::vector<bool> changing;
+        void uiChangingLeader(bool c) override { changing.push_back(c); }
+    } hud;
+    battle->controller(&hud);
+    trigger("t", 0, {action(TriggerAction::TYPE_SUSPEND_ATTACK_ALL, 0)});
+    startArena();
+    BattleUnit& u = addUnit("a", 1, fighter("h", 100));
+    u.aiControl->scheduleChangeState(BaseState::AI_STATE_TARGETING, 5);
+    battle->setChangingLeader(true);
+    hud.changing.clear();
+    arena().processTriggers();
+    EXPECT_FALSE(battle->changingLeader());
+    EXPECT_EQ(hud.changing, std::vector<bool>{false}) << "the HUD's leader change ends with the stage's";
+    step(10, false);
+    EXPECT_EQ(u.currAIState(), BaseState::AI_STATE_IDLE) << "a change scheduled before the suspension does not wake it";
+    battle->controller(nullptr);
 }
 
 TEST_F(TriggerTest, IntroClipNamesThatLeaveTheFolderAreRefused) {
@@ -373,16 +443,18 @@ TEST_F(GuideTriggerTest, AHeroThatLeftTheStageBeforeTheTapIsLoggedAndTheTriggerS
     EXPECT_TRUE(arena().activeTriggers().empty());
 }
 
-TEST_F(GuideTriggerTest, AnUnknownGuideTypeIsLoggedShowsNothingAndIsEndedAfterTheStallLimit) {
+TEST_F(GuideTriggerTest, AnUnknownGuideTypeIsLoggedShowsNothingAndNeverFinishes) {
     test::LogCapture log;
     startGuide(7);
     EXPECT_TRUE(log.has("无法识别的引导数据类型，GuideBattleSkillData.type = 7"));
     EXPECT_FALSE(presenter->tap);
-    EXPECT_FALSE(arena().activeTriggers().empty());
-    clock->advance(TriggerProcessor::STALL_LIMIT_MS);
-    frames.raise();
-    arena().processTriggers();
-    EXPECT_TRUE(arena().activeTriggers().empty());
+    for (int i = 0; i < 300; ++i) {
+        clock->advance(33);
+        frames.raise();
+        arena().processTriggers();
+    }
+    ASSERT_FALSE(arena().activeTriggers().empty());
+    EXPECT_EQ(arena().activeTriggers().begin()->second->actionIdx, 0) << "the waiting action never runs";
 }
 
 }  // namespace

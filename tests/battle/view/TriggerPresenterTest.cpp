@@ -244,6 +244,22 @@ TEST_F(TriggerPresenterTest, TextsShowAsBubblesOverTheirUnitOneAfterAnother) {
     EXPECT_TRUE(triggerDone());
 }
 
+TEST_F(TriggerPresenterTest, TextsRunToTheirEndWhenTheTriggerDidNotWaitForThem) {
+    auto text = action(TriggerAction::TYPE_UNIT_SHOW_TEXT, 0);
+    text->targetDuty = 2;
+    text->targetValueInt = 1;
+    text->targetValueArray = {amf::Value(std::string("小心！")), amf::Value(std::string("跟紧我！"))};
+    run({text, action(TriggerAction::TYPE_ENABLE_CHANGE_LEADER, 0)});
+    EXPECT_EQ(bubbleText(), "小心！");
+    EXPECT_TRUE(triggerDone()) << "the next action did not wait: the trigger went on and ended";
+    std::string second;
+    for (int i = 0; i < 200 && second.empty(); ++i) {
+        stepPasses(1);
+        if (bubbleText() == "跟紧我！") second = bubbleText();
+    }
+    EXPECT_EQ(second, "跟紧我！") << "the texts go on all the same";
+}
+
 TEST_F(TriggerPresenterTest, AFollowingTextWaitsForTheCameraToBringItsUnitToTheMiddle) {
     auto text = action(TriggerAction::TYPE_UNIT_SHOW_TEXT, 0);
     text->targetDuty = 2;
