@@ -71,4 +71,19 @@ TEST(PlayedTables, EveryWorldMapAreasGridLiesInsideTheView) {
     EXPECT_GT(areas, 0u);
 }
 
+// The VIP screen's text of a level counts the energy purchases a day that the purchase rule grants there: the
+// table's base count and the level's extra.
+TEST(PlayedTables, AVipLevelsTextCountsTheEnergyPurchasesItGives) {
+    const json purchase = contentJson("data/PurchaseContainer.json"), vip = contentJson("data/VipContainer.json");
+    const int base = purchase.at("mapDesignData").at("energy").at("buyTimes").get<int>();
+    size_t levels = 0;
+    for (const auto& [lv, p] : vip.at("mapDesignData").at("1").at("vipPrivilegeData").items()) {
+        ++levels;
+        const std::string text = p.at("discribe").get<std::string>();
+        const std::string want = "每日可购买体力" + std::to_string(base + p.at("buyEnergyTime").get<int>()) + "次";
+        EXPECT_NE(text.find(want), std::string::npos) << "VIP " << lv << ": " << text;
+    }
+    EXPECT_GT(levels, 0u);
+}
+
 }  // namespace

@@ -86,3 +86,32 @@ TEST_F(PurchaseZoneTest, ALoginOnTheNextDayLeavesTheDaysCountToStartAgain) {
     EXPECT_EQ(next->usedBuyEnergyTime, 1);
     EXPECT_EQ(next->buyTime, static_cast<double>(clock->deviceMs()));
 }
+
+// The day's count is the stored player's: a second login that kicks the first, a VIP level gained meanwhile and
+// a restart of the server keep it, so the next purchase of the day is the second one at the second price.
+TEST_F(PurchaseZoneTest, TheDaysCountOutlivesAKickAVipLevelAndARestart) {
+    ASSERT_EQ(buy()->status, SPurchaseEnergyResponse::SUCCESS);
+    const double bought = u->refreshEnergyTime;
+    clock->advance(10 * 60'000);
+    if (!u->topUpInfo) u->topUpInfo = std::make_shared<DUserTopUpInfo>();
+    u->topUpInfo->vipLevel = 2;
+    ZoneClient& second = connect();
+    auto kicked = login(second, "p1");
+    ASSERT_TRUE(kicked && kicked->user);
+    EXPECT_EQ(kicked->user->usedBuyEnergyTimes, 1);
+    restartWith({"PurchaseContainer"});
+    clock->advance(27 * 60'000);
+    ZoneClient& after = connect();
+    auto in = login(after, "p1");
+    ASSERT_TRUE(in && in->user);
+    EXPECT_EQ(in->user->usedBuyEnergyTimes, 1);
+    EXPECT_EQ(in->user->refreshEnergyTime, bought);
+    c = &after;
+    u = server->store().find("p1")->user;
+    const int32_t cash = u->cash;
+    auto next = buy();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->status, SPurchaseEnergyResponse::SUCCESS);
+    EXPECT_EQ(next->usedBuyEnergyTime, 2);
+    EXPECT_EQ(cash - next->uCash, 100) << "the second price of the day";
+}
