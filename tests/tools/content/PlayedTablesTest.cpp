@@ -86,4 +86,27 @@ TEST(PlayedTables, AVipLevelsTextCountsTheEnergyPurchasesItGives) {
     EXPECT_GT(levels, 0u);
 }
 
+// The activity stage list's double-reward box has no text of its own: its picture names what it chooses, under
+// the 74 x 74 box the tick and the touch area cover.
+TEST(PlayedTables, TheDoubleRewardBoxsPictureNamesWhatItChooses) {
+    const json art = contentJson("art/panel_battlelist_activity.json");
+    const json* box = nullptr;
+    for (const auto& s : art.at("sprites"))
+        if (s.value("name", std::string()) == "select_bg") box = &s;
+    ASSERT_TRUE(box);
+    bool named = false;
+    for (const auto& t : box->value("texts", json::array()))
+        if (t.at("text").get<std::string>().find("双倍") != std::string::npos) {
+            named = true;
+            EXPECT_GE(t.at("y").get<int>(), 74) << "the caption stands under the box, clear of the tick";
+        }
+    EXPECT_TRUE(named);
+    ASSERT_TRUE(box->contains("layers"));
+    const json& face = box->at("layers").at(0);
+    EXPECT_EQ(face.value("x", 0), 0);
+    EXPECT_EQ(face.value("y", 0), 0);
+    EXPECT_EQ(face.at("w").get<int>(), 74);
+    EXPECT_EQ(face.at("h").get<int>(), 74);
+}
+
 }  // namespace
