@@ -702,17 +702,19 @@ TEST_F(GuildFrameTest, ARefreshOfTheShownViewKeepsItsObjectsAndTypedTextAndRedra
              content().index().setNoticeAry({});
          },
          [&] {
-             kept = glyphs(content().index().homeTitle());
+             kept = glyphs(content().index().homeName());
              content().index().guildData(later);
              content().index().infoTipsVisible(true);
          },
          [&] {
-             EXPECT_EQ(drawn(content().index().homeTitle()), "12  Lv.4");
-             EXPECT_NE(glyphs(content().index().homeTitle()), kept) << "the title drawn anew";
+             EXPECT_EQ(drawn(content().index().homeName()), "12");
+             EXPECT_EQ(drawn(content().index().homeLevel()), "4");
+             EXPECT_NE(glyphs(content().index().homeName()), kept) << "the name drawn anew";
              ASSERT_TRUE(content().index().homeTips());
              EXPECT_TRUE(content().index().homeTips()->visible());
              content().index().guildData(nullptr);
-             EXPECT_EQ(drawn(content().index().homeTitle()), "12  Lv.4") << "none leaves the name and level";
+             EXPECT_EQ(drawn(content().index().homeName()), "12") << "none leaves the name and level";
+             EXPECT_EQ(drawn(content().index().homeLevel()), "4");
          }},
         {"the details and the notice", IPanelGuild::GUILD_PANEL_INFO, [&] { content().info().showGuildDetail(guild, "1"); },
          [&] {
@@ -747,7 +749,7 @@ TEST_F(GuildFrameTest, ARefreshOfTheShownViewKeepsItsObjectsAndTypedTextAndRedra
         const auto view = content().shownView();
         const auto field = content().field();
         const auto cost = content().creat().createCost();
-        const auto title = content().index().homeTitle();
+        const auto title = content().index().homeName();
         const auto notice = content().info().noticeText();
         const auto level = content().info().applyLevelText();
         if (field) field->setText("42");
@@ -759,7 +761,7 @@ TEST_F(GuildFrameTest, ARefreshOfTheShownViewKeepsItsObjectsAndTypedTextAndRedra
             EXPECT_EQ(field->parent(), overlay);
         }
         EXPECT_EQ(content().creat().createCost(), cost);
-        EXPECT_EQ(content().index().homeTitle(), title);
+        EXPECT_EQ(content().index().homeName(), title);
         EXPECT_EQ(content().info().noticeText(), notice);
         EXPECT_EQ(content().info().applyLevelText(), level);
         c.check();
@@ -1019,6 +1021,42 @@ TEST_F(GuildFrameTest, TheDetailsShowTheEmblemWithTheLevelAsALargeSlantedFigure)
     step(12);
     EXPECT_EQ(content().info().levelFigure(), figure) << "changed in place";
     EXPECT_EQ(figure->text().value_or(""), "5");
+}
+
+// The home's header: the emblem over the left end of a dark slanted plate, the level on the emblem as a figure
+// and the guild's name in yellow after it.
+TEST_F(GuildFrameTest, TheHomeHeaderShowsTheEmblemTheLevelFigureAndTheYellowNameOnADarkSlantedPlate) {
+    auto guild = guilds(1)[0];
+    guild->name = "12";
+    guild->level = 4;
+    panel->showPanel(IPanelGuild::GUILD_PANEL_INDEX);
+    content().index().guildData(guild);
+    step(12);
+    auto& home = content().index();
+    const auto shot = draw();
+    constexpr int32_t X = GuildIndex::HEADER_X, Y = GuildIndex::HEADER_Y;
+    EXPECT_TRUE(near(at(shot, X + 6, Y), Rgb{224, 128, 32}, 8)) << "the emblem";
+    EXPECT_TRUE(near(at(shot, X + GuildIndex::PLATE_W - 20, Y + GuildIndex::PLATE_H / 2), Rgb{64, 64, 153}, 10)) << "the plate, dark";
+    ASSERT_TRUE(home.homePlate());
+    EXPECT_EQ(home.homePlate()->name(), "black_grid9");
+    EXPECT_NE(home.homePlate()->skewX(), 0) << "slanted";
+    ASSERT_TRUE(home.homeEmblem());
+    EXPECT_EQ(home.homeEmblem()->name(), "guild_icon");
+    const auto emblem = home.homeEmblem()->getBounds(nullptr);
+    struct Want {
+        std::shared_ptr<UITextField> field;
+        std::string text;
+        ColorSet color;
+    } wants[] = {{home.homeLevel(), "4", ColorUtil::white()}, {home.homeName(), "12", ColorUtil::yellow()}};
+    for (const auto& w : wants) {
+        ASSERT_TRUE(w.field) << w.text;
+        EXPECT_EQ(w.field->text().value_or(""), w.text);
+        EXPECT_EQ(w.field->color(), w.color) << w.text;
+    }
+    const auto level = home.homeLevel()->getBounds(nullptr), name = home.homeName()->getBounds(nullptr);
+    EXPECT_GE(level.x, emblem.x);
+    EXPECT_LE(level.x + level.width, emblem.x + emblem.width) << "the level stands on the emblem";
+    EXPECT_GE(name.x, emblem.x + emblem.width) << "the name after the emblem";
 }
 
 // The search list and the other guilds stand in a 970 x 570 window, a dark strip under their column heads.

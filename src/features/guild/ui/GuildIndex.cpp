@@ -17,11 +17,17 @@ std::string text(std::string_view key) { return StringTableManager::instance().g
 
 GuildIndex::GuildIndex(GuildContent* content) : GuildSubScreen(content, IPanelGuild::GUILD_PANEL_INDEX), notice_(content) {}
 
-std::string GuildIndex::titleText() const { return home_ ? home_->name + "  Lv." + std::to_string(home_->level) : ""; }
+void GuildIndex::showHeader() {
+    if (name_) name_->setText(home_ ? home_->name : std::string());
+    if (level_) level_->setText(home_ ? std::to_string(home_->level) : std::string());
+}
 
 void GuildIndex::clear() {
     notice_.holder()->removeFromParent();
-    title_.reset();
+    plate_.reset();
+    emblem_.reset();
+    level_.reset();
+    name_.reset();
     tips_.reset();
     chat_.reset();
     bounty_.reset();
@@ -29,7 +35,15 @@ void GuildIndex::clear() {
 }
 
 void GuildIndex::draw(GpuLayerDisplayBase& v) {
-    title_ = v.addText({.text = titleText(), .fontSize = 28, .x = 140, .y = 100});
+    // The header: the guild's emblem, level and name on a dark plate leaning forward.
+    plate_ = v.addBottomChild(content_, {.texture = "black_grid9", .x = HEADER_X + 20, .y = HEADER_Y, .width = PLATE_W, .height = PLATE_H,
+                                         .alpha = 0.6});
+    if (plate_) plate_->setSkewX(PLATE_SKEW);
+    emblem_ = v.addTopChild(content_, {.texture = "guild_icon", .x = HEADER_X, .y = HEADER_Y - 8, .width = 48, .height = 60});
+    level_ = v.addNumber({.text = home_ ? std::to_string(home_->level) : std::string(), .fontSize = 26, .x = HEADER_X + 24,
+                          .y = HEADER_Y + 12, .align = UITextField::TEXT_ALIGN_CENTER});
+    name_ = v.addText({.text = home_ ? home_->name : std::string(), .fontSize = 28, .color = ColorUtil::yellow(), .x = HEADER_X + 64,
+                       .y = HEADER_Y + 10});
     // The board's window, its pages inside.
     v.addCommonBg(content_, {.width = 720, .height = 570, .x = BOARD_X, .y = BOARD_Y});
     notice_.place(v, BOARD_X + 30, BOARD_Y + 18);
@@ -66,7 +80,7 @@ void GuildIndex::guildData(const GuildUiDataPtr& guild) {
     // None leaves the name and level shown.
     if (!guild) return;
     home_ = guild;
-    if (title_) title_->setText(titleText());
+    if (name_ && level_) showHeader();
     else redraw();
 }
 

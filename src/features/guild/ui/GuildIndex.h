@@ -24,6 +24,10 @@ public:
     static constexpr int32_t PATROL_X = 130, PATROL_Y = 205, PATROL_W = 210, PATROL_H = 110;
     // The chat button, at the bottom right beside the board.
     static constexpr int32_t CHAT_X = 1120, CHAT_Y = 590;
+    // The header at the top left: the emblem over the left end of a dark slanted plate, the level on the
+    // emblem, the name after it.
+    static constexpr int32_t HEADER_X = 130, HEADER_Y = 96, PLATE_W = 420, PLATE_H = 44;
+    static constexpr double PLATE_SKEW = 0.35;
 
     explicit GuildIndex(GuildContent* content);
     void guildData(const GuildUiDataPtr& guild) override;
@@ -39,7 +43,10 @@ public:
     const GuildUiDataPtr& home() const { return home_; }
     const std::vector<GuildNoticeUiDataPtr>& board() const { return board_; }
     GuildNotice& noticeBoard() { return notice_; }
-    const std::shared_ptr<UITextField>& homeTitle() const { return title_; }
+    const std::shared_ptr<UITextField>& homeName() const { return name_; }
+    const std::shared_ptr<UITextField>& homeLevel() const { return level_; }
+    const gpu::ImagePtr& homePlate() const { return plate_; }
+    const gpu::ImagePtr& homeEmblem() const { return emblem_; }
     const gpu::ImagePtr& homeTips() const { return tips_; }
     const std::shared_ptr<UISimpleButton>& chatButton() const { return chat_; }
     const std::shared_ptr<UISimpleButton>& bountyButton() const { return bounty_; }
@@ -48,15 +55,15 @@ public:
 private:
     void draw(GpuLayerDisplayBase& v) override;
     void clear() override;
-    std::string titleText() const;
+    void showHeader();
 
     GuildUiDataPtr home_;
     std::vector<GuildNoticeUiDataPtr> board_;
     bool boardReceived_ = false;
     bool infoTips_ = false;
     GuildNotice notice_;
-    std::shared_ptr<UITextField> title_;
-    gpu::ImagePtr tips_;
+    std::shared_ptr<UITextField> name_, level_;
+    gpu::ImagePtr plate_, emblem_, tips_;
     std::shared_ptr<UISimpleButton> chat_;
     std::shared_ptr<UISimpleButton> bounty_, shop_;
 };
