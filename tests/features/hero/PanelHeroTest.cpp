@@ -137,6 +137,14 @@ protected:
                                       {"white_grid9", 4, 4}, {"hero_exp_line_grid9", 4, 4}, {"black_grid9", 4, 4},
                                       {"hero_exp_line_bg_grid9", 4, 4}, {"hero_exp_line_bg_grid9_shadow", 4, 4}};
         for (int i = 1; i <= 3; ++i) common.push_back({"line_x_grid9_0" + std::to_string(i), 4, 4});
+        // The information's plate and fighting line, and the tabs' marks.
+        // (A three-slice across keeps its pieces' height: these are as high as the screen lays them.)
+        for (const char* g : {"hero_lv_bg_grid9_0", "hero_strengthen_bg_grid9_0", "hero_quality_bg_2_grid9_0", "white_bevel_grid9_0"})
+            for (int i = 1; i <= 3; ++i) common.push_back({g + std::to_string(i), 4, 36});
+        for (int i = 1; i <= 3; ++i) common.push_back({"black_bevel_grid9_0" + std::to_string(i), 4, 15});
+        for (const char* p : {"hero_quality_left_texture", "hero_quality_right_texture", "hero_exp_line_grid9_large_shadow",
+                              "exp_txt", "fighting_icon", "btn_tips", "max_icon"})
+            common.push_back({p, 16, 16});
         // The skill cards' backgrounds in blue, to be found among the white.
         for (int i = 1; i <= 9; ++i) common.push_back({"gray_white_grid9_0" + std::to_string(i), 4, 4, 0x0000FFFF});
         for (const char* g : {"white_grid9_0", "blue_select_grid9_0", "bg_grid9_0", "item_grid9_0"})
@@ -552,6 +560,122 @@ TEST_F(PanelHeroTest, TheLevelUpGridAndTheLevelCapNoticeAreDrawnAsThePlayerSeesT
     EXPECT_TRUE(named(widgetPictures(up), "fx_bg").empty());
     EXPECT_FALSE(withText(widgetTexts(up), max));
     EXPECT_TRUE(withText(widgetTexts(up), tip));
+}
+
+namespace {
+bool drawnAt(const std::vector<DrawnPicture>& all, const std::string& name, const gpu::Rectangle& box, double alpha = 1) {
+    for (const auto& p : all)
+        if (p.name == name && p.box == box && std::abs(p.alpha - alpha) < 1e-6) return true;
+    return false;
+}
+}  // namespace
+
+// The information's plate as the player sees it: level, quality strip between its two ends with the name, the
+// strengthen step (also at 0), the dark strip under the stars, the stars, the experience bar with its shadow and
+// the label and figures centred over it, and the fighting line.
+TEST_F(PanelHeroTest, TheInformationPlateIsDrawnAsThePlayerSeesIt) {
+    auto shown = hero("a", 5);
+    shown->star = 2;
+    panel->initHeroListData({shown}, {});
+    build();
+    choose(0);
+    auto& info = *content().info();
+    const auto pictures = widgetPictures(info);
+    struct Picture {
+        const char* name;
+        gpu::Rectangle box;
+        double alpha;
+    };
+    const Picture expected[] = {
+        {"hero_lv_bg_grid9_0", {110, 20, 100, 36}, 1},
+        {"hero_quality_bg_2_grid9_0", {214, 20, 222, 36}, 1},
+        {"hero_quality_left_texture", {210, 18, 16, 16}, 1},
+        {"hero_quality_right_texture", {432, 18, 16, 16}, 1},
+        {"hero_strengthen_bg_grid9_0", {440, 20, 70, 36}, 1},
+        {"black_bevel_grid9_0", {301, 76, 209, 15}, 1},
+        {"lv_icon", {118, 22, 8, 8}, 1},
+        {"white_grid9", {110, 380, 400, 18}, 0.5},
+        {"hero_exp_line_grid9", {110, 380, 100, 18}, 1},  // 30 of 120
+        {"hero_exp_line_grid9_large_shadow", {110, 380, 400, 18}, 1},
+        {"white_bevel_grid9_0", {110, 420, 400, 36}, 1},
+        {"fighting_icon", {116, 422, 16, 16}, 1},
+    };
+    for (const auto& e : expected) EXPECT_TRUE(drawnAt(pictures, e.name, e.box, e.alpha)) << e.name;
+    // Five slots from the right end leftwards, the first two filled.
+    for (int s = 0; s < 5; ++s) {
+        EXPECT_TRUE(drawnAt(pictures, "star", {480.0 - 29 * s, 62, 8, 8})) << "slot " << s;
+        EXPECT_EQ(drawnAt(pictures, "small_star", {484.0 - 29 * s, 66, 6, 6}), s < 2) << "slot " << s;
+    }
+    const auto texts = widgetTexts(info);
+    struct Text {
+        std::string text;
+        ColorSet color;
+        bool slanted;
+    };
+    for (const Text& t : {Text{"5", ColorUtil::white(), true}, Text{"英雄a", ColorUtil::white(), false},
+                          Text{"+0", ColorUtil::green(), true}, Text{"30/120", ColorUtil::tips(), false},
+                          Text{StringTableManager::instance().getValue("UI_FIGHTING_TXT"), ColorUtil::yellow(), false},
+                          Text{"500", ColorUtil::tips(), false}}) {
+        const auto d = withText(texts, t.text);
+        ASSERT_TRUE(d) << t.text;
+        EXPECT_EQ(d->color, t.color) << t.text;
+        EXPECT_EQ(d->field->skewX() != 0, t.slanted) << t.text;
+    }
+    // "exp_txt" and the figures stand as one pair centred over the bar, 10 apart.
+    const auto figures = withText(texts, "30/120");
+    const auto label = std::find_if(pictures.begin(), pictures.end(), [](const DrawnPicture& p) { return p.name == "exp_txt"; });
+    ASSERT_NE(label, pictures.end());
+    EXPECT_DOUBLE_EQ(figures->field->x(), label->box.x + label->box.width + 10);
+    EXPECT_NEAR((label->box.x + figures->field->x() + figures->field->width()) / 2, 310, 1);
+}
+
+// The development tabs' red dots and "max" marks follow every record the controller reports for the shown
+// hero, on the tabs that are enabled; a record of another hero leaves them.
+TEST_F(PanelHeroTest, ARefreshSetsTheDevelopmentTabsMarksFromTheRecord) {
+    panel->initHeroListData({hero("a", 5), hero("b", 3)}, {});
+    build();
+    panel->setTabEnabled(IPanelHero::LEFT_TAB_LEVEL_UP, true);
+    panel->setTabEnabled(IPanelHero::LEFT_TAB_STRENGTHEN, true);
+    choose(0);
+    auto& info = *content().info();
+    const auto marks = [&](int32_t tab) {
+        // The tab's marks are unnamed pictures: found by their textures.
+        bool dot = false, max = false;
+        for (const auto& p : widgetPictures(*info.tab(tab)))
+            if (auto* img = dynamic_cast<const gpu::Image*>(p.object)) {
+                dot = dot || img->texture() == content().textureOf("btn_tips");
+                max = max || img->texture() == content().textureOf("max_icon");
+            }
+        return std::pair{dot, max};
+    };
+    struct Case {
+        const char* what;
+        bool lv, strengthen, strengthenMax, starUp;
+        std::pair<bool, bool> tab2, tab3, tab4;
+    };
+    const Case cases[] = {
+        {"nothing to do", false, false, false, false, {false, false}, {false, false}, {false, false}},
+        {"items to level with", true, false, false, false, {true, false}, {false, false}, {false, false}},
+        {"strengthen ready", false, true, false, false, {false, false}, {true, false}, {false, false}},
+        {"strengthen at its top", false, true, true, true, {false, false}, {false, true}, {false, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto h = hero("a", 5);
+        h->isHeroLv = c.lv;
+        h->isHeroStrengthen = c.strengthen;
+        h->isStrengthenMax = c.strengthenMax;
+        h->isHeroStarUp = c.starUp;
+        panel->refreshHero(h, nullptr, -1);
+        EXPECT_EQ(marks(2), c.tab2);
+        EXPECT_EQ(marks(3), c.tab3);
+        EXPECT_EQ(marks(4), c.tab4) << "a disabled tab shows no mark";
+    }
+    auto other = hero("b", 3);
+    other->isHeroLv = true;
+    panel->refreshHero(other, nullptr, -1);
+    EXPECT_EQ(marks(2), std::pair(false, false)) << "another hero's record";
+    EXPECT_EQ(marks(3), std::pair(false, true));
 }
 
 // The tutorial's hand on the level-up and strengthen tabs stands at fixed points of the 760-high frame (top-left

@@ -27,7 +27,7 @@ namespace {
 // The tutorial's highlights of the level-up and strengthen tabs stand at fixed points 105 apart; the column
 // follows them so each highlight lies on the tab it names.
 constexpr double TAB_X = 0, TAB_Y = 91, TAB_STEP = 105;
-constexpr double PLATE_X = 110, EXP_W = 400, EXP_H = 18;
+constexpr double PLATE_X = 110, EXP_W = 400, EXP_H = 18, EXP_GAP = 10;
 // The movies stand over the card; the gain lines rise from its lower part.
 constexpr double MOVIE_X = PLATE_X + 56, MOVIE_Y = 0;
 // Authored sizes of the gain line's rise and of the stars' motion.
@@ -85,8 +85,9 @@ void HeroInfoContent::build() {
 
 void HeroInfoContent::setTabEnabled(int32_t index, bool enabled) {
     flags_[index] = enabled;
-    if (index >= 0 && index < TABS) tabs_[size_t(index)]->setEnabled(enabled);
-    if (hero_) redraw();
+    // At once, as the plate's rule has it: a hero not owned keeps its development tabs shut.
+    if (index >= 0 && index < TABS)
+        tabs_[size_t(index)]->setEnabled(enabled && (index < 2 || !(hero_ && hero_->isFragment)));
 }
 
 bool HeroInfoContent::getTabEnabled(int32_t index) const {
@@ -124,19 +125,26 @@ void HeroInfoContent::initData(const HeroUiDataPtr& hero) {
     hero_ = hero;
     if (!hero_) return;
     redraw();
-    if (tabEnabled(2)) tabs_[2]->setTipsVisible(hero_->isHeroLv);
+    setMarks(*hero_);
+}
+
+// The red dots and "max" marks of the enabled development tabs, from a record.
+void HeroInfoContent::setMarks(const HeroUiData& h) {
+    if (tabEnabled(2)) tabs_[2]->setTipsVisible(h.isHeroLv);
     if (tabEnabled(3)) {
-        tabs_[3]->setTipsVisible(hero_->isHeroStrengthen && !hero_->isStrengthenMax);
-        tabs_[3]->setIsMax(hero_->isStrengthenMax);
+        tabs_[3]->setTipsVisible(h.isHeroStrengthen && !h.isStrengthenMax);
+        tabs_[3]->setIsMax(h.isStrengthenMax);
     }
     if (tabEnabled(4)) {
-        tabs_[4]->setTipsVisible(hero_->isHeroStarUp && !hero_->isStarUpMax);
-        tabs_[4]->setIsMax(hero_->isStarUpMax);
+        tabs_[4]->setTipsVisible(h.isHeroStarUp && !h.isStarUpMax);
+        tabs_[4]->setIsMax(h.isStarUpMax);
     }
 }
 
 void HeroInfoContent::refreshHero(const HeroUiDataPtr& hero, int32_t type) {
     if (!hero) return;
+    // The marks speak of the shown hero: another hero's record leaves them as they are.
+    if (hero_ && hero->id == hero_->id) setMarks(*hero);
     for (auto& c : cards_)
         if (c && c->id == hero->id) c = hero;
     if (!hero_ || hero->id != hero_->id) {
@@ -299,27 +307,41 @@ void HeroInfoContent::redraw() {
     plate_->removeChildren();
     card_->initHeroUiData(cards_, position());
     const std::string q = std::to_string(std::clamp(hero_->quality, 0, 5) + 1);
-    plate_->addUIGrid3(frame_, {.texture = "hero_lv_bg_grid9_0", .width = 120, .height = 36, .x = PLATE_X, .y = 20});
-    plate_->addUIGrid3(frame_, {.texture = "hero_strengthen_bg_grid9_0", .width = 280, .height = 36, .x = PLATE_X + 120, .y = 20});
+    // The plate: level at the left, the quality strip between its two end pieces with the name, the strengthen
+    // step at the right; under the star row a dark strip.
+    plate_->addUIGrid3(frame_, {.texture = "hero_lv_bg_grid9_0", .width = 100, .height = 36, .x = PLATE_X, .y = 20});
+    plate_->addUIGrid3(frame_, {.texture = "hero_strengthen_bg_grid9_0", .width = 70, .height = 36, .x = PLATE_X + 330, .y = 20});
+    plate_->addUIGrid3(frame_, {.texture = "hero_quality_bg_" + q + "_grid9_0", .width = 222, .height = 36, .x = PLATE_X + 104, .y = 20});
+    plate_->addTopChild(frame_, {.texture = "hero_quality_left_texture", .x = PLATE_X + 100, .y = 18});
+    plate_->addTopChild(frame_, {.texture = "hero_quality_right_texture", .x = PLATE_X + 322, .y = 18});
+    plate_->addUIGrid3(frame_, {.texture = "black_bevel_grid9_0", .width = 209, .height = 15, .x = PLATE_X + 191, .y = 76});
     plate_->addTopChild(frame_, {.texture = "lv_icon", .x = PLATE_X + 8, .y = 22});
-    plate_->addNumber({.text = std::to_string(hero_->level), .fontSize = 24, .x = int32_t(PLATE_X) + 70, .y = 26, .slanted = true, .align = 1});
-    plate_->addText({.text = hero_->name, .fontSize = 24, .x = int32_t(PLATE_X) + 250, .y = 26, .align = 1});
-    if (hero_->strengthenLv > 0)
-        plate_->addNumber({.text = "+" + std::to_string(hero_->strengthenLv), .fontSize = 24, .color = ColorUtil::green(),
-                           .x = int32_t(PLATE_X) + 380, .y = 26, .slanted = true, .align = 2});
+    plate_->addNumber({.text = std::to_string(hero_->level), .fontSize = 24, .x = int32_t(PLATE_X) + 62, .y = 26, .slanted = true, .align = 1});
+    plate_->addText({.text = hero_->name, .fontSize = 24, .x = int32_t(PLATE_X) + 215, .y = 26, .align = 1});
+    plate_->addNumber({.text = "+" + std::to_string(hero_->strengthenLv), .fontSize = 24, .color = ColorUtil::green(),
+                       .x = int32_t(PLATE_X) + 365, .y = 26, .slanted = true, .align = 1});
     for (int32_t s = 0; s < hero_->maxStar; ++s) {
         const double x = PLATE_X + 370 - 29 * s;
         plate_->addTopChild(frame_, {.texture = "star", .x = x, .y = 62});
         if (s < hero_->star) plate_->addTopChild(frame_, {.texture = "small_star", .x = x + 4, .y = 66});
     }
-    if (auto track = plate_->addUIGrid9(frame_, {.texture = "white_grid9", .width = int32_t(EXP_W), .height = int32_t(EXP_H), .x = PLATE_X, .y = 380}))
-        track->setAlpha(0.5);
+    // The bar's track, fill and shadow are plain pictures stretched to their sizes.
+    plate_->addBottomChild(frame_, {.texture = "white_grid9", .x = PLATE_X, .y = 380, .width = EXP_W, .height = EXP_H, .alpha = 0.5});
     expFill_ = hero_->maxExp > 0 ? std::floor(EXP_W * std::clamp(hero_->curExp / hero_->maxExp, 0.0, 1.0)) : 0;
     if (expFill_ > 0)
-        plate_->addUIGrid9(frame_, {.texture = "hero_exp_line_grid9", .width = int32_t(expFill_), .height = int32_t(EXP_H), .x = PLATE_X, .y = 380});
-    plate_->addTopChild(frame_, {.texture = "exp_txt", .x = PLATE_X + 120, .y = 354});
-    plate_->addNumber({.text = std::to_string(int64_t(hero_->curExp)) + "/" + std::to_string(int64_t(hero_->maxExp)),
-                       .fontSize = 20, .color = ColorUtil::tips(), .x = int32_t(PLATE_X) + 180, .y = 356});
+        plate_->addBottomChild(frame_, {.texture = "hero_exp_line_grid9", .x = PLATE_X, .y = 380, .width = expFill_, .height = EXP_H});
+    plate_->addBottomChild(frame_, {.texture = "hero_exp_line_grid9_large_shadow", .x = PLATE_X, .y = 380, .width = EXP_W, .height = EXP_H});
+    // The label and the figures centred over the bar as one, 10 apart.
+    auto label = plate_->addTopChild(frame_, {.texture = "exp_txt", .y = 354});
+    auto figures = plate_->addNumber({.text = std::to_string(int64_t(hero_->curExp)) + "/" + std::to_string(int64_t(hero_->maxExp)),
+                                      .fontSize = 20, .color = ColorUtil::tips(), .y = 356});
+    const double lw = label ? label->width() : 0, fw = figures ? figures->width() : 0;
+    const double lx = PLATE_X + std::floor((EXP_W - lw - EXP_GAP - fw) / 2);
+    if (label) label->setX(lx);
+    if (figures) {
+        figures->setStarX(lx + lw + EXP_GAP);
+        figures->setX(lx + lw + EXP_GAP);
+    }
 }
 
 void HeroInfoContent::setSelectIndex(int32_t index) {

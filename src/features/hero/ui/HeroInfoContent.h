@@ -89,6 +89,7 @@ public:
 private:
     void build();
     void redraw();
+    void setMarks(const HeroUiData& h);
     void raise(const char* type);
     int32_t position() const;
     void queueGains(const HeroUiData& before, const HeroUiData& after);
