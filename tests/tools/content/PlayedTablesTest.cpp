@@ -71,6 +71,29 @@ TEST(PlayedTables, EveryWorldMapAreasGridLiesInsideTheView) {
     EXPECT_GT(areas, 0u);
 }
 
+// A fund row shows its cash as a bare icon and calls a row that waits for its fund day "未达到等级" like one that
+// waits for the level: its description is what tells the player the amount and the day.
+TEST(PlayedTables, AGrowthFundRowSaysWhatItPaysAndOnWhichDay) {
+    const json activities = contentJson("data/OperatingActivityContainer.json");
+    size_t rows = 0, held = 0;
+    for (const auto& [id, row] : activities.at("fundData").at("fundRewards").items()) {
+        ++rows;
+        const std::string text = row.at("description").get<std::string>();
+        EXPECT_NE(text.find(std::to_string(row.at("level").get<int>()) + "级"), std::string::npos) << id << ": " << text;
+        int cash = 0;
+        for (const auto& r : row.at("rewardDatas"))
+            if (r.at("type").get<int>() == 200) cash += r.at("amountMax").get<int>();
+        EXPECT_NE(text.find(std::to_string(cash) + "钻石"), std::string::npos) << id << ": " << text;
+        const int day = row.at("day").get<int>();
+        if (day > 0) {
+            ++held;
+            EXPECT_NE(text.find("第" + std::to_string(day) + "天"), std::string::npos) << id << ": " << text;
+        }
+    }
+    EXPECT_GT(rows, 0u);
+    EXPECT_GT(held, 0u);
+}
+
 // The VIP screen's text of a level counts the energy purchases a day that the purchase rule grants there: the
 // table's base count and the level's extra.
 TEST(PlayedTables, AVipLevelsTextCountsTheEnergyPurchasesItGives) {
