@@ -44,6 +44,7 @@
 #include "platform/gpu/TouchProcessor.h"
 #include "screens/top/PanelTop.h"
 #include "screens/top/TopContent.h"
+#include "support/DrawnPictures.h"
 #include "support/BattleArtFiles.h"
 #include "support/BuiltTopBar.h"
 #include "support/HeadlessGl.h"
@@ -169,6 +170,12 @@ protected:
         common.push_back({"scroll_arrow_right", 16, 30, ARROW});
         for (const char* g : {"left_tab_grid9_0", "left_tab_disabled_grid9_0"})
             for (int i = 1; i <= 3; ++i) common.push_back({g + std::to_string(i), 4, 4});
+        // The hero rows' plates (three-slices across, as high as the rows lay them) and pictures.
+        for (int i = 1; i <= 9; ++i) common.push_back({"gray_grid9_0" + std::to_string(i), 4, 4});
+        for (const char* g : {"hero_lv_bg_grid9_0", "hero_quality_bg_3_grid9_0", "hero_strengthen_bg_grid9_0"})
+            for (int i = 1; i <= 3; ++i) common.push_back({g + std::to_string(i), 4, 36});
+        for (const char* p : {"hero_quality_left_texture", "hero_quality_right_texture", "small_star_shadow"})
+            common.push_back({p, 16, 16});
         // Tab looks are vertical three-slices: a wide piece so the selected look covers its place.
         for (int i = 1; i <= 3; ++i) common.push_back({"left_tab_highlight_grid9_0" + std::to_string(i), 100, 4, SELECTED_TAB});
         putAtlas("ui_assets/zh-CN/commonRes", "commonRes.png", common);
@@ -424,6 +431,63 @@ TEST_F(PanelEquipTest, AHeroRowsArmorCellsAreOneCellWide) {
     }
     EXPECT_NEAR(lefts[1] - lefts[0], 55, 0.5);
     EXPECT_NEAR(lefts[2] - lefts[1], 55, 0.5);
+}
+
+// A hero row of either tab as the player sees it: the tinted frame and the dark strip, the level plate, the
+// quality plate between its two ends with the name, the strengthen plate with its step (also +0), five star
+// slots with the right-most filled; a trinket row's empty cells and the "+" of a worn trinket above level 1.
+TEST_F(PanelEquipTest, AHeroRowIsDrawnAsThePlayerSeesIt) {
+    struct Case {
+        int32_t tab;
+        int32_t strengthen;
+    };
+    for (const Case c : {Case{EquipModule::TAB_ARMOR, 0}, Case{EquipModule::TAB_TRINKET, 3}}) {
+        SCOPED_TRACE(c.tab);
+        auto h = hero("a", 5);
+        h->strengthenLv = c.strengthen;
+        h->star = 3;
+        (*h->trinkets)[0]->strengthenLv = 2;
+        panel->showHeroSelectList({h}, c.tab);
+        clock->advance(100);
+        for (int i = 0; i < 14; ++i) step();
+        ASSERT_EQ(content().heroSelect()->list()->itemList().size(), 1u);
+        auto* row = dynamic_cast<EquipHeroItem*>(content().heroSelect()->list()->itemList()[0].get());
+        ASSERT_TRUE(row);
+        const auto pictures = widgetPictures(*row);
+        const auto at = [&](const std::string& name, const gpu::Rectangle& box) {
+            return std::count_if(pictures.begin(), pictures.end(), [&](const DrawnPicture& p) { return p.name == name && p.box == box; });
+        };
+        struct Picture {
+            const char* name;
+            gpu::Rectangle box;
+        };
+        for (const Picture& p : {Picture{"white_grid9_0", {0, 0, 476, 138}}, Picture{"gray_grid9_0", {130, 6, 338, 33}},
+                                 Picture{"hero_lv_bg_grid9_0", {130, 6, 100, 36}}, Picture{"lv_icon", {134, 8, 8, 8}},
+                                 Picture{"hero_quality_bg_3_grid9_0", {234, 6, 150, 36}},
+                                 Picture{"hero_quality_left_texture", {230, 6, 16, 16}},
+                                 Picture{"hero_quality_right_texture", {380, 6, 16, 16}},
+                                 Picture{"hero_strengthen_bg_grid9_0", {400, 6, 60, 36}}})
+            EXPECT_EQ(at(p.name, p.box), 1) << p.name;
+        for (int s = 0; s < 5; ++s) {
+            const gpu::Rectangle slot{378.0 + 18 * s, 46, 16, 16};
+            EXPECT_EQ(at("small_star_shadow", slot), 1) << "slot " << s;
+            EXPECT_EQ(at("small_star", {slot.x, slot.y, 6, 6}), s >= 2 ? 1 : 0) << "slot " << s;
+        }
+        const auto texts = widgetTexts(*row);
+        const auto step = withText(texts, "+" + std::to_string(c.strengthen));
+        ASSERT_TRUE(step);
+        EXPECT_EQ(step->color, ColorUtil::green());
+        const auto name = withText(texts, "英雄a");
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->color, ColorUtil::white()) << "white on the coloured plate";
+        if (c.tab == EquipModule::TAB_TRINKET) {
+            for (int slot = 1; slot < 4; ++slot)
+                EXPECT_EQ(at("item_grid9_0", {130.0 + 55 * slot, 70, 50, 50}), 1) << "empty slot " << slot;
+            const auto plus = withText(texts, "+1");
+            ASSERT_TRUE(plus) << "the worn trinket of level 2";
+            EXPECT_EQ(plus->field->fontSize(), 18);
+        }
+    }
 }
 
 TEST_F(PanelEquipTest, TheTrinketFrameGoesUpOneLevelAtATimeAndThenToTheHeroList) {

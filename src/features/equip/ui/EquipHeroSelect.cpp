@@ -6,7 +6,6 @@
 
 #include "app/text/StringTableManager.h"
 #include "display/geom/UIGrid9Manager.h"
-#include "display/panel/UIUtil.h"
 #include "features/equip/EquipEvents.h"
 #include "features/equip/EquipModule.h"
 #include "features/equip/ui/EquipContent.h"
@@ -71,14 +70,15 @@ void EquipHeroItem::drawSummary() {
     addUIGrid3(c, {.texture = "hero_lv_bg_grid9_0", .width = 100, .height = 36, .x = PX, .y = 6});
     addTopChild(c, {.texture = "lv_icon", .x = PX + 4, .y = 8});
     addNumber({.text = std::to_string(h.level), .fontSize = 22, .x = int32_t(PX) + 66, .y = 12, .slanted = true, .align = 1});
+    // The quality plate between its two end pieces, the name centred on it; the strengthen plate after it.
     addUIGrid3(c, {.texture = "hero_quality_bg_" + std::to_string(std::clamp(h.quality, 0, 5) + 1) + "_grid9_0", .width = 150,
                    .height = 36, .x = PX + 104, .y = 6});
-    addText({.text = h.name, .fontSize = 22, .color = UIUtil::getColor(h.quality), .x = int32_t(PX) + 179, .y = 12, .align = 1});
-    if (h.strengthenLv > 0) {
-        addUIGrid3(c, {.texture = "hero_strengthen_bg_grid9_0", .width = 60, .height = 36, .x = PX + 258, .y = 6});
-        addNumber({.text = "+" + std::to_string(h.strengthenLv), .fontSize = 22, .color = ColorUtil::green(),
-                   .x = int32_t(PX) + 288, .y = 12, .slanted = true, .align = 1});
-    }
+    addTopChild(c, {.texture = "hero_quality_left_texture", .x = PX + 100, .y = 6});
+    addTopChild(c, {.texture = "hero_quality_right_texture", .x = PX + 250, .y = 6});
+    addText({.text = h.name, .fontSize = 22, .x = int32_t(PX) + 179, .y = 12, .align = 1});
+    addUIGrid3(c, {.texture = "hero_strengthen_bg_grid9_0", .width = 60, .height = 36, .x = PX + 270, .y = 6});
+    addNumber({.text = "+" + std::to_string(h.strengthenLv), .fontSize = 22, .color = ColorUtil::green(),
+               .x = int32_t(PX) + 300, .y = 12, .slanted = true, .align = 1});
     // The last slot ends at the same place whatever the number of stars; the filled ones are the right-most.
     for (int32_t s = 0; s < h.maxStar; ++s) {
         const double x = PX + 338 - 18 * (h.maxStar - s);
@@ -135,8 +135,9 @@ bool TrinketHeroItem::drawCells() {
             addChild(card);
             cards_.push_back(card);
             if (t->strengthenLv - 1 > 0)
-                addNumber({.text = "+" + std::to_string(t->strengthenLv - 1), .fontSize = 18, .x = int32_t(x) + 50,
-                           .y = int32_t(CELL_Y) + 30, .align = 2});
+                // At full size over the half-size card.
+                addText({.text = "+" + std::to_string(t->strengthenLv - 1), .fontSize = 18, .x = int32_t(x) + 50,
+                         .y = int32_t(CELL_Y) + 30, .align = 2});
         }
         if (!tip) tip = EquipTips::trinketTip(_heroData->id, slot);
     }
