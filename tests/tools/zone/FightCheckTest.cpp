@@ -9,9 +9,11 @@
 #include "battle/flow/BattleStage.h"
 #include "battle/flow/msg/CFightResult.h"
 #include "battle/flow/msg/CFightStart.h"
+#include "battle/flow/msg/EffectInfoBuff.h"
 #include "battle/flow/msg/EffectInfoSkill.h"
 #include "battle/flow/msg/FightMessageClasses.h"
 #include "battle/flow/msg/ResultInfoArenaTimestamp.h"
+#include "battle/flow/msg/ResultInfoBuffTriggered.h"
 #include "battle/flow/msg/ResultInfoKillMonster.h"
 #include "battle/flow/msg/ResultInfoNewMonster.h"
 #include "battle/flow/msg/ResultInfoSkillActivated.h"
@@ -260,6 +262,109 @@ TEST_F(FightCheckTest, AnotherPlayersFormationIsBeatenByEachHerosHitPointsAtTheS
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
         expectCheck("a" + std::to_string(++n), stage, true, FightSequence::zip(k.seq), k.code);
+    }
+}
+
+TEST_F(FightCheckTest, DamageOverTimeCountsOnlyOnTheCastersEnemiesAndOnlyFromItsOwnSkill) {
+    // "fixture_venom": damage over time of the caster's attack, put on at once (effect 0) or acting only once its
+    // target is hurt (effect 1). The rivals r1 and r2 cast it; the player's striker cannot.
+    auto skills = SkillContainer::instance();
+    auto venom = std::make_shared<SkillData>();
+    venom->id = "fixture_venom";
+    venom->effectList.emplace();
+    for (int32_t activate : {BuffEffectData::ACTIVATE_TYPE_INSTANTLY, BuffEffectData::ACTIVATE_TYPE_INJURED}) {
+        auto dot = std::make_shared<BuffEffectData>();
+        dot->buffType = BuffEffectData::BUFF_TYPE_DOT;
+        dot->activateType = activate;
+        dot->multiFactorB = 1;
+        venom->effectList->push_back(dot);
+    }
+    if (!skills->mapDesignData) skills->mapDesignData = DesignDataMap{};
+    (*skills->mapDesignData)["fixture_venom"] = venom;
+    auto arena = std::make_shared<CodeStage>();
+    arena->id = "arena_1";
+    arena->blocks.push_back(std::make_shared<BaseArenaBlock>());
+    auto rival = [](const char* id) {
+        auto h = std::make_shared<Hero>();
+        h->id = id;
+        h->writeAttribute(Hero::PROP_MAX_HP, 500);
+        h->writeAttribute(Hero::PROP_ATTACK, 1000);
+        h->defaultSkill = std::make_shared<Skill>();
+        h->defaultSkill->dataId = "fixture_venom";
+        return h;
+    };
+    zone::FightStage stage{"arena_1", arena};
+    stage.rivals = {rival("r1"), rival("r2")};
+    // `from` puts effect `effIdx` of `skill` (buff serial `buffId`) on `on` for `amount`.
+    auto putOn = [](const std::string& from, const std::string& on, double amount, int32_t effIdx = 0,
+                    int32_t buffId = 1, const std::string& skill = "fixture_venom") {
+        auto a = std::make_shared<ResultInfoSkillActivated>(30, from);
+        a->skillDataId = skill;
+        auto b = std::make_shared<EffectInfoBuff>();
+        b->buffId = buffId;
+        b->effIdx = effIdx;
+        b->phase = EffectInfoBuff::BUFF_PHASE_ADDED;
+        b->propValue = amount;
+        b->addTargetUuid(on);
+        a->addActivatedEffect(b);
+        return a;
+    };
+    // One activation of the buff `buffId` on `on` for `amount`.
+    auto tick = [](const std::string& on, double amount, int32_t buffId) {
+        auto t = std::make_shared<ResultInfoBuffTriggered>(35, on);
+        auto b = std::make_shared<EffectInfoBuff>();
+        b->buffId = buffId;
+        b->phase = EffectInfoBuff::BUFF_PHASE_TRIGGER;
+        b->propValue = amount;
+        t->addBuff(b);
+        return t;
+    };
+    auto hitBy = [](const std::string& from, const std::string& on, double amount) {
+        auto a = std::make_shared<ResultInfoSkillActivated>(30, from);
+        auto part = std::make_shared<EffectInfoSkill>();
+        part->isTargetEnemy = true;
+        part->recordDamage(on, amount);
+        a->addActivatedEffect(part);
+        return a;
+    };
+    // The player's striker beats both rivals, then `extra` records follow.
+    auto won = [&](std::vector<ResultInfoPtr> extra) {
+        std::vector<ResultInfoPtr> seq{hit("r1", 500), hit("r2", 500)};
+        seq.insert(seq.end(), extra.begin(), extra.end());
+        end(seq, 0);
+        return seq;
+    };
+    auto alone = [&](std::vector<ResultInfoPtr> records) {
+        end(records, 0);
+        return records;
+    };
+    struct Case {
+        const char* what;
+        std::vector<ResultInfoPtr> seq;
+        int32_t code;
+    } cases[] = {
+        {"the striker's hits", won({}), 1},
+        {"with a rival's damage over time on the striker, put on and ticking", won({putOn("r1", caster, 1, 1, 7),
+                                                                                   tick(caster, 1, 7)}),
+         1},
+        {"the rivals beaten by each other's damage over time alone", alone({putOn("r1", "r2", 500, 0, 1),
+                                                                            putOn("r2", "r1", 500, 0, 2)}),
+         -4},
+        {"with a rival's damage over time put on its own side", won({putOn("r1", "r2", 1)}), -4},
+        {"with one tick of a rival's damage over time on its own side", won({putOn("r1", "r2", 1, 1, 3),
+                                                                            tick("r2", 1, 3)}),
+         -4},
+        {"with the same amount as a direct hit on its own side", won({hitBy("r1", "r2", 1)}), -4},
+        {"damage over time of a skill its caster cannot cast", alone({hit("r1", 400), putOn(caster, "r1", 100),
+                                                                      hit("r2", 500)}),
+         -4},
+        {"a tick of damage over time of a skill its caster cannot cast",
+         alone({hit("r1", 400), hit("r2", 500), putOn(caster, "r1", 0, 1, 4), tick("r1", 100, 4)}), -4},
+    };
+    int n = 0;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        expectCheck("o" + std::to_string(++n), stage, true, FightSequence::zip(k.seq), k.code);
     }
 }
 

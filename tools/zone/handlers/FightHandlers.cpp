@@ -366,9 +366,10 @@ std::optional<FightUnits> unitsOf(const StartedFight& f, const DUserInfo* player
 // The damage less healing the records deal each unit, by unit id; none when a record is not one the battle
 // could have made: an amount that is not finite (a NaN fails every comparison, so it would count an enemy as
 // dead), a hit by a unit the fight does not have or above what its attacker could deal, a hit on the
-// attacker's own side. A negative amount never beats anyone: it counts nothing. Damage and healing are both
-// written as amounts: healing is what an effect on the caster's own side records; reflected damage is the
-// caster's, at most the share of the hit that any unit of the fight reflects.
+// attacker's own side (direct or over time alike), damage or healing over time of a skill its caster cannot cast.
+// A negative amount never beats anyone: it counts nothing. Damage and healing are both written as amounts:
+// healing is what an effect on the caster's own side records; reflected damage is the caster's, at most the share
+// of the hit that any unit of the fight reflects.
 std::optional<std::map<std::string, double>> damageByUnit(const std::vector<ResultInfoPtr>& seq,
                                                           const FightUnits& units) {
     // Sums of the bound's factors may round a little below the product the battle computed.
@@ -376,9 +377,11 @@ std::optional<std::map<std::string, double>> damageByUnit(const std::vector<Resu
     std::map<std::string, double> damage;
     // The damage and healing over time each buff put on deals, by its serial id: its design and its caster.
     std::map<int32_t, std::pair<std::shared_ptr<BuffEffectData>, std::string>> overTime;
-    // One amount of `caster` on `target`; false when the battle could not have dealt it.
+    // One amount of `caster` on `target`; false when the battle could not have dealt it, damage of any kind on
+    // the caster's own side included.
     auto deal = [&](const std::string& caster, const std::string& target, double amount, bool harm) {
         if (!units.known(caster) || !std::isfinite(amount) || amount > units.maxHit(caster) * SLACK) return false;
+        if (harm && units.known(target) && units.allies.count(target) == units.allies.count(caster)) return false;
         if (!(amount > 0)) return true;
         return std::isfinite(damage[target] += harm ? amount : -amount);
     };
@@ -402,6 +405,8 @@ std::optional<std::map<std::string, double>> damageByUnit(const std::vector<Resu
                 if (!data || !a->unitId || b->phase != EffectInfoBuff::BUFF_PHASE_ADDED ||
                     (data->buffType != BuffEffectData::BUFF_TYPE_DOT && data->buffType != BuffEffectData::BUFF_TYPE_HOT))
                     continue;
+                // Its design is the caster's skill's: one the caster cannot cast is no record of this battle.
+                if (!units.bounds.casts(*a->unitId, *a->skillDataId)) return std::nullopt;
                 overTime[b->buffId] = {data, *a->unitId};
                 if (data->activateType != BuffEffectData::ACTIVATE_TYPE_INSTANTLY &&
                     data->activateType != BuffEffectData::ACTIVATE_TYPE_PERIODICALLY)
@@ -415,13 +420,9 @@ std::optional<std::map<std::string, double>> damageByUnit(const std::vector<Resu
             if (!s || (!s->damages && !s->reflectDmgs)) continue;
             if (!a->unitId || !units.known(*a->unitId)) return std::nullopt;
             const std::string& caster = *a->unitId;
-            const bool allyCaster = units.allies.count(caster) > 0;
             if (s->damages)
-                for (const auto& [id, amount] : *s->damages) {
-                    if (s->isTargetEnemy && units.known(id) && (units.allies.count(id) > 0) == allyCaster)
-                        return std::nullopt;
+                for (const auto& [id, amount] : *s->damages)
                     if (!deal(caster, id, amount, s->isTargetEnemy)) return std::nullopt;
-                }
             // What a target reflects lands on the caster.
             if (s->reflectDmgs)
                 for (const auto& [id, amount] : *s->reflectDmgs) {

@@ -95,7 +95,7 @@ void HitBounds::addSkill(const std::string& unitId, const std::string& skillId, 
     l = std::max({l, 1, level});
 }
 
-std::vector<std::pair<SkillDataPtr, int32_t>> HitBounds::reachable(const Unit& u) const {
+std::vector<std::pair<SkillDataPtr, int32_t>> HitBounds::reachable(const Unit& u, std::set<std::string>* ids) const {
     std::vector<std::pair<SkillDataPtr, int32_t>> out;
     std::set<std::pair<std::string, int32_t>> seen;
     std::vector<std::pair<std::string, int32_t>> unvisited(u.figures.skills.begin(), u.figures.skills.end());
@@ -105,6 +105,7 @@ std::vector<std::pair<SkillDataPtr, int32_t>> HitBounds::reachable(const Unit& u
         if (!seen.insert(next).second) continue;
         SkillDataPtr d = skillOrBuff(next.first);
         if (!d) continue;
+        if (ids) ids->insert(next.first);
         out.emplace_back(d, next.second);
         if (d->effectList)
             for (const auto& e : *d->effectList)
@@ -126,9 +127,10 @@ void HitBounds::seal() {
     std::vector<std::vector<std::pair<SkillDataPtr, int32_t>>> skillsOf;
     std::set<std::pair<const SkillEffectData*, int32_t>> counted;
     double backAttack = 1, backDefence = 1;
-    for (const auto& [id, u] : units_) {
+    for (auto& [id, u] : units_) {
         (void)id;
-        skillsOf.push_back(reachable(u));
+        u.casts.clear();
+        skillsOf.push_back(reachable(u, &u.casts));
         for (const auto& [d, level] : skillsOf.back()) {
             if (!d->effectList) continue;
             for (const auto& e : *d->effectList) {
@@ -212,6 +214,11 @@ void HitBounds::seal() {
         }
         u.maxHit = best;
     }
+}
+
+bool HitBounds::casts(const std::string& unitId, const std::string& skillId) const {
+    auto it = units_.find(unitId);
+    return it != units_.end() && it->second.casts.count(skillId) > 0;
 }
 
 std::optional<double> HitBounds::maxHit(const std::string& unitId) const {

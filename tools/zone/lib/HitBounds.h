@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,14 +52,18 @@ public:
     std::optional<double> maxHit(const std::string& unitId) const;
     // The largest share of a hit that any unit of the fight reflects onto its attacker.
     double maxReflect() const { return maxReflect_; }
+    // Whether that unit can cast that skill (or buff skill): one of its own, or one they add; known once sealed.
+    bool casts(const std::string& unitId, const std::string& skillId) const;
 
 private:
     struct Unit {
         UnitFigures figures;
         double maxHit = 0;
+        std::set<std::string> casts;  // every skill reachable() finds
     };
-    // Every skill the unit may cast, the ones its effects add included, at the level they run at.
-    std::vector<std::pair<SkillDataPtr, int32_t>> reachable(const Unit& u) const;
+    // Every skill the unit may cast, the ones its effects add included, at the level they run at (their ids into
+    // `ids` when given).
+    std::vector<std::pair<SkillDataPtr, int32_t>> reachable(const Unit& u, std::set<std::string>* ids = nullptr) const;
     double attribute(const Unit& u, int32_t id) const;
 
     std::map<std::string, Unit> units_;
