@@ -14,6 +14,7 @@
 #include "platform/skeleton/WorldClock.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vt {
 
@@ -158,11 +159,18 @@ void BattleStage::aiStep() {
         if (u->unitHero && !u->unitHero->isDead()) c.pushAI(*u);
 }
 
+void BattleStage::syncDeathHp(BattleUnit& u) {
+    // The room hears of an owned unit's death from its last hp, before it is marked dead.
+    if (!isTeamFight_ || !teamRelay_ || u.markDeadCalled || !u.unitHero->needSendSyncMsg()) return;
+    teamRelay_->sendSyncChangeHp(round_, u.uuid, u.unitHero->hp, u.unitHero->hpMax());
+}
+
 void BattleStage::removeDeadUnits() {
     if (!arena_) return;
     IUnitControl& c = IUnitControl::get();
     for (const BattleUnitPtr& u : std::vector<BattleUnitPtr>(arena_->allies())) {
         if (!u->unitHero || !u->unitHero->isDead()) continue;
+        syncDeathHp(*u);
         c.markDead(*u);
         if (u->unitHero->isAllyNpc() && u->dieOut()) {
             arena_->removeUnit(u);
@@ -171,6 +179,7 @@ void BattleStage::removeDeadUnits() {
     }
     for (const BattleUnitPtr& u : std::vector<BattleUnitPtr>(arena_->enemies())) {
         if (!u->unitHero || !u->unitHero->isDead()) continue;
+        syncDeathHp(*u);
         c.markDead(*u);
         if (u->unitHero->isMonster() && u->dieOut()) {
             Utility::debug(this, "frame:" + std::to_string(round_) + ", " + u->tagStr() + "死亡，从arena中移除~");
@@ -288,6 +297,7 @@ int32_t BattleStage::freeze(bool remember) {
 
 void BattleStage::defreeze(int32_t pairId) {
     defreezeUnits();
+    IStageView::get().defreezeEffects();
     scenePaused_ = false;
     bPaused_ = false;
     sendArenaTimestampMsg(ResultInfoArenaTimestamp::TYPE_ARENA_START, false, pairId == -1 ? timestampIdFreeze_ : pairId);
@@ -350,6 +360,7 @@ void BattleStage::run() {
     if (bPaused_) {
         if (!scenePaused_) {
             freezeUnitsForPause();
+            IStageView::get().freezeEffects();
             scenePaused_ = true;
         }
         if (!freezeBeforeQuit && heartBeatContext_.due(HeartBeatContext::KEY_TRIGGERS, TRIGGER_INTERVAL, now))
@@ -373,6 +384,19 @@ void BattleStage::run() {
         return;
     }
     flushTeamSync(false);
+}
+
+void BattleStage::moveCamera(bool tween, HeartBeatContext* ctx) {
+    if (freezeCamera_) return;
+    if (ctx && !ctx->due(HeartBeatContext::KEY_CAMERA, CAMERA_INTERVAL, nowMs())) return;
+    if (!arena_ || arena_->allies().empty()) return;
+    BattleUnit* leader = arena_->manualLeader();
+    if (!leader) return;
+    IStageView& view = IStageView::get();
+    const double wanted = getSafeX(leader->x() - view.sceneWidth() / 2);
+    const double shift = std::fabs(view.cameraLeft() - wanted);
+    if (shift < CAMERA_MIN_SHIFT) return;
+    view.aimCamera(wanted, tween, shift >= CAMERA_HIGH_SPEED_SHIFT);
 }
 
 void BattleStage::flushTeamSync(bool force) {

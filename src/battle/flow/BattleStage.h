@@ -57,6 +57,8 @@ public:
                                   const std::string& /*unitId*/) {}
     // The first block is loaded and placed: the room is told, and the fight waits for the others.
     virtual void sendStageReadyMsg() {}
+    // The hp of an owned unit (the relay drops others), as the sync snapshots carry it.
+    virtual void sendSyncChangeHp(int32_t /*frame*/, const std::string& /*unitId*/, double /*hp*/, double /*hpMax*/) {}
 };
 
 class BattleStage : public IBattleStage, public std::enable_shared_from_this<BattleStage> {
@@ -278,6 +280,11 @@ public:
     double calculateLineTopY(int32_t lane) const;
     // The camera's safe left edge for a wanted one.
     double getSafeX(double x, bool keepInArea = true) const;
+    // Aims the camera at the manual leader (nothing while the camera is frozen, without one, or for a shift
+    // below CAMERA_MIN_SHIFT); a context throttles it, without one it aims at once.
+    void moveCamera(bool tween = true, HeartBeatContext* ctx = nullptr);
+    static constexpr double CAMERA_MIN_SHIFT = 50;
+    static constexpr double CAMERA_HIGH_SPEED_SHIFT = 400;
 
     // --- what the units ask of the stage (HUD through the controller, scene through the view)
     void uiRefreshHp(const std::string& unitId, double ratio, bool boss) override;
@@ -327,7 +334,8 @@ protected:
     virtual void manualSkillStep();
     virtual void aiStep();
     virtual void removeDeadUnits();
-    virtual void cameraStep(HeartBeatContext&) {}
+    // The camera's aim at the manual leader, at most every CAMERA_INTERVAL.
+    virtual void cameraStep(HeartBeatContext& ctx) { moveCamera(true, &ctx); }
     virtual void freezeUnitsForPause();
     virtual void defreezeUnits();
     virtual void onBlockFinished();
@@ -447,6 +455,7 @@ private:
     std::vector<TimerHandle> scriptTimers_;
     TimerHandle scriptGuard_;
     void flushTeamSync(bool force);
+    void syncDeathHp(BattleUnit& u);
     BattleStatistics& readBattleStatistics(const std::string& unitId);
 
     bool stopTimer_ = false;

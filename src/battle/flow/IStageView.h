@@ -80,6 +80,17 @@ public:
         (void)fast;
         cameraLeft_ = left;
     }
+    // The battle's own camera following the leader: a tween to the left edge at the normal or high speed (or a
+    // move at once without tween); while a tween is under way only its destination changes. Headless: at once.
+    virtual void aimCamera(double left, bool tween, bool highSpeed) {
+        (void)tween;
+        (void)highSpeed;
+        cameraLeft_ = left;
+    }
+    // A battle pause holds, and its end lets go, what the scene plays besides the units: its floating numbers
+    // and miss texts, and the screen shake.
+    virtual void freezeEffects() {}
+    virtual void defreezeEffects() {}
     virtual double sceneWidth() const { return 1280; }
     virtual double sceneScale() const { return 1; }
     // Heights between the unit layer and the block's background (block areas are given in the background's).

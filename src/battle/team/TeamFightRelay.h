@@ -58,7 +58,7 @@ public:
     void sendSyncMsgManualMove(int32_t frame, const std::string& unitId, int32_t nextType, int32_t newLine,
                                double destX, double destY, bool relocate) override;
     void sendSyncChooseSkill(int32_t frame, const std::string& unitId) override;
-    void sendSyncChangeHp(int32_t frame, const std::string& unitId, double hpChange, double hpMaxChange);
+    void sendSyncChangeHp(int32_t frame, const std::string& unitId, double hpChange, double hpMaxChange) override;
     void sendSyncPower(int32_t frame, const std::string& unitId, int32_t power);
     void sendSyncComboPt(int32_t frame, const std::string& unitId, int32_t comboPt);
     // Sync records of owned units are buffered, others dropped; any other record goes to the controller.

@@ -288,6 +288,25 @@ void BattleStageView::moveCameraX(double left, bool fast) {
     current_->moveCameraX(left, fast, nullptr, amf::Null{}, true);
 }
 
+void BattleStageView::aimCamera(double left, bool tween, bool highSpeed) {
+    if (!current_) {
+        IStageView::aimCamera(left, tween, highSpeed);
+        return;
+    }
+    if (current_->bCameraMoving()) current_->resetCameraDestX(left, highSpeed);
+    else current_->moveCameraX(left, tween, nullptr, amf::Null{}, highSpeed);
+}
+
+void BattleStageView::freezeEffects() {
+    if (current_ && !current_->bPaused()) current_->freezeAllEffects();
+    ActionEffectScreenShake::freeze();
+}
+
+void BattleStageView::defreezeEffects() {
+    if (current_) current_->defreezeAllEffects();
+    ActionEffectScreenShake::defreeze();
+}
+
 double BattleStageView::sceneWidth() const {
     const double w = GpuMain::resolutionDefault().sceneWidth();
     return w > 0 ? w : IStageView::sceneWidth();

@@ -52,6 +52,9 @@ public:
     void showLaneAni(int32_t lane) override;
     double cameraLeft() const override;
     void moveCameraX(double left, bool fast) override;
+    void aimCamera(double left, bool tween, bool highSpeed) override;
+    void freezeEffects() override;
+    void defreezeEffects() override;
     double sceneWidth() const override;
     double sceneScale() const override;
     double unitToBgY(double y) const override;

@@ -304,3 +304,124 @@ TEST_F(LeadersTest, TheSceneSortsAtOnceOrAtTheThrottledStepAndADeadUnitTakesOnly
 
 }  // namespace
 }  // namespace vt
+
+namespace vt {
+namespace {
+
+// Where the stage aims the camera; the camera stands there at once.
+struct CameraCalls : IStageView {
+    struct Aim {
+        double left;
+        bool tween, high;
+        bool operator==(const Aim&) const = default;
+    };
+    std::vector<Aim> aims;
+    void aimCamera(double left, bool tween, bool high) override {
+        aims.push_back({left, tween, high});
+        IStageView::aimCamera(left, tween, high);
+    }
+};
+
+TEST_F(LeadersTest, TheCameraFollowsTheManualLeaderAtMostEveryHalfSecond) {
+    auto view = std::make_shared<CameraCalls>();
+    IStageView::install(view);
+    fighting();
+    BattleUnit& lead = ally("s2", 2);
+    battle->changeManualLeader("s2");
+    using Aim = CameraCalls::Aim;
+    // The area is 2000 wide and the view 1280: the left edge stays within 0 and 720.
+    struct Case {
+        double leaderX;
+        std::vector<Aim> aims;  // what one aim adds
+    };
+    const Case cases[] = {
+        {1000, {{360, true, false}}},  // 360 to go: the normal speed
+        {1030, {}},                    // 30: below the least shift
+        {1500, {{720, true, false}}},  // kept in the area
+        {100, {{0, true, true}}},      // 720 to go: the high speed
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.leaderX);
+        lead.setX(c.leaderX);
+        view->aims.clear();
+        battle->moveCamera();
+        EXPECT_EQ(view->aims, c.aims);
+    }
+
+    // In the frame loop: the first two frames after a heart-beat start, then every 500 ms.
+    HeartBeatContext ctx;
+    std::vector<int> aimedAt;
+    for (int f = 1; f <= 20; ++f) {
+        lead.setX(f % 2 ? 1000 : 100);
+        view->aims.clear();
+        battle->moveCamera(true, &ctx);
+        if (!view->aims.empty()) aimedAt.push_back(f);
+        clock->advance(100);
+    }
+    EXPECT_EQ(aimedAt, (std::vector<int>{1, 2, 7, 12, 17}));
+
+    battle->setFreezeCamera(true);
+    lead.setX(1000);
+    view->aims.clear();
+    battle->moveCamera();
+    EXPECT_TRUE(view->aims.empty()) << "a frozen camera stays";
+    battle->setFreezeCamera(false);
+    lead.unitHero->onStage = false;
+    battle->moveCamera();
+    EXPECT_TRUE(view->aims.empty()) << "no manual leader on stage, no aim";
+    IStageView::install(nullptr);
+}
+
+TEST_F(LeadersTest, TheFrameLoopAimsTheCamera) {
+    auto view = std::make_shared<CameraCalls>();
+    IStageView::install(view);
+    fighting();
+    ally("s2", 2).setX(1000);
+    battle->changeManualLeader("s2");
+    battle->startHeartBeat(false);
+    step();
+    EXPECT_EQ(view->aims.size(), 1u);
+    battle->stopHeartBeat();
+    IStageView::install(nullptr);
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+// A team fight's relay: every record comes back to be applied; the hp syncs are noted.
+struct HpSyncRelay : ITeamFightRelay {
+    BattleStage* stage = nullptr;
+    std::vector<std::string> hpSyncs;
+    void interpretResultInfo(const ResultInfoPtr& r) override { stage->interpretFightResultInfo(r, true); }
+    void sendSyncChangeHp(int32_t frame, const std::string& id, double hp, double hpMax) override {
+        hpSyncs.push_back(std::to_string(frame) + " " + id + " " + std::to_string(int(hp)) + "/" +
+                          std::to_string(int(hpMax)));
+    }
+};
+
+TEST_F(LeadersTest, AnOwnedUnitDyingInATeamFightSendsItsLastHpOnce) {
+    HpSyncRelay relay;
+    relay.stage = battle.get();
+    battle->setTeamFight(true);
+    battle->teamRelay(&relay);
+    fighting();
+    ally("s0", 0);
+    BattleUnit& dying = ally("s2", 2);
+    battle->startHeartBeat(false);
+    step();
+    EXPECT_TRUE(relay.hpSyncs.empty()) << "no death, no sync";
+    dying.unitHero->hp = 0;
+    step();
+    EXPECT_EQ(relay.hpSyncs, std::vector<std::string>{"2 s2 0/1000"});
+    EXPECT_TRUE(dying.markDeadCalled);
+    step(3);
+    EXPECT_EQ(relay.hpSyncs.size(), 1u) << "once, before it is marked dead";
+    battle->stopHeartBeat();
+    battle->teamRelay(nullptr);
+}
+
+}  // namespace
+}  // namespace vt

@@ -10,7 +10,12 @@
 #include "battle/view/BattleStageView.h"
 #include "battle/view/BattleUnitView.h"
 #include "battle/view/FightXmlInfoManager.h"
+#include "battle/view/animation/ActionEffectScreenShake.h"
+#include "battle/view/animation/AniDamageNum.h"
 #include "battle/view/animation/AniLeaderSkill.h"
+#include "core/base/CoreConstant.h"
+#include "core/data/XmlDocument.h"
+#include "platform/runtime/Clock.h"
 #include "battle/view/unit/ArmatureAgent.h"
 #include "display/text/UITextField.h"
 #include "display/texture/TextureManager.h"
@@ -232,4 +237,46 @@ TEST_F(StageViewWiringTest, ALeaderSkillCutInHoldsTheBattleUntilItsClipEnds) {
     step(10);
     EXPECT_EQ(finished, 2);
     cut->dispose();
+}
+
+TEST_F(StageViewWiringTest, APauseHoldsTheScenesNumbersAndTheScreenShakeUntilTheBattleGoesOn) {
+    IStageView::install(view);
+    auto doc = XmlDocument::parse(test::layerMotion("shake", 30));
+    auto motion = std::make_shared<XMLInfo>(doc->root());
+    motion->xml = XmlNode{};
+    FightXmlInfoManager::instance()->mapCommonInfo["num_normal.xml"] = motion;
+    auto number = AniDamageNum::create(-35, false, 2, 0, nullptr);
+    view->scene()->addDamageNum(number, false, false);
+    ASSERT_TRUE(ActionEffectScreenShake::startShaking(motion, view->scene(), 0));
+    stage->setFinished(false);
+    stage->startTime = runtime::Clock::processMs();
+    stage->startHeartBeat(false);
+    step();
+    stage->freeze();
+    EXPECT_FALSE(view->scene()->bPaused()) << "held from the first paused frame";
+    step();
+    EXPECT_TRUE(view->scene()->bPaused());
+    EXPECT_TRUE(number->isPaused()) << "the floating number stops where it is";
+    EXPECT_TRUE(ActionEffectScreenShake::current()->paused()) << "the shake stops";
+    step(3);
+    stage->defreeze();
+    EXPECT_FALSE(view->scene()->bPaused());
+    EXPECT_FALSE(number->isPaused());
+    EXPECT_FALSE(ActionEffectScreenShake::current()->paused());
+    ActionEffectScreenShake::stopAll();
+    IStageView::install(nullptr);
+}
+
+TEST_F(StageViewWiringTest, TheLeadersCameraGlidesOrHasItsTweenReaimed) {
+    const double start = view->cameraLeft();
+    view->aimCamera(start + 300, true, false);
+    ASSERT_TRUE(view->scene()->bCameraMoving()) << "a tween";
+    step();
+    const double moved = view->cameraLeft() - start;
+    EXPECT_NEAR(moved, BattleScene::MOVE_SCENE_SPEED / CoreConstant::fps, 0.01) << "at the normal speed";
+    view->aimCamera(start + 100, true, true);
+    for (int i = 0; i < 60 && view->scene()->bCameraMoving(); ++i) step();
+    EXPECT_NEAR(view->cameraLeft(), start + 100, 0.01) << "the running tween went to the new edge";
+    view->aimCamera(start + 200, false, false);
+    EXPECT_NEAR(view->cameraLeft(), start + 200, 0.01) << "without tween at once";
 }
