@@ -3,47 +3,33 @@
 namespace vt {
 
 namespace {
+constexpr double DIMMED = 0.3;
 struct State {
     BattlePanelAlpha::Sink sink;
-    int dims = 0;
-    bool cutIn = false;
+    double alpha = 1;
 };
 State& state() {
     static State s;
     return s;
 }
-void apply() {
+void set(double alpha) {
     auto& s = state();
-    if (s.sink) s.sink(BattlePanelAlpha::current());
+    s.alpha = alpha;
+    if (s.sink) s.sink(alpha);
 }
 }  // namespace
 
 void BattlePanelAlpha::setSink(Sink sink) { state().sink = std::move(sink); }
 
-void BattlePanelAlpha::dim() {
-    ++state().dims;
-    apply();
-}
+void BattlePanelAlpha::dim() { set(DIMMED); }
 
-void BattlePanelAlpha::undim() {
-    if (state().dims > 0) --state().dims;
-    apply();
-}
+void BattlePanelAlpha::undim() { set(1); }
 
-void BattlePanelAlpha::hideForCutIn() {
-    state().cutIn = true;
-    apply();
-}
+void BattlePanelAlpha::hideForCutIn() { set(0); }
 
-void BattlePanelAlpha::showAfterCutIn() {
-    state().cutIn = false;
-    apply();
-}
+void BattlePanelAlpha::showAfterCutIn() { set(1); }
 
-double BattlePanelAlpha::current() {
-    const auto& s = state();
-    return s.cutIn ? 0 : s.dims > 0 ? 0.3 : 1;
-}
+double BattlePanelAlpha::current() { return state().alpha; }
 
 void BattlePanelAlpha::reset() { state() = State{}; }
 

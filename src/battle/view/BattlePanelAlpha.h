@@ -1,7 +1,8 @@
 #pragma once
-// The opacity of the in-battle panel, the one signal the battle's clips send to the HUD: 0 while a cut-in
-// shows, 0.3 while any flashscreen or blackscreen shows, 1 otherwise. Overlays are counted, so with two of
-// them the panel comes back only when the last one ends. The battle installs the sink (its panel's opacity).
+// The opacity of the in-battle panel, the one signal the battle's clips send to the HUD: a cut-in sets 0 when
+// it shows and 1 when it leaves, a flashscreen or blackscreen 0.3 when it starts and 1 when it is disposed. The
+// last setting holds: of two overlays showing together, the first to go brings the panel back. The battle
+// installs the sink (its panel's opacity).
 #include "platform/runtime/Fn.h"
 
 namespace vt {

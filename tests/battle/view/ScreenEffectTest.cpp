@@ -117,7 +117,7 @@ TEST_F(ScreenEffectTest, TimeSlowLowersTheRateForItsInterval) {
     EXPECT_EQ(frames.frameRate(), 30);
 }
 
-TEST_F(ScreenEffectTest, OverlaysDimThePanelUntilTheLastEnds) {
+TEST_F(ScreenEffectTest, OverlaysDimThePanelFromTheirStartAndTheFirstToGoBringsItBack) {
     auto scene = BattleScene::create(960, 640);
     screen->addChild(scene);
     auto info = std::make_shared<InfoEffect>();
@@ -139,11 +139,13 @@ TEST_F(ScreenEffectTest, OverlaysDimThePanelUntilTheLastEnds) {
     ScreenEffectFlags::isScreenFlashing = true;
     flash->dispose();
     EXPECT_FALSE(ScreenEffectFlags::isScreenFlashing);
-    EXPECT_EQ(BattlePanelAlpha::current(), 0.3);  // the black one still shows
+    EXPECT_EQ(BattlePanelAlpha::current(), 1);  // the first to go brings the panel back, the black one still shows
+    EXPECT_NE(black->parent(), nullptr);
     EXPECT_EQ(caster->display->parent(), scene->unitLayer().get());  // back among the units, dead or not
     black->dispose();
-    EXPECT_EQ(BattlePanelAlpha::current(), 1);
-    // An overlay that ends before its start never dimmed the panel and leaves the count alone.
+    EXPECT_EQ(alphas, (std::vector<double>{0.3, 0.3, 1, 1}));
+    // An overlay that ends before its start never dimmed the panel; its end still sets full opacity.
+    BattlePanelAlpha::hideForCutIn();
     auto early = ActionEffectBlkScreen::create(delayed, caster, scene, nullptr);
     early->dispose();
     EXPECT_EQ(BattlePanelAlpha::current(), 1);

@@ -165,7 +165,7 @@ TEST_F(StageViewWiringTest, ClipsDimThePanelThroughTheStagesController) {
     BattlePanelAlpha::hideForCutIn();
     BattlePanelAlpha::showAfterCutIn();
     BattlePanelAlpha::undim();
-    EXPECT_EQ(controller.alphas, (std::vector<double>{0.3, 0, 0.3, 1}));
+    EXPECT_EQ(controller.alphas, (std::vector<double>{0.3, 0, 1, 1})) << "each clip sets the opacity it asks for";
     // Once the view is released the signal goes nowhere.
     view->dispose();
     BattlePanelAlpha::dim();

@@ -41,8 +41,7 @@ void ActionEffectScreenOverlay::onDelayedAdded() {
 
 void ActionEffectScreenOverlay::dispose() {
     if (disposed_) return;
-    // Only a started overlay dimmed the panel; the count stays right when one ends before its start.
-    if (dimmed_) BattlePanelAlpha::undim();
+    BattlePanelAlpha::undim();
     dimmed_ = false;
     unit_ = nullptr;
     ActionEffectBase::dispose();
