@@ -93,6 +93,44 @@ TEST_F(ArenaModuleTest, AWonSettlementCountsTowardsTheArenaWinsTaskAndALostOneDo
     }
 }
 
+TEST_F(ArenaModuleTest, ARefusedVerdictLeavesTheArenaStateTheScreenIsFilledFromWhole) {
+    auto held = std::make_shared<DUserArenaInfo>();
+    held->currIndex = 42;
+    held->minIndex = 17;
+    held->challengeRemainCount = 3;
+    for (int32_t index : {40, 38}) {
+        auto r = std::make_shared<DRivalArenaInfo>();
+        r->userId = "rival-" + std::to_string(index);
+        r->index = index;
+        held->rivals.push_back(r);
+    }
+    auto user = std::make_shared<User>();
+    user->arena->initByMsgUserArena(*held);
+    UserManager::instance().user = user;
+    auto ranks = [&] {
+        std::vector<int32_t> out;
+        for (const auto& r : ArenaModule::rivalList(*user->arena)) out.push_back(r->rank);
+        return out;
+    };
+    // Refused without a state, and refused with the player's state as the server holds it (one challenge spent).
+    auto stated = std::make_shared<DUserArenaInfo>(*held);
+    stated->challengeRemainCount = 2;
+    for (const auto& carried : {std::shared_ptr<DUserArenaInfo>{}, stated}) {
+        SCOPED_TRACE(carried ? "the refusal carries the state" : "the refusal carries none");
+        arena->onFightFinished("g-arena", true);
+        auto refused = std::make_shared<SArenaInstanceFightFinish>();
+        refused->code = SArenaInstanceFightFinish::ERROR_CODE_ENERGY_NOT_ENOUGH;
+        refused->arena = carried;
+        arena->callback(refused);
+        EXPECT_FALSE(arena->pendingFinish().held());
+        EXPECT_FALSE(arena->lastWin());
+        EXPECT_EQ(user->arena->currIndex, 42);
+        EXPECT_EQ(user->arena->minIndex, 17);
+        EXPECT_EQ(ranks(), (std::vector<int32_t>{38, 40}));
+        EXPECT_EQ(user->arena->challengeRemainCount, carried ? 2 : 3);
+    }
+}
+
 TEST_F(ArenaModuleTest, EachChallengeGrantCountsTowardsTheDaysChallengesAndARefusedOneDoesNot) {
     auto stage = std::make_shared<ArenaInstanceData>();
     stage->id = "arena_1";

@@ -210,8 +210,43 @@ TEST_F(ArenaZoneTest, AMovedRivalAndAForeignGuidAreRefused) {
     auto foreign = finish(b, "not-the-granted-guid");
     ASSERT_TRUE(foreign);
     EXPECT_EQ(foreign->code, SArenaInstanceFightFinish::ERROR_CODE_ENERGY_NOT_ENOUGH);
-    EXPECT_FALSE(foreign->arena);
+    ASSERT_TRUE(foreign->arena) << "the client takes the verdict's state as its own";
+    EXPECT_EQ(foreign->arena->currIndex, 5);
     EXPECT_EQ(data(b)->currIndex, 5);
+}
+
+TEST_F(ArenaZoneTest, ARefusedFinishCarriesThePlayersArenaStateAsItStands) {
+    Player a = join("acc-a", "甲");
+    auto before = data(a);
+    ASSERT_TRUE(before);
+    auto grant = challenge(a, 1, false);
+    ASSERT_TRUE(grant);
+    // The fight's result was never checked: its finish is refused.
+    auto refused = finish(a, grant->guid);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->code, SArenaInstanceFightFinish::ERROR_CODE_ENERGY_NOT_ENOUGH);
+    EXPECT_FALSE(refused->bWin);
+    EXPECT_TRUE(refused->rewards.empty());
+    ASSERT_TRUE(refused->arena);
+    EXPECT_EQ(refused->lastIndex, before->currIndex);
+    EXPECT_EQ(refused->arena->currIndex, before->currIndex);
+    EXPECT_EQ(refused->arena->minIndex, before->minIndex);
+    EXPECT_EQ(positions(*refused->arena), positions(*before));
+    EXPECT_EQ(refused->arena->userName, "甲");
+    EXPECT_EQ(refused->arena->challengeRemainCount, before->challengeRemainCount - 1) << "the challenge was spent";
+    // Once checked, the same fight still settles.
+    checkFight(*a.c, grant->guid, grant->instanceId, false);
+    auto settled = finish(a, grant->guid);
+    ASSERT_TRUE(settled);
+    EXPECT_EQ(settled->code, SArenaInstanceFightFinish::CODE_SUCCESS);
+
+    // A player who never opened the arena has no state to carry, and the refusal places him nowhere.
+    Player b = join("acc-b", "乙");
+    auto none = finish(b, "no-fight");
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->code, SArenaInstanceFightFinish::ERROR_CODE_ENERGY_NOT_ENOUGH);
+    EXPECT_FALSE(none->arena);
+    EXPECT_FALSE(server->store().state("arena.player", b.u->id));
 }
 
 TEST_F(ArenaZoneTest, BoughtChallengesAndTheCooldownCostCashOnlyWithConsent) {

@@ -580,10 +580,25 @@ std::shared_ptr<SArenaInstanceFightFinish> settle(ZoneRequest& req, DUserInfo& u
     return answer;
 }
 
+// The client takes the verdict's arena state as its own, so a refused finish carries the player's state as it
+// stands (a player without an arena row has none to carry, and none is made for a refusal).
 void onFinish(ZoneRequest& req) {
-    ledger(req).finishRequest<CArenaInstanceFightFinish>(
-        req, &SArenaInstanceFightFinish::code, SArenaInstanceFightFinish::ERROR_CODE_ENERGY_NOT_ENOUGH,
-        [&](DUserInfo& u, const ArenaFight& fight, const FightOutcome& outcome) { return settle(req, u, fight, outcome); });
+    auto msg = req.as<CArenaInstanceFightFinish>();
+    auto u = req.user();
+    auto refuse = [&](const std::string& why) {
+        auto answer = std::make_shared<SArenaInstanceFightFinish>();
+        answer->code = SArenaInstanceFightFinish::ERROR_CODE_ENERGY_NOT_ENOUGH;
+        if (u && loadRow(req.server(), u->id)) {
+            ArenaRow row = rowOf(req, *u);
+            answer->lastIndex = row.currIndex;
+            answer->arena = infoOf(req.server(), *u, row);
+        }
+        replyRefused(req, answer, answer->code, why);
+    };
+    if (!msg || !u) return refuse("no finish");
+    ledger(req).finish(req, u->id, msg->guid, refuse, [&](const ArenaFight& fight, const FightOutcome& outcome) {
+        return settle(req, *u, fight, outcome);
+    });
 }
 
 void onIndexReward(ZoneRequest& req) {
