@@ -176,6 +176,11 @@ protected:
             for (int i = 1; i <= 3; ++i) common.push_back({g + std::to_string(i), 4, 36});
         for (const char* p : {"hero_quality_left_texture", "hero_quality_right_texture", "small_star_shadow"})
             common.push_back({p, 16, 16});
+        // The trinket column's hero card.
+        for (const char* p : {"mini_star", "mini_lv", "hero_type_1", "hero_bag_quality_bg_3"}) common.push_back({p, 10, 10});
+        for (int i = 1; i <= 9; ++i) common.push_back({"hero_quality_bg_grid9_3" + std::to_string(i), 4, 4});
+        for (const char* g : {"mini_black_bevel_grid9_0", "mini_left_arrow_bevel_grid9_0"})
+            for (int i = 1; i <= 3; ++i) common.push_back({g + std::to_string(i), 4, 22});
         // Tab looks are vertical three-slices: a wide piece so the selected look covers its place.
         for (int i = 1; i <= 3; ++i) common.push_back({"left_tab_highlight_grid9_0" + std::to_string(i), 100, 4, SELECTED_TAB});
         putAtlas("ui_assets/zh-CN/commonRes", "commonRes.png", common);
@@ -1823,6 +1828,51 @@ TEST_F(PanelEquipTest, TheStrengthenScreenLeavesTheTopBarsHelpButtonAlone) {
 // The trinket column's marker: entering stands it on the slot the frame opens with; a chosen slot is told to the
 // frame at once while the marker slides and the looks follow on arrival; locked for the polish, the marker names
 // the slot worked on and no tab looks selected; unlocked, the selected slot's look comes back.
+// The trinket column's hero card is the full small hero card: its stars, level plate and figure, type icon and
+// strengthen step, standing whole inside the column under the four tabs.
+TEST_F(PanelEquipTest, TheTrinketColumnsHeroCardShowsStarsLevelTypeAndStrengthenStep) {
+    open(EquipModule::TAB_TRINKET, {hero("a", 20)});
+    auto h = hero("a", 20);
+    h->star = 3;
+    h->heroType = 1;
+    h->strengthenLv = 2;
+    panel->showHeroData(h, EquipModule::TAB_TRINKET);
+    settle();
+    auto& info = *frame().heroInfo();
+    ASSERT_TRUE(info.heroCard());
+    const auto& card = *info.heroCard();
+    const auto pictures = widgetPictures(card);
+    const auto at = [&](const std::string& name, double x, double y) {
+        return std::count_if(pictures.begin(), pictures.end(),
+                             [&](const DrawnPicture& p) { return p.name == name && std::abs(p.box.x - x) < 1e-6 && std::abs(p.box.y - y) < 1e-6; });
+    };
+    struct Picture {
+        const char* name;
+        double x, y;
+    };
+    for (const Picture& p : {Picture{"hero_quality_bg_grid9_3", 0, 0}, Picture{"mini_star", 77, 102}, Picture{"mini_star", 88, 102}, Picture{"mini_star", 99, 102},
+                             Picture{"hero_bag_quality_bg_3", 47, 122}, Picture{"mini_black_bevel_grid9_0", 0, 122},
+                             Picture{"mini_lv", 4, 126}, Picture{"hero_type_1", 100, 123},
+                             Picture{"mini_left_arrow_bevel_grid9_0", 91, 0}})
+        EXPECT_EQ(at(p.name, p.x, p.y), 1) << p.name << " at " << p.x;
+    EXPECT_EQ(named(pictures, "mini_star").size(), 3u);
+    const auto texts = widgetTexts(card);
+    for (const char* t : {"20", "+2"}) {
+        const auto d = withText(texts, t);
+        ASSERT_TRUE(d) << t;
+        EXPECT_NE(d->field->skewX(), 0) << t << " in the slanted figures";
+    }
+    // Whole inside the column's 130 x 575 background, below the fourth tab.
+    const auto box = card.panelBottomLayer()->getBounds(info.panelBottomLayer().get());
+    const double scale = TrinketHeroInfoContent::CARD_SCALE;
+    const double left = card.x(), top = card.y();
+    EXPECT_GE(top, info.tab(3)->y() + TrinketHeroInfoContent::TAB_H);
+    EXPECT_GE(left, -5);
+    EXPECT_LE(left + TrinketHeroInfoContent::CARD_W * scale, 125);
+    EXPECT_LE(top + TrinketHeroInfoContent::CARD_H * scale, 575);
+    EXPECT_LE(box.y + box.height, 575) << "as drawn";
+}
+
 TEST_F(PanelEquipTest, TheTrinketSlotMarkerSlidesAndNamesTheSlotWhileTheColumnIsLocked) {
     openTrinkets();
     auto& info = *frame().heroInfo();

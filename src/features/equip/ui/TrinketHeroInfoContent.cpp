@@ -1,5 +1,7 @@
 #include "features/equip/ui/TrinketHeroInfoContent.h"
 
+#include <cmath>
+
 #include "features/equip/ui/EquipContent.h"
 #include "features/equip/ui/EquipTips.h"
 #include "features/equip/ui/TabMarker.h"
@@ -21,7 +23,7 @@ void TrinketHeroInfoContent::build() {
     // One column under the tabs and the card below them, ending before the worn trinket detail.
     addCommonBg(root_, {.width = 130, .height = 575, .x = -5});
     for (int32_t i = 0; i < 4; ++i) {
-        auto tab = UILeftTab::create(root_, std::to_string(i), TAB_H, 120);
+        auto tab = UILeftTab::create(root_, std::to_string(i), TAB_H, TAB_W);
         tab->setInfo("trinket_txt_" + std::to_string(i), "");
         tab->setY(tabY(i));
         tab->cbClickTab = Fn<void(const std::string&)>([this, i](const std::string&) { selectTab(i); });
@@ -30,7 +32,7 @@ void TrinketHeroInfoContent::build() {
     }
     tabs_[0]->setSelect(true);
     // Added after the tabs: over their own looks, under their labels.
-    marker_ = std::make_unique<equipui::TabMarker>(root_, TAB_H, 120, &TrinketHeroInfoContent::tabY, [this] { applyLooks(); });
+    marker_ = std::make_unique<equipui::TabMarker>(root_, TAB_H, TAB_W, &TrinketHeroInfoContent::tabY, [this] { applyLooks(); });
     addChild(marker_->tab());
 }
 
@@ -55,9 +57,11 @@ void TrinketHeroInfoContent::initData(const std::shared_ptr<HeroUiData>& hero, b
         removeChild(card_);
         card_->dispose();
     }
+    // The full small hero card (stars, level, type, strengthen step), made to fit the column under the tabs.
     card_ = ShareSmallUICard::create();
-    card_->initSmallHeroUiData(hero_, root_);
-    card_->setX(0);
+    card_->initHeroUiData(hero_, root_);
+    card_->setScale(CARD_SCALE);
+    card_->setX(std::floor((TAB_W - CARD_W * CARD_SCALE) / 2));
     card_->setY(CARD_Y);
     addChild(card_);
     for (int32_t t = 0; t < 4; ++t) refreshTrinketTips(t);

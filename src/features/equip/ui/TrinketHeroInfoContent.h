@@ -24,9 +24,10 @@ class TabMarker;
 
 class TrinketHeroInfoContent : public GpuLayerDisplayBase {
 public:
-    static constexpr int32_t TAB_H = 109, TAB_DY = 106;
-    // Below the fourth tab.
+    static constexpr int32_t TAB_H = 109, TAB_DY = 106, TAB_W = 120;
+    // Below the fourth tab; the card (121 x 144 with its plate) at the scale that ends it inside the column.
     static constexpr int32_t CARD_Y = 20 + 4 * TAB_DY + 6;
+    static constexpr double CARD_W = 121, CARD_H = 144, CARD_SCALE = 0.85;
     static std::shared_ptr<TrinketHeroInfoContent> create(EquipContent* root);
     explicit TrinketHeroInfoContent(EquipContent* root);
     ~TrinketHeroInfoContent() override;
@@ -52,6 +53,7 @@ public:
     const std::shared_ptr<UILeftTab>& marker() const;
     const std::shared_ptr<UILeftTab>& tab(int32_t index) const { return tabs_[size_t(index)]; }
     bool markerMoving() const;
+    const std::shared_ptr<ShareSmallUICard>& heroCard() const { return card_; }
 
 private:
     void build();
