@@ -214,6 +214,23 @@ TEST_F(PanelArtifactInstNewTest, EachFightStateShowsItsButtonAndItsCost) {
         EXPECT_EQ(info().fightCostShown(), !c.resetShown);
         EXPECT_TRUE(info().quickButton()->visible()) << "the mop-up button stays in every state";
         EXPECT_EQ(info().quickButton()->enabled(), c.quickEnabled);
+        // Each cost stands inside the left end of its button, clear of the left column's boxes.
+        const auto main = c.resetShown ? info().resetButton() : info().fightButton();
+        const auto at = [](const std::shared_ptr<GpuLayerDisplayBase>& w) { return w->panelBottomLayer()->localToGlobal({0, 0}); };
+        ASSERT_TRUE(info().quickCost());
+        // A button's box: its skin layer's origin and the width and height it was made with.
+        const auto box = [&](const std::shared_ptr<UISimpleButton>& b) {
+            const auto o = b->skinLayer()->localToGlobal({0, 0});
+            return gpu::Rectangle{o.x, o.y, 215, 84};
+        };
+        const std::pair<gpu::Point, gpu::Rectangle> costs[] = {
+            {at(c.resetShown ? info().resetCost() : info().fightCost()), box(main)}, {at(info().quickCost()), box(info().quickButton())}};
+        for (const auto& [cost, button] : costs) {
+            EXPECT_GE(cost.x, button.x) << "the cost starts left of its button";
+            EXPECT_LE(cost.x, button.x + 30) << "the cost is not at the button's left end";
+            EXPECT_GT(cost.y, button.y);
+            EXPECT_LT(cost.y, button.y + button.height / 2);
+        }
     }
     // A refresh of another difficulty leaves the information as it is.
     auto other = difficulty(2, true);

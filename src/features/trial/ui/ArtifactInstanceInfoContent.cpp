@@ -16,7 +16,7 @@ namespace {
 std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
 constexpr int32_t LEFT_X = 16, RIGHT_X = 490;
 constexpr int32_t ENEMY_Y = 20, STARS_Y = 160, REWARDS_Y = 375;
-constexpr int32_t FIGHT_Y = 440, QUICK_Y = FIGHT_Y - 130, BUTTON_W = 215;
+constexpr int32_t FIGHT_Y = 440, QUICK_Y = FIGHT_Y - 130, BUTTON_W = 215, COST_PAD = 12;
 constexpr int32_t SLOT = 107;
 constexpr double STAR_BOX_ALPHA = 0.45;
 }  // namespace
@@ -78,8 +78,9 @@ void ArtifactInstanceInfoContent::build() {
                     IPanelArtifactInstNew::EVENT_PANEL_ARTIFACT_INST_START_QUICK_BATTLE_CLICK);
     fightCost_ = std::make_shared<GpuLayerDisplayBase>();
     resetCost_ = std::make_shared<GpuLayerDisplayBase>();
+    // The costs stand inside their buttons' left ends, the label centred beside them.
     for (const auto& h : {fightCost_, resetCost_}) {
-        h->setX(RIGHT_X - 70);
+        h->setX(RIGHT_X + 15 + COST_PAD);
         h->setY(FIGHT_Y + 26);
         addChild(h);
     }
@@ -106,6 +107,7 @@ void ArtifactInstanceInfoContent::showInfo(const ArtifactInstanceUiDataPtr& reco
     removeChild(changing_);
     changing_->dispose();
     changing_ = std::make_shared<GpuLayerDisplayBase>();
+    quickCost_.reset();
     const auto& r = *record_;
     bosses_ = monsters_ = rewards_ = starLines_ = litStars_ = 0;
     starFields_.clear();
@@ -180,9 +182,10 @@ void ArtifactInstanceInfoContent::showInfo(const ArtifactInstanceUiDataPtr& reco
         const bool enough = r.quickNeedData->curAmount >= r.quickNeedData->designAmount;
         if (quick_) quick_->setEnabled(enough && r.isQuickBattle);
         auto cost = UIPropNum::create(r.quickNeedData, false, enough);
-        cost->setX(RIGHT_X - 70);
+        cost->setX(RIGHT_X + 15 + COST_PAD);
         cost->setY(QUICK_Y + 26);
         changing_->addChild(cost);
+        quickCost_ = cost;
     }
     addChild(changing_);
 }

@@ -43,6 +43,10 @@ public:
     int32_t litStars() const { return litStars_; }
     bool resetCostShown() const;
     bool fightCostShown() const;
+    // The cost counters: the fight and reset holders (one counter each when shown) and the mop-up's counter.
+    const std::shared_ptr<GpuLayerDisplayBase>& fightCost() const { return fightCost_; }
+    const std::shared_ptr<GpuLayerDisplayBase>& resetCost() const { return resetCost_; }
+    const std::shared_ptr<GpuLayerDisplayBase>& quickCost() const { return quickCost_; }
     const std::shared_ptr<UIGrid9Manager>& starBox() const { return starBox_; }
     const std::vector<std::shared_ptr<UITextField>>& starFields() const { return starFields_; }
 
@@ -54,7 +58,7 @@ private:
     ArtifactInstNewContent* host_;
     ArtifactInstanceUiDataPtr record_;
     std::shared_ptr<UISimpleButton> quick_, fight_, reset_;
-    std::shared_ptr<GpuLayerDisplayBase> fightCost_, resetCost_, changing_;
+    std::shared_ptr<GpuLayerDisplayBase> fightCost_, resetCost_, changing_, quickCost_;
     std::shared_ptr<UIGrid9Manager> starBox_;
     std::vector<std::shared_ptr<UITextField>> starFields_;
     int32_t bosses_ = 0, monsters_ = 0, rewards_ = 0, starLines_ = 0, litStars_ = 0;
