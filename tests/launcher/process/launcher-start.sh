@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The program as `make run` starts it: scripts/run-with-zone with the build's own launcher and install folder,
 # in its own process under an X server of its own, with an empty storage folder. The launcher must check, load
-# and hand over; the game must draw its cover and, after a tap on it and on the name's confirm button, reach
-# the town. Then once more with the same (now used) storage folder and a zone server already listening, where
-# a tap on the cover leads straight to the town, and on into a fight that is stopped in its middle. Any signal
-# or early exit fails. It minds only the processes it starts (their pids, never a search over the machine) and
-# ends them within seconds on any failure.
+# and hand over; the game must draw its cover and, after a tap on it and on the name's confirm button, start its
+# scripted first fight, in which it is stopped. Then once more with the same (now used) storage folder and the
+# zone server as its own program already listening, where a tap on the cover leads to the town, and on through
+# the tutorial's two first story fights, each won and paid by that server, back to the town. Any signal or early
+# exit fails. It minds only the processes it starts (their pids, never a search over the machine) and ends them
+# within seconds on any failure.
 #   launcher-start.sh BUILD_DIR SOURCE_DIR
 set -u
 build=$(cd "$1" && pwd); src=$(cd "$2" && pwd)
@@ -40,7 +41,8 @@ xpid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "launcher-start: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=":$(head -n 1 "$work/display")"
-export SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$work/data"
+# The window must reach this X server whatever the caller's environment names (a test runner's offscreen driver).
+export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$work/data"
 mkdir -p "$XDG_DATA_HOME"
 
 fail() {
@@ -50,7 +52,9 @@ fail() {
 }
 started=0
 log=/dev/null
-seen() { grep -qx "vantor: panel $1" "$log"; }
+# The lines of the log before the current step: a panel counts once it opens after them.
+mark=0
+seen() { tail -n +"$((mark + 1))" "$log" | grep -qx "vantor: panel $1"; }
 # Waits for a panel, failing when the run ended first or the time is up.
 await() {
   while ! seen "$1"; do
@@ -77,7 +81,7 @@ taps_until() {
 }
 run() {
   log="$work/run$1.log"
-  started=$(date +%s)
+  started=$(date +%s); mark=0
   (cd "$work" && exec "$src/scripts/run-with-zone" "$build") >"$log" 2>&1 &
   runpid=$!
   launcher=""; runzone=""
@@ -117,7 +121,9 @@ port_taken() {
 port_taken
 run 1
 taps_until PanelCreatUser 480 400
-taps_until PanelHome 480 434
+# The name confirmed, the scripted first fight, stopped in its middle: the program must still end cleanly.
+taps_until PanelBattle 480 434
+sleep 3
 stop
 
 # 2. The storage folder of the first run, and a zone server already listening on the default entry: the
@@ -131,11 +137,26 @@ grep -q "listening" "$work/zone.log" || { cat "$work/zone.log"; fail "the zone s
 run 2
 grep -q "^vantor-zone: listening" "$log" && fail "run-with-zone started a second zone server"
 taps_until PanelHome 480 400
-# Then into the tutorial's first story fight (the battle building, chapter 1 and its challenge, the hero placed
-# and the start), stopped in the middle of it: the program must still end cleanly.
-taps_until PanelBattleList 500 305
-taps_until PanelTactical 105 290 865 482
-taps_until PanelBattle 108 210 815 490
-sleep 3
+# Each step of the fights below has the whole time of its own (a sanitized fight is several times slower), and
+# waits for a panel opened after it began (the town's scripted fight came before).
+step() { started=$(date +%s); mark=$(wc -l <"$log"); }
+# The zone server's lines of what a won story fight paid (the server that answers is the one started above).
+paid() { grep -c "granted [0-9]* money for STORYLINE" "$work/zone.log"; }
+# Then the tutorial's first story fight (the battle building, chapter 1 and its challenge, the hero placed and
+# the start), fought to its end: a tap on the ground moves the fight's talk on. The server must pay the win.
+step; taps_until PanelBattleList 500 305
+step; taps_until PanelTactical 105 290 865 482
+step; taps_until PanelBattle 108 210 815 490
+step; taps_until PanelFightResult 600 540
+for _ in $(seq 20); do [ "$(paid)" -ge 1 ] && break; sleep 0.5; done
+[ "$(paid)" -ge 1 ] || fail "stage 1-1 was won on screen and the zone server paid nothing: $(grep -E '1008003|refused' "$work/zone.log" | tail -n 3)"
+# The guide's next stage (1-2), won the same way, and its way home, where the rewards stand in the town.
+step; taps_until PanelBattleList 668 608
+step; taps_until PanelTactical 865 482
+step; taps_until PanelBattle 108 210 815 490
+step; taps_until PanelFightResult 600 540
+for _ in $(seq 20); do [ "$(paid)" -ge 2 ] && break; sleep 0.5; done
+[ "$(paid)" -ge 2 ] || fail "stage 1-2 was won on screen and the zone server paid nothing"
+step; taps_until PanelHome 790 48
 stop
-echo "launcher-start: cover and town reached twice (empty and used storage folder), stopped in a fight"
+echo "launcher-start: the first run stopped in its scripted fight; cover and town reached twice (empty and used storage folder); stages 1-1 and 1-2 won and paid"
