@@ -66,7 +66,10 @@ bench: deps
 	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVT_BENCH=ON -DVT_TESTS=OFF \
 	  $(if $(REFERENCE_AMF_DIR),-DVT_REFERENCE_AMF_DIR=$(REFERENCE_AMF_DIR),$(if $(wildcard $(REFERENCE_AMF_SRC)/src/deserializer.hpp),-DVT_REFERENCE_AMF_DIR=$(abspath $(BENCH_BUILD)/reference-amf))) >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS)
-	@for b in $$(find $(BENCH_BUILD)/benchmarks -type f -executable -name 'bench_*' ! -name '*.so' | sort); do echo "== $$b"; $$b; done
+	@# Every program runs; a program that fails (a crash at exit too) fails the target once all have run.
+	@failed=""; for b in $$(find $(BENCH_BUILD)/benchmarks -type f -executable -name 'bench_*' ! -name '*.so' | sort); do \
+	  echo "== $$b"; $$b || failed="$$failed $$(basename $$b)($$?)"; done; \
+	  if [ -n "$$failed" ]; then echo "bench: failed:$$failed"; exit 1; fi
 
 # Every fuzz target for FUZZ_SECONDS each; corpora are kept under $(FUZZ_BUILD)/corpus/.
 fuzz: deps

@@ -3,6 +3,8 @@
 // number of atlas-and-layer runs the screen holds.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include <functional>
 #include <set>
 
@@ -86,9 +88,15 @@ public:
     TextureMapPtr equips, items, panelMap;
 };
 
-World& world() {
-    static World w;
+std::unique_ptr<World>& worldSlot() {
+    static std::unique_ptr<World> w;
     return w;
+}
+
+World& world() {
+    auto& w = worldSlot();
+    if (!w) w = std::make_unique<World>();
+    return *w;
 }
 
 }  // namespace
@@ -129,4 +137,4 @@ static void BM_RenderScreenOf40Widgets(benchmark::State& state) {
     panel->removeFromParent(true);
 }
 BENCHMARK(BM_RenderScreenOf40Widgets)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return vt::bench::runBenchmarks(argc, argv, [] { worldSlot().reset(); }); }

@@ -2,7 +2,10 @@
 // The stage of the screen benchmarks: an install folder of its own, a manual clock stepped by hand, the GPU
 // engine headless at 1280 x 720 with the widget kit, and the font atlas (by default white 20-pixel glyphs for
 // the printable ASCII codes); all of it undone at the end.
+#include <benchmark/benchmark.h>
+
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +25,18 @@
 #include "widgets/cards/RewardUiData.h"
 
 namespace vt::bench {
+
+// The main of a benchmark program whose stage lives across its benchmarks: the stage is ended (end) before main
+// returns, while the singletons it undoes are still there; ended among the statics at exit, it used them after
+// their end.
+inline int runBenchmarks(int argc, char** argv, const std::function<void()>& end) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    end();
+    benchmark::Shutdown();
+    return 0;
+}
 
 class ScreenBench {
 public:

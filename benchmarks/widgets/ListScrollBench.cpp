@@ -4,6 +4,8 @@
 // row is built, and the draw calls of a page of 25 small cards whose icons come from two atlases.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -80,9 +82,15 @@ public:
     std::shared_ptr<GpuContentDisplayBase> content;
 };
 
-World& world() {
-    static World w;
+std::unique_ptr<World>& worldSlot() {
+    static std::unique_ptr<World> w;
     return w;
+}
+
+World& world() {
+    auto& w = worldSlot();
+    if (!w) w = std::make_unique<World>();
+    return *w;
 }
 
 // 500 rows of one card each, six cards to a line of the grid, in a 700 x 600 window.
@@ -217,4 +225,4 @@ static void BM_Page25SmallCards(benchmark::State& state) {
 }
 BENCHMARK(BM_Page25SmallCards)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return vt::bench::runBenchmarks(argc, argv, [] { worldSlot().reset(); }); }
