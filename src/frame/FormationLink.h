@@ -37,6 +37,9 @@ public:
     virtual void setFightingInfo(int32_t recommend, int32_t curr) { (void)recommend, (void)curr; }
     // The screen's layout: 0 common, 1 team fight, 2 arena; set before showPanel.
     virtual void setPanelType(int32_t type) { (void)type; }
+    // Whether leaving the open screen by its back button stores the formation (it does unless told otherwise
+    // after showPanel).
+    virtual void setSaveOnCancel(bool save) { (void)save; }
 };
 
 }  // namespace vt

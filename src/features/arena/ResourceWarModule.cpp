@@ -405,6 +405,8 @@ void ResourceWarModule::onClickTacticalResRob(int32_t team) {
     FormationLink::get().showPanel(
         DEFENCE_TEAMS[team], [this](const amf::Value&) { showPanel(); },
         [this](const std::optional<TacticalHeroIds>&) { showPanel(); }, {}, false, false);
+    // A defence team changes only by its save button: backing out stores nothing.
+    FormationLink::get().setSaveOnCancel(false);
 }
 
 void ResourceWarModule::onClickResPointLvup() {

@@ -93,6 +93,8 @@ void TacticalFormationLink::setFightingInfo(int32_t recommend, int32_t curr) {
 
 void TacticalFormationLink::setPanelType(int32_t type) { TacticalModule::instance()->setPanelType(type); }
 
+void TacticalFormationLink::setSaveOnCancel(bool save) { TacticalModule::instance()->setSaveOnCancel(save); }
+
 void TacticalModule::showPanel(const std::string& tcId, StartFn cbStart, ReturnFn cbReturn,
                                const amf::Value& paramStart, bool showStartBtn, bool isSlotEnabled) {
     _currTcId = tcId;

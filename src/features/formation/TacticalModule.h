@@ -46,6 +46,7 @@ public:
                    bool showStartBtn, bool isSlotEnabled) override;
     void setFightingInfo(int32_t recommend, int32_t curr) override;
     void setPanelType(int32_t type) override;
+    void setSaveOnCancel(bool save) override;
 };
 
 class TacticalModule : public BaseModule {

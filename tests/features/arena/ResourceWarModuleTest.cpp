@@ -12,10 +12,12 @@
 #include "features/arena/ResourceWarContainer.h"
 #include "features/arena/ResourceWarMessages.h"
 #include "features/arena/ResourceWarModule.h"
+#include "frame/FormationLink.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 #include "platform/amf/Codec.h"
 #include "support/LinkHarness.h"
+#include "support/ScopedInstall.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -161,4 +163,29 @@ TEST_F(ResourceWarModuleTest, AnUpgradeTakesThePriceOfTheLevelLeftFromThePlayers
     EXPECT_EQ(user->resourceWar->pointLevel, 2);
     war->pointUpResponse(up);
     EXPECT_EQ(user->money(), 30'000) << "the same level again is no second upgrade";
+}
+
+namespace {
+// The formation screen as the war opens it: what it was asked to open and the back button's saving, in order.
+struct RecordedFormation : FormationLink {
+    std::vector<std::string> calls;
+    void showPanel(const std::string& tcId, StartFn, ReturnFn, const amf::Value&, bool showStartBtn, bool isSlotEnabled) override {
+        calls.push_back("open " + tcId + (showStartBtn ? " start" : " save") + (isSlotEnabled ? " subs" : ""));
+    }
+    void setSaveOnCancel(bool save) override { calls.push_back(save ? "back saves" : "back stores nothing"); }
+};
+}  // namespace
+
+TEST_F(ResourceWarModuleTest, ADefenceTeamOpensWithASaveButtonAndItsBackButtonStoresNothing) {
+    auto formation = std::make_shared<RecordedFormation>();
+    ScopedInstall<FormationLink> installed(formation);
+    war->onClickTacticalResRob(1);
+    ASSERT_EQ(formation->calls.size(), 2u);
+    EXPECT_EQ(formation->calls[0].rfind("open ", 0), 0u);
+    EXPECT_NE(formation->calls[0].find(" save"), std::string::npos);
+    EXPECT_EQ(formation->calls[0].find(" subs"), std::string::npos);
+    EXPECT_EQ(formation->calls[1], "back stores nothing") << "set after the screen opens, which resets it";
+    formation->calls.clear();
+    war->onClickTacticalResRob(3);
+    EXPECT_TRUE(formation->calls.empty()) << "there are three defence teams";
 }
