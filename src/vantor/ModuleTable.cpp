@@ -14,6 +14,7 @@
 #include "battle/view/FightXmlInfoManager.h"
 #include "battle/view/panel/BattleScreens.h"
 #include "core/base/Properties.h"
+#include "core/base/Utility.h"
 #include "core/net/NetMessageHelper.h"
 #include "features/account/AccountModule.h"
 #include "features/activity/ActivityFirstTopUpModule.h"
@@ -21,6 +22,7 @@
 #include "features/activity/ActivityScreens.h"
 #include "features/activity/ActivitySignModule.h"
 #include "features/activity/FightingRankModule.h"
+#include "features/activity/OperatingActivityContainer.h"
 #include "features/activity/OperatingActivityModule.h"
 #include "features/activity/SevenDayLoginModule.h"
 #include "features/activity/first/PanelActivityFirstTopUp.h"
@@ -446,6 +448,11 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     TowerFeatureLink::install(std::make_shared<ProgramTowerLink>());
     struct ProgramStoreLink : StoreFeatureLink {
         std::string towerStoreId() override { return TowerContainer::instance()->storeId; }
+        // An activity shop is open while an open-shop activity that lists it runs on this zone.
+        bool activityStoreOpen(const std::string& shopId) override {
+            return OperatingActivityContainer::instance()->storeOpen(
+                shopId, OperatingActivityLink::get().currentZoneId(), Utility::getServerTime());
+        }
         void refreshTowerTop() override {
             if (BaseModule::hasModule<TowerModule>()) TowerModule::instance()->refreshTopAry();
         }

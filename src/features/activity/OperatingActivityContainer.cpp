@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/base/Constant.h"
 #include "core/base/Module.h"
 #include "core/base/Utility.h"
 #include "core/data/DesignInstance.h"
@@ -182,6 +183,16 @@ OperatingActivityBasicDataPtr OperatingActivityContainer::readActivityData(const
     if (hasId(userLevelData, a)) return userLevelData;
     if (hasId(passInstanceData, a)) return passInstanceData;
     return nullptr;
+}
+
+bool OperatingActivityContainer::storeOpen(const std::string& shopId, const std::string& zoneId, double at) const {
+    for (const auto& [id, c] : configure) {
+        if (!c || c->activityType != Constant::OPERATING_ACTIVITY_TYPE_OPENSTORE) continue;
+        auto r = std::dynamic_pointer_cast<ActivityOpenStoreData>(readActivityData(id));
+        if (!r || std::find(r->storeIdList.begin(), r->storeIdList.end(), shopId) == r->storeIdList.end()) continue;
+        if (c->isOpen(zoneId, at)) return true;
+    }
+    return false;
 }
 
 ActivityBattleRankDataPtr OperatingActivityContainer::readBattleRankData() const {

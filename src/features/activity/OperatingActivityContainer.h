@@ -391,6 +391,9 @@ public:
     // The record the configure schedules, searched kind by kind; never a ranking or a notice.
     OperatingActivityBasicDataPtr readActivityData(const std::string& configureId) const;
     ActivityBattleRankDataPtr readBattleRankData() const;
+    // Whether an activity shop may be used: some open-shop activity lists it and runs in the zone at the time
+    // (configures walked in map order).
+    bool storeOpen(const std::string& shopId, const std::string& zoneId, double at) const;
     ActivityTrainingPlanDataPtr readTrainingPlanData(const std::string& planId) const;
     ActivityRewardLibraryPtr readRewardLibrary(const std::optional<std::string>& libraryId) const;
     int32_t readSpecialAccumulateCount() const;

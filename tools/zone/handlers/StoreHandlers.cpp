@@ -12,6 +12,7 @@
 #include "StageFights.h"
 #include "ZoneServer.h"
 #include "core/base/Module.h"
+#include "features/activity/OperatingActivityContainer.h"
 #include "features/store/StoreMessages.h"
 #include "model/tables/StoreContainer.h"
 #include "platform/runtime/Clock.h"
@@ -120,11 +121,14 @@ ShopOf shopOf(const std::string& id) {
     return s;
 }
 
-// A shop the player may use: in the table, of the common kind (no open-shop activity runs on this server) and
+// A shop the player may use: in the table, common or an activity shop whose open-shop activity runs now, and
 // within the player's level.
 bool usable(ZoneRequest& req, const ShopOf& s, const DUserInfo& u, const std::string& id) {
     if (!s.shop) return req.refuse(Err::ERROR_NO_OPEN, "no shop " + id), false;
-    if (s.shop->type == ShopData::SHOP_TYPE_ACTIVITY) return req.refuse(Err::ERROR_NO_OPEN, "activity shop " + id), false;
+    if (s.shop->type == ShopData::SHOP_TYPE_ACTIVITY &&
+        !OperatingActivityContainer::instance()->storeOpen(id, req.server().options().zoneId,
+                                                           static_cast<double>(req.server().nowMs())))
+        return req.refuse(Err::ERROR_NO_OPEN, "activity shop closed " + id), false;
     if (u.level < s.shop->openLevel) return req.refuse(Err::ERROR_NO_OPEN, "below the shop's level"), false;
     return true;
 }

@@ -1,0 +1,161 @@
+// Controls that must answer a tap, tapped where a player taps them: in the default 960 x 640 window, by the
+// window's own mouse events (press, five frames, release) that the program turns into touches as `make run`
+// does. A new player with the tutorial off, headless on the manual clock against the local zone server in this
+// process.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <string>
+
+#include "ZoneServer.h"
+#include "app/ui/UIMain.h"
+#include "features/activity/hub/PanelActivity.h"
+#include "features/home/ui/HomeContent.h"
+#include "features/home/ui/HomeKeys.h"
+#include "features/home/ui/HomeTop.h"
+#include "features/home/ui/PanelHome.h"
+#include "features/store/IPanelCommonShop.h"
+#include "features/home/AnimatedFigure.h"
+#include "features/system/giftkey/GiftKeyModule.h"
+#include "features/system/ui/PanelSystem.h"
+#include "features/system/ui/SystemInfo.h"
+#include "features/user/PanelUserInfo.h"
+#include "widgets/buttons/UITabGroup.h"
+#include "features/system/giftkey/PanelGiftKey.h"
+#include "display/classic/UI2DTextField.h"
+#include "screens/getbonus/CommonGetBonusAnimation.h"
+#include "screens/getbonus/CommonGetBonusContent.h"
+#include "screens/getbonus/PanelCommonGetBonus.h"
+#include "features/store/StoreModule.h"
+#include "model/user/UserManager.h"
+#include "support/RoadFixture.h"
+#include "widgets/buttons/UISimpleButton.h"
+
+namespace vt {
+namespace {
+
+using gpu::Rectangle;
+
+class PlayerRepliesRoadTest : public test::RoadFixture {
+protected:
+    static constexpr int WINDOW_W = 960, WINDOW_H = 640;
+    static ProgramOptions options() {
+        auto o = test::shots::programOptions();
+        o.width = WINDOW_W;
+        o.height = WINDOW_H;
+        return o;
+    }
+    HomeContent& content() { return *home()->homeContent(); }
+
+    // The window's mouse: a press and a release at a window point, as SDL reports them to the frame loop.
+    void click(Program& p, double x, double y) {
+        auto send = [&](Uint32 type) {
+            SDL_Event e{};
+            e.type = type;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = int(x);
+            e.button.y = int(y);
+            ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        };
+        ASSERT_NO_FATAL_FAILURE(send(SDL_MOUSEBUTTONDOWN));
+        frames(p, 5);
+        ASSERT_NO_FATAL_FAILURE(send(SDL_MOUSEBUTTONUP));
+        frames(p, 2);
+    }
+    // A click at the middle of what the stage draws of an object (the stage is the window at this size).
+    void clickOn(Program& p, const gpu::DisplayObject& o) {
+        const Rectangle r = o.getBounds(nullptr);
+        ASSERT_GT(r.width, 0) << "nothing drawn to click";
+        ASSERT_NO_FATAL_FAILURE(click(p, r.x + r.width / 2, r.y + r.height / 2));
+    }
+    static bool loading() {
+        const auto& l = UIMain::instance()->loadingLayer();
+        return l->numChildren() > 0 && l->visible();
+    }
+    void reachTown(Program& p) {
+        ASSERT_TRUE(until(p, [&] { return onPanel(PanelHome::ID) && home() && content().homeScene(); }));
+        ASSERT_TRUE(until(p, [&] { return content().touchable() && !content().clickPending(); }));
+        frames(p, 30);
+    }
+    // From home, through the hero sub-menu's system button and the player-information screen's settings tab,
+    // to the settings' information view.
+    std::shared_ptr<PanelSystem> openSettings(Program& p) {
+        auto& c = content();
+        const gpu::DisplayObject* hero = c.heldFigure() ? static_cast<const gpu::DisplayObject*>(c.heldFigure().get())
+                                                        : c.heldPicture().get();
+        EXPECT_TRUE(hero) << "the player's figure on home";
+        if (!hero) return nullptr;
+        clickOn(p, *hero);
+        EXPECT_TRUE(until(p, [&] { return c.systemButton() && c.systemButton()->visible() && c.touchable(); }));
+        frames(p, 10);
+        clickOn(p, *c.systemButton());
+        std::shared_ptr<PanelUserInfo> info;
+        EXPECT_TRUE(until(p, [&] {
+            info = panel<PanelUserInfo>(PanelUserInfo::ID);
+            return onPanel(PanelUserInfo::ID) && info && info->infoContent()->tabs() && !loading();
+        }));
+        if (!info || !info->infoContent()->tabs()) return nullptr;
+        frames(p, 30);
+        auto tabs = info->infoContent()->tabs();
+        if (tabs->cbClickTab) tabs->cbClickTab(1);
+        std::shared_ptr<PanelSystem> settings;
+        EXPECT_TRUE(until(p, [&] {
+            settings = panel<PanelSystem>(PanelSystem::ID);
+            return onPanel(PanelSystem::ID) && settings && settings->systemContent()->tabs();
+        }));
+        frames(p, 30);
+        return settings;
+    }
+    void newPlayer(Program& p, int32_t level = 30) {
+        ASSERT_NO_FATAL_FAILURE(newPlayerAtHome(p));
+        account->user->level = UserManager::instance().user->level = level;
+        server->store().save(account);
+    }
+};
+
+// The extra shop's pane: its 前往 opens the shop screen on the activity's shop.
+TEST_F(PlayerRepliesRoadTest, TheExtraShopPanesGoButtonOpensItsShop) {
+    freshClient();
+    Program program(options());
+    ASSERT_NO_FATAL_FAILURE(newPlayer(program));
+    ASSERT_NO_FATAL_FAILURE(reachTown(program));
+    auto control = content().topBar()->button(HomeKeys::ACTIVITY);
+    ASSERT_TRUE(control && control->stage());
+    ASSERT_NO_FATAL_FAILURE(clickOn(program, *control));
+    ASSERT_TRUE(until(program, [&] {
+        auto hub = panel<PanelActivity>(IPanelActivity::ID);
+        return hub && onPanel(IPanelActivity::ID) && hub->activityContent()->built() && !loading();
+    }));
+    frames(program, 30);
+    auto hub = panel<PanelActivity>(IPanelActivity::ID);
+    bool found = false;
+    for (auto* tab : hub->activityContent()->tabRows()) {
+        hub->activityContent()->onTabClick(tab);
+        frames(program, 30);
+        if (hub->activityContent()->shownKind() == IPanelActivity::ACTIVITY_TYPE_OPEN_SHOP) {
+            found = true;
+            break;
+        }
+    }
+    ASSERT_TRUE(found) << "no extra shop pane";
+    auto* pane = dynamic_cast<ActivityPane*>(hub->pane(IPanelActivity::ACTIVITY_TYPE_OPEN_SHOP));
+    ASSERT_TRUE(pane && pane->headerButton() && pane->headerButton()->caption());
+    EXPECT_EQ(pane->headerButton()->caption()->text(), std::optional<std::string>("前往"));
+    ASSERT_NO_FATAL_FAILURE(clickOn(program, *pane->headerButton()->commonSkin()));
+    ASSERT_TRUE(until(program, [&] { return onPanel(IPanelCommonShop::ID); })) << "前往 opened no shop";
+    EXPECT_EQ(StoreModule::instance()->showShopId(), "limit_shop_001");
+    // The server fills the shop while its activity runs: the screen shows goods.
+    ASSERT_TRUE(until(program, [&] {
+        auto* u = UserManager::instance().user.get();
+        auto state = u ? u->readUserShopData("limit_shop_001") : nullptr;
+        return state && !state->dataList.empty();
+    })) << "the server gave the activity shop no goods";
+    frames(program, 30);
+    expectDrawn(shot(program, "road-replies-1-limit-shop"), "the extra shop");
+}
+
+}  // namespace
+}  // namespace vt
