@@ -16,6 +16,7 @@
 #include "features/artifact/ui/ArtifactAdvanced.h"
 #include "features/artifact/ui/ArtifactAdvancedMultiLayerMc.h"
 #include "features/artifact/ui/ArtifactDetail.h"
+#include "widgets/counters/UIPropNum.h"
 #include "features/artifact/ui/ArtifactHeroSelect.h"
 #include "features/artifact/ui/ArtifactLeft.h"
 #include "features/artifact/ui/ArtifactLook.h"
@@ -29,6 +30,7 @@
 #include "platform/gpu/TouchProcessor.h"
 #include "screens/top/PanelTop.h"
 #include "screens/top/TopContent.h"
+#include "support/DrawnPictures.h"
 #include "support/BuiltTopBar.h"
 #include "support/HeadlessGl.h"
 #include "support/MessageRecorder.h"
@@ -108,7 +110,7 @@ protected:
         UIWidgetKit::install();
         ArtifactScreens::install();
         UIMain::instance()->setSize(1280, 720);
-        std::vector<Region> common = {{"Dummy", 4, 4}, {"lv_icon", 8, 8}, {"money_icon", 8, 8}, {"title_bg", 8, 8}};
+        std::vector<Region> common = {{"Dummy", 4, 4}, {"lv_icon", 8, 8}, {"money_icon", 8, 8}, {"cash_icon", 9, 9}, {"title_bg", 8, 8}};
         for (const char* g :
              {"item_grid9_0", "bg_grid9_0", "white_grid9_0", "blue_select_grid9_0", "txt_bg_grid9_0", "button_bg_grid9_0"})
             for (int i = 1; i <= 9; ++i) common.push_back({g + std::to_string(i), 4, 4});
@@ -226,6 +228,63 @@ TEST_F(PanelArtifactTest, TheDetailViewShowsTheRollsAndEnablesTheReRollByItsFirs
     panel->refreshAttributes(std::make_shared<std::vector<AttributeValue>>(std::vector<AttributeValue>{{2, 500}}));
     EXPECT_EQ(d.rowTexts(), (std::vector<std::pair<std::string, std::string>>{{"500", "+77"}}));
     EXPECT_EQ(hero->artifact->attributes->size(), 1u) << "the shown record takes the new rolls";
+}
+
+// The detail view as the player sees it: the name in yellow and its level in the slanted figures, and the reset
+// cost as an amount with its own icon (money, cash or the item's mini picture), red while short, beside the
+// reset button.
+TEST_F(PanelArtifactTest, TheDetailViewsNameLevelAndResetCostAreDrawnAsThePlayerSeesThem) {
+    putAtlas("art_assets/item", "item.png", {{"mini_scroll", 12, 12}});
+    build();
+    struct Case {
+        int32_t type;
+        const char* icon;
+        double size;
+        double owned;
+        bool enough;
+    };
+    for (const Case c : {Case{100, "money_icon", 8, 1, false}, Case{200, "cash_icon", 9, 2, true}, Case{601, "mini_scroll", 12, 5, true}}) {
+        SCOPED_TRACE(c.icon);
+        auto hero = heroView(true);
+        auto cost = reward(c.type, c.type == 601 ? "scroll" : "", 2, 0);
+        cost->smallResID = c.type == 601 ? "scroll" : "";
+        hero->artifact->attributeResetList = RewardUiDataList{cost};
+        panel->setItemNum({reward(c.type, cost->rewardDataID, 2, c.owned)});
+        panel->showArtifact(hero);
+        step(3);
+        auto& d = *content().detail();
+        ASSERT_TRUE(d.costWidget());
+        // The icons come unnamed from their atlases: told apart by their sizes.
+        const auto pictures = widgetPictures(*d.costWidget());
+        ASSERT_TRUE(d.costWidget()->icon());
+        const auto drawnIcon = std::find_if(pictures.begin(), pictures.end(),
+                                            [&](const DrawnPicture& p) { return p.object == d.costWidget()->icon().get(); });
+        ASSERT_NE(drawnIcon, pictures.end());
+        EXPECT_EQ(drawnIcon->box.width, c.size);
+        const auto amount = withText(widgetTexts(*d.costWidget()), "2");
+        ASSERT_TRUE(amount) << "the needed amount";
+        EXPECT_EQ(amount->color, c.enough ? ColorUtil::white() : ColorUtil::red());
+        EXPECT_EQ(d.resetButton()->enabled(), c.enough);
+        EXPECT_LT(d.costWidget()->x(), d.resetButton()->x()) << "beside the button";
+        // The name and its level apart: the level in the slanted figures.
+        const auto texts = widgetTexts(d);
+        const auto name = withText(texts, "Blade");
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->color, ColorUtil::yellow());
+        ASSERT_TRUE(d.levelText());
+        EXPECT_EQ(d.levelText()->text().value_or(""), "+2");
+        EXPECT_NE(d.levelText()->skewX(), 0);
+        EXPECT_FALSE(withText(texts, "Blade +2"));
+    }
+    // Re-run checks replace the one cost widget.
+    auto& d = *content().detail();
+    const auto* first = d.costWidget().get();
+    d.refreshBtn();
+    d.refreshBtn();
+    EXPECT_NE(d.costWidget().get(), first);
+    size_t amounts = 0;
+    for (const auto& t : widgetTexts(d)) amounts += t.text == "2";
+    EXPECT_EQ(amounts, 1u) << "one cost figure";
 }
 
 TEST_F(PanelArtifactTest, TheStrengthenButtonWaitsForEveryCostAndAShortCostIsMarked) {

@@ -21,6 +21,9 @@ namespace {
 
 std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
 
+// The reset cost stands left of the reset button (at 720, 440), on its middle.
+constexpr double COST_X = 600, COST_Y = 455;
+
 const char* rowIcon(int32_t type) { return type == 3 ? "attack_icon" : type == 4 ? "defence_icon" : type == 2 ? "hp_icon" : ""; }
 const char* rowName(int32_t type) { return type == 3 ? "UI_PROP_ATTACK" : type == 4 ? "UI_PROP_ARMOR" : type == 2 ? "UI_PROP_HP_MAX" : ""; }
 
@@ -56,6 +59,7 @@ void ArtifactDetail::showArtifact(const HeroUiDataPtr& hero) {
     if (!hero || !hero->artifact) return;
     hero_ = hero;
     dynamic_->removeChildren();
+    levelText_.reset();
     rows_->removeChildren();
     rowFields_.clear();
     for (auto* c : {&card_, &heroCard_})
@@ -72,8 +76,11 @@ void ArtifactDetail::showArtifact(const HeroUiDataPtr& hero) {
     activate_->setVisible(!a.isActivation);
     reset_->setVisible(a.isActivation);
     if (a.isActivation) {
-        dynamic_->addText({.text = a.name + " +" + std::to_string(a.strengthenLevel), .fontSize = 26,
-                           .color = ColorUtil::yellow(), .x = 340, .y = 40});
+        // The name, then its strengthen level in the slanted figures.
+        auto name = dynamic_->addText({.text = a.name, .fontSize = 26, .color = ColorUtil::yellow(), .x = 340, .y = 40});
+        levelText_ = dynamic_->addNumber({.text = "+" + std::to_string(a.strengthenLevel), .fontSize = 28,
+                                          .color = ColorUtil::yellow(), .x = 340 + int32_t(name ? name->width() : 0) + 8,
+                                          .y = 40, .slanted = true});
         auto head = ShareSmallUICard::create();
         head->initSmallHeroUiData(hero, host_);
         head->setX(860);
@@ -141,6 +148,8 @@ std::vector<std::pair<std::string, std::string>> ArtifactDetail::rowTexts() cons
 
 void ArtifactDetail::propEnough() {
     check_->removeChildren();
+    if (cost_) cost_->dispose();
+    cost_.reset();
     costText_.reset();
     conditions_.clear();
     if (!hero_ || !hero_->artifact) return;
@@ -153,15 +162,12 @@ void ArtifactDetail::propEnough() {
         }
         const double owned = ArtifactLook::ownedOf(hasTop_ ? &top_ : nullptr, cost->rewardDataID);
         const bool enough = owned >= cost->designAmount;
-        costText_ = check_->addText({.text = std::to_string(int64_t(cost->designAmount)), .fontSize = 22,
-                                     .color = enough ? ColorUtil::white() : ColorUtil::red(), .x = 700, .y = 400, .align = 2});
-        auto icon = ShareSmallUICard::create();
-        icon->initSmallRewardUiData(cost, false, host_, false, false);
-        icon->setScaleX(0.4);
-        icon->setScaleY(0.4);
-        icon->setX(610);
-        icon->setY(392);
-        check_->addChild(icon);
+        // The needed amount with the cost's own icon (money, cash or the item's mini picture), red when short.
+        cost_ = UIPropNum::create(cost, false, enough, false, 22);
+        cost_->setX(COST_X);
+        cost_->setY(COST_Y);
+        check_->addChild(cost_);
+        costText_ = cost_->numTxt();
         reset_->setEnabled(enough);
         return;
     }
@@ -201,6 +207,8 @@ void ArtifactDetail::hide() {
 
 void ArtifactDetail::dispose() {
     hide();
+    if (cost_) cost_->dispose();
+    cost_.reset();
     if (activate_) activate_->dispose();
     if (reset_) reset_->dispose();
     ArtifactLayer::dispose();

@@ -14,6 +14,7 @@
 namespace vt {
 
 class ShareLargeUICard;
+class UIPropNum;
 class UISimpleButton;
 class UITextField;
 
@@ -35,6 +36,9 @@ public:
     bool activationShown() const { return hero_ && hero_->artifact && !hero_->artifact->isActivation; }
     // The drawn figures of the last check: the cost (red when short) and the two requirement lines.
     const std::shared_ptr<UITextField>& costText() const { return costText_; }
+    const std::shared_ptr<UIPropNum>& costWidget() const { return cost_; }
+    // The detail view's "+level" after the name.
+    const std::shared_ptr<UITextField>& levelText() const { return levelText_; }
     const std::vector<std::shared_ptr<UITextField>>& conditionTexts() const { return conditions_; }
     // The texts of the attribute rows: value and bonus per roll.
     std::vector<std::pair<std::string, std::string>> rowTexts() const;
@@ -50,7 +54,8 @@ private:
     std::shared_ptr<UISimpleButton> activate_, reset_;
     std::shared_ptr<ShareLargeUICard> card_, heroCard_;
     std::shared_ptr<GpuLayerDisplayBase> dynamic_, rows_, check_;
-    std::shared_ptr<UITextField> costText_;
+    std::shared_ptr<UITextField> costText_, levelText_;
+    std::shared_ptr<UIPropNum> cost_;
     std::vector<std::shared_ptr<UITextField>> conditions_;
     std::vector<std::pair<std::shared_ptr<UITextField>, std::shared_ptr<UITextField>>> rowFields_;
 };
