@@ -313,9 +313,10 @@ std::shared_ptr<CZoneLoginRequest> LoginModule::newRequest(const amf::Value& e) 
     if (::uname(&u) == 0) m->os = std::string(u.sysname) + " " + u.release;
     m->flashVersion = Utility::runtimeVersion;
     m->dpi = static_cast<int32_t>(runtime::Screen::dpi());
-    auto ui = UIMain::instance();
-    m->resolution = std::to_string(static_cast<int64_t>(ui->uiWidth())) + "*" +
-                    std::to_string(static_cast<int64_t>(ui->uiHeight()));
+    // The screen's own pixels, not the UI's design size; unknown (no display yet) as 0*0.
+    int64_t screenW = 0, screenH = 0;
+    if (auto* gpu = GpuMain::gpuInst()) screenW = gpu->stage().fullScreenWidth(), screenH = gpu->stage().fullScreenHeight();
+    m->resolution = std::to_string(screenW) + "*" + std::to_string(screenH);
     m->memory = residentBytes();
     return m;
 }

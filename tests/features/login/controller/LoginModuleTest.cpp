@@ -2,6 +2,10 @@
 
 #include "LoginFixture.h"
 #include "app/text/StringTableManager.h"
+#include "app/ui/GpuInstance.h"
+#include "app/ui/GpuMain.h"
+#include "app/ui/UIMain.h"
+#include "platform/gpu/Stage.h"
 #include "features/login/server/PanelSelectServer.h"
 #include "features/login/server/SelectServerEvent.h"
 #include "model/user/User.h"
@@ -55,6 +59,19 @@ TEST_F(LoginModuleTest, TheZoneLoginCarriesThePlatformLoginAndTheCurrentZone) {
     EXPECT_EQ(req->zoneToken, "");
     EXPECT_EQ(req->systemType, "");  // neither Android nor iOS
     EXPECT_EQ(req->platformParams.at("sign").toString(), "platform-secret");
+}
+
+TEST_F(LoginModuleTest, TheZoneLoginGivesTheScreensPixelsNotTheUisSize) {
+    auto stage = gpu::Stage::create(1280, 720);
+    stage->setFullScreenSize(2560, 1600);
+    GpuMain::setGpuInst(std::make_shared<GpuInstance>(*stage, nullptr));
+    UIMain::instance()->setSize(1152, 720);
+    platformLoggedIn();
+    login().connectServer();
+    auto req = nextLogin();
+    GpuMain::setGpuInst(nullptr);
+    ASSERT_TRUE(req);
+    EXPECT_EQ(req->resolution, "2560*1600");
 }
 
 TEST_F(LoginModuleTest, TheAnswerStatesLeadWhereTheyShould) {
