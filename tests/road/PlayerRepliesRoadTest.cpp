@@ -157,5 +157,46 @@ TEST_F(PlayerRepliesRoadTest, TheExtraShopPanesGoButtonOpensItsShop) {
     expectDrawn(shot(program, "road-replies-1-limit-shop"), "the extra shop");
 }
 
+// A code the server takes: the dialog gives way to the rewards-obtained show of what the code granted.
+TEST_F(PlayerRepliesRoadTest, AValidGiftCodeShowsWhatItGranted) {
+    freshClient();
+    Program program(options());
+    ASSERT_NO_FATAL_FAILURE(newPlayer(program));
+    ASSERT_NO_FATAL_FAILURE(reachTown(program));
+    auto settings = openSettings(program);
+    ASSERT_TRUE(settings);
+    auto giftButton = std::dynamic_pointer_cast<UISimpleButton>(settings->systemContent()->info()->button(SystemInfo::GIFT_KEY));
+    ASSERT_TRUE(giftButton && giftButton->skinLayer());
+    ASSERT_NO_FATAL_FAILURE(clickOn(program, *giftButton->skinLayer()));
+    std::shared_ptr<PanelGiftKey> dialog;
+    ASSERT_TRUE(until(program, [&] {
+        dialog = panel<PanelGiftKey>(PanelGiftKey::ID);
+        return dialog && dialog->giftKeyContent()->info() && dialog->giftKeyContent()->info()->field();
+    }));
+    frames(program, 30);
+    auto info = dialog->giftKeyContent()->info();
+    info->field()->setText("VANTOR2026");
+    info->edited();
+    const double cashBefore = UserManager::instance().user->cash();
+    ASSERT_NO_FATAL_FAILURE(clickOn(program, *info->confirmButton()->commonSkin()));
+    ASSERT_TRUE(until(program, [&] { return UserManager::instance().user->cash() > cashBefore; })) << "no grant";
+    std::shared_ptr<PanelCommonGetBonus> bonus;
+    ASSERT_TRUE(until(program, [&] {
+        bonus = panel<PanelCommonGetBonus>(PanelCommonGetBonus::ID);
+        return bonus && bonus->bonusContent()->sequence() && !bonus->bonusContent()->sequence()->cards().empty();
+    }, 60)) << "the grant shows nothing";
+    auto sequence = bonus->bonusContent()->sequence();
+    EXPECT_EQ(sequence->cards().size(), 2u) << "cash and money";
+    // Each card that reaches the head raises its line of what was obtained, which stays to be read.
+    ASSERT_TRUE(until(program, [&] { return sequence->lines()->numChildren() == 2; }, 90)) << "no lines of the grant";
+    int shown = 0;
+    while (sequence->lines()->numChildren() > 0 && shown < 300) {
+        frame(program);
+        ++shown;
+        if (shown == 20) expectDrawn(shot(program, "road-replies-2-gift-code"), "the rewards of the code");
+    }
+    EXPECT_GE(shown, 45) << "the lines of the grant vanish before they can be read";
+}
+
 }  // namespace
 }  // namespace vt
