@@ -302,7 +302,13 @@ TEST_F(ForestRulesTest, APageTapEntersTheFirstOpenAreaWhoseOutlineHoldsIt) {
     std::map<std::string, ForestPolygon> polygons{{"a", poly}, {"b", ForestEntrance::readPolygon("50,50\n150,50\n150,150\n50,150")}};
     EXPECT_EQ(ForestEntrance::hitArea(page, polygons, 20, 20), open);
     EXPECT_FALSE(ForestEntrance::hitArea(page, polygons, 120, 120)) << "a locked area does nothing";
-    EXPECT_FALSE(ForestEntrance::hitArea(page, polygons, 75, 75)) << "in overlapping outlines the earlier, locked area wins";
+    EXPECT_EQ(ForestEntrance::hitArea(page, polygons, 75, 75), open) << "where outlines overlap the first open area takes the tap";
+    auto second = std::make_shared<ForestEntranceUiData>(*open);
+    second->forestRes = "c";
+    page.entranceAry = {locked, open, second};
+    polygons["c"] = poly;
+    EXPECT_EQ(ForestEntrance::hitArea(page, polygons, 20, 20), open) << "of two open areas the earlier wins";
+    page.entranceAry = {locked, open};
     EXPECT_FALSE(ForestEntrance::hitArea(page, polygons, 300, 20));
     polygons.erase("a");
     EXPECT_FALSE(ForestEntrance::hitArea(page, polygons, 20, 20)) << "an area without an outline cannot be tapped";

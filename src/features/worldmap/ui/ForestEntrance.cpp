@@ -67,7 +67,8 @@ ForestEntranceUiDataPtr ForestEntrance::hitArea(const ForestMapUiData& page,
         if (!area) continue;
         auto it = polygons.find(area->forestRes);
         if (it == polygons.end() || it->second.size() < 3) continue;
-        if (polygonContains(it->second, x, y)) return area->isOpen ? area : nullptr;
+        // A locked area under the tap lets an open one it overlaps take it.
+        if (area->isOpen && polygonContains(it->second, x, y)) return area;
     }
     return nullptr;
 }
