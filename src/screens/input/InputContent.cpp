@@ -54,7 +54,7 @@ void InputContent::makeField() {
     if (field_) return;
     field_ = std::make_shared<UI2DTextField>();
     field_->setType(overlay::TextField::INPUT);
-    field_->setWidth(970);
+    field_->setWidth(FIELD_W);
     field_->setHeight(70);
     overlay::TextFormat f;
     f.size = 24;
@@ -70,7 +70,7 @@ void InputContent::build() {
     addBottomChild(this, {.texture = "black_grid9", .width = w_, .height = h_, .alpha = 0.7});
     addUIGrid9(this, {.texture = "blue_grid9_0", .width = 1024, .height = 107, .x = (w_ - 1024) / 2, .y = barY});
     auto btn = addGraphicalButton(this, {.icon = "btn_chat_graphic_icon",
-                                         .x = static_cast<int32_t>((w_ + 1024) / 2 - 112),
+                                         .x = static_cast<int32_t>((w_ - 1024) / 2 + SEND_X),
                                          .y = static_cast<int32_t>(barY + 5)});
     send_ = std::dynamic_pointer_cast<UISimpleButton>(btn);
     if (send_) {
@@ -80,7 +80,7 @@ void InputContent::build() {
     outside_ = addDummy(this, {.x = 0, .y = 0, .width = w_, .height = barY,
                                .onClick = DummyFn([this](UIDummy*, int32_t, int32_t) { onTapOutside(); })});
     if (field_) {
-        field_->setX((w_ - 1024) / 2 + 18);
+        field_->setX((w_ - 1024) / 2 + FIELD_X);
         field_->setY(barY + 18);
         GpuMain::layer2d()->addChild(field_);
     }
@@ -92,7 +92,7 @@ void InputContent::show() {
     field_->setMultiline(true);
     field_->setText("");
     onTextChanged();
-    field_->setX((w_ - 1024) / 2 + 18);
+    field_->setX((w_ - 1024) / 2 + FIELD_X);
     field_->setY(h_ - BAR_RISE + 18);
     GpuMain::layer2d()->addChild(field_);
     GpuMain::layer2d()->setVisible(true);

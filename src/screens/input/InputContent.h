@@ -21,6 +21,10 @@ class InputContent : public GpuContentDisplayBase {
 public:
     static constexpr int32_t DEFAULT_MAX_CHAR = 100;
     static constexpr double BAR_RISE = 131;  // the bar's top above the screen's bottom edge
+    // Across the 1024-wide bar: the field from FIELD_X, the send button from SEND_X. The field ends short of the
+    // button: the overlay takes every press on its field, so a field over the button would leave it no tap.
+    static constexpr int32_t FIELD_X = 18, SEND_X = 1024 - 112;
+    static constexpr double FIELD_W = SEND_X - FIELD_X - 8;
 
     InputContent();
     void setSize(double w, double h) override;
