@@ -13,7 +13,6 @@
 #include "features/user/IPanelUserInfo.h"
 #include "features/user/UserChangeAvatarEvent.h"
 #include "features/user/UserSystemLink.h"
-#include "features/user/create/NickNameRule.h"
 #include "frame/ConfirmModule.h"
 #include "model/tables/SensitiveWordManager.h"
 #include "model/tables/UserContainer.h"
@@ -133,8 +132,8 @@ void UserModule::onClickConfirmCreatUser(const MessagePtr& msg) {
         showDialog(StringTableManager::instance().CHANGE_NAME_ERROR_NOT_VALID_STR);
         return;
     }
-    // The length rule of the name field holds for every name sent, a random one or one pasted whole included.
-    if (!nameAllowed(name) || !NickNameRule::accepts(name)) {
+    // The name field limits what is typed; the server has the last word on a name's length.
+    if (!nameAllowed(name)) {
         showDialog(StringTableManager::instance().CHANGE_NAME_ERROR_NOT_VALID);
         return;
     }

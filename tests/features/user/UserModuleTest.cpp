@@ -171,11 +171,10 @@ TEST_F(UserModuleTest, CreateNameChecksRunGlyphsFirstThenEmptinessAndForbiddenWo
         {"xBC", glyphText()},             // glyph test first, even with a forbidden word
         {"A\xF0\x9F\x98\x80", glyphText()},  // a character of two 16-bit units the font lacks
         {"B C", glyphText()},             // the blank is not in the font either
-        // The name field's length rule holds for what is sent: 12 Latin letters or 6 hanzi, no more.
-        {"AAAAAAAAAAAA", "<none>"},
-        {"AAAAAAAAAAAAA", invalidText()},
-        {"中中中中中中", "<none>"},
-        {"中中中中中中中", invalidText()},
+        // Past the name field's length the confirm refuses nothing more: the field limits typing, the server
+        // the name.
+        {"AAAAAAAAAAAAA", "<none>"},
+        {"中中中中中中中", "<none>"},
     };
     for (const auto& c : cases) {
         ConfirmModule::instance()->hidePanel();
@@ -195,9 +194,8 @@ TEST_F(UserModuleTest, CreateNameChecksRunGlyphsFirstThenEmptinessAndForbiddenWo
     }
 }
 
-TEST_F(UserModuleTest, ARandomNameIsShownAsDrawnAndAnOverlongOneIsRefusedAtTheConfirmLikeATypedOne) {
-    // The name field shows the table's draw as it is; the confirm's one rule then judges it, so a design table
-    // with over-long parts is seen at once rather than hidden by drawing again.
+TEST_F(UserModuleTest, ARandomNameIsShownAsDrawnAndTheConfirmSendsItWholeHoweverLong) {
+    // The name field shows the table's draw as it is; the confirm tests its glyphs and words only.
     auto table = std::make_shared<UserContainer>();
     table->firstNameStr = std::vector<std::string>{"AAAAAAAAAAAAAAA"};
     table->setInstance(table);
@@ -205,8 +203,11 @@ TEST_F(UserModuleTest, ARandomNameIsShownAsDrawnAndAnOverlongOneIsRefusedAtTheCo
     EXPECT_EQ(drawn, "AAAAAAAAAAAAAAA");
     size_t before = peer.frames.size();
     confirmCreate(drawn);
-    EXPECT_TRUE(sentSince(before).empty());
-    EXPECT_EQ(dialogText(), invalidText());
+    auto sent = sentSince(before);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(as<CUserCreateRequest>(sent[0])->name, drawn);
+    EXPECT_EQ(dialogText(), "<none>");
+    NetMessageHelper::removeAllCallback();
     DesignInstance<UserContainer>::resetForTests();
 }
 
