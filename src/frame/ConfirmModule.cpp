@@ -73,10 +73,26 @@ void ConfirmModule::showLogoutPanel(const std::string& str, const ConfirmFn& con
     runReplaced(replaced);
 }
 
+bool ConfirmModule::exitQuestionWaits() const {
+    auto& root = UIMain::instance();
+    auto panel = std::dynamic_pointer_cast<PanelCommonConfirm>(root->cachedPanel(PANEL_ID));
+    return panel && panel->waiting() && panel->parent() == root->logoutLayer().get();
+}
+
+void ConfirmModule::hold(std::function<void()> show, const ConfirmFn& cancel, const amf::Value& param) {
+    auto earlier = std::move(held_);
+    held_ = Held{std::move(show), cancel, param.isNil() ? amf::Value() : param};
+    if (earlier && earlier->cancel) earlier->cancel(earlier->param);
+}
+
 void ConfirmModule::showAutoConfirm(const std::string& txt, const std::string& title, const ConfirmFn& confirmFn,
                                     const ConfirmFn& cancelFn, const std::string& confirmStr,
                                     const std::string& cancelStr, int32_t cnfirmColor, int32_t cancelColor,
                                     const amf::Value& param) {
+    if (exitQuestionWaits())
+        return hold([=, this] { showAutoConfirm(txt, title, confirmFn, cancelFn, confirmStr, cancelStr, cnfirmColor,
+                                                cancelColor, param); },
+                    cancelFn, param);
     std::pair<ConfirmFn, amf::Value> replaced;
     if (auto panel = open(false, replaced))
         panel->showTipsConfirm(txt, title, confirmFn, cancelFn, confirmStr, cancelStr, cnfirmColor, cancelColor, param);
@@ -87,6 +103,9 @@ void ConfirmModule::showConsumeConfirm(const std::string& title, const std::shar
                                        const std::vector<std::shared_ptr<RewardUiData>>& costAry,
                                        const ConfirmFn& cbConfirm, const ConfirmFn& cbCancel,
                                        const amf::Value& param) {
+    if (exitQuestionWaits())
+        return hold([=, this] { showConsumeConfirm(title, buyData, costAry, cbConfirm, cbCancel, param); }, cbCancel,
+                    param);
     std::pair<ConfirmFn, amf::Value> replaced;
     if (auto panel = open(false, replaced)) panel->showConsumeConfirm(title, buyData, costAry, cbConfirm, cbCancel, param);
     runReplaced(replaced);
@@ -94,6 +113,8 @@ void ConfirmModule::showConsumeConfirm(const std::string& title, const std::shar
 
 void ConfirmModule::showRewardConfirm(std::vector<std::shared_ptr<RewardUiData>> rewardAry, const ConfirmFn& cbConfirm,
                                       const amf::Value& param) {
+    if (exitQuestionWaits())
+        return hold([=, this] { showRewardConfirm(rewardAry, cbConfirm, param); }, nullptr, param);
     std::pair<ConfirmFn, amf::Value> replaced;
     const auto merged = mergeRewards(rewardAry);
     if (auto panel = open(false, replaced)) panel->showRewardConfirm(merged, cbConfirm, param);
@@ -131,6 +152,12 @@ void ConfirmModule::close() {
     root->hideLogout();
     // The logout layer only takes the dialog off; its hide must still release the root's touch switch.
     if (onLogout) panel->hide();
+    // The exit question answered: what waited behind it shows now.
+    if (onLogout && held_) {
+        auto show = std::move(held_->show);
+        held_.reset();
+        show();
+    }
 }
 
 }  // namespace vt

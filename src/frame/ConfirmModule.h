@@ -6,9 +6,14 @@
 //
 // A dialog shown while another one still waits for an answer replaces it in place; the replaced dialog's
 // cancel callback then runs (with its parameter), so no caller waits for an answer that never comes.
+// The exit question is the exception: a dialog asked for while it waits (a lost connection's, say) is held
+// and shown once the question is answered, so the player's 确定 still quits. A later held dialog replaces
+// an earlier one, whose cancel callback then runs.
 //
 // Its single instance lives in the class, so the logout's forgetting of module instances leaves it alone.
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +64,16 @@ private:
     static void runReplaced(std::pair<ConfirmFn, amf::Value>& replaced);
     void onHideConfirmPanel(const MessagePtr& msg);
     void close();
+    // Whether the exit question is on its layer, waiting for an answer; the show is then held.
+    bool exitQuestionWaits() const;
+    void hold(std::function<void()> show, const ConfirmFn& cancel, const amf::Value& param);
+
+    struct Held {
+        std::function<void()> show;
+        ConfirmFn cancel;
+        amf::Value param;
+    };
+    std::optional<Held> held_;
 };
 
 }  // namespace vt

@@ -184,3 +184,32 @@ TEST_F(ConfirmModuleTest, TheFrameworksDialogsComeHere) {
     dialog()->onClickOk();
     EXPECT_EQ(oks, 1);
 }
+
+// A dialog asked for while the exit question waits (the lost connection's, say) is held: the question's 确定
+// stays the question's and quits; after a cancel the held dialog shows. A later held dialog replaces the
+// earlier, whose cancel runs.
+TEST_F(ConfirmModuleTest, TheExitQuestionKeepsItsPlaceAndWhatCameMeanwhileShowsAfterIt) {
+    struct Case {
+        const char* what;
+        bool ok;
+    };
+    for (const Case c : {Case{"answered with ok", true}, Case{"answered with cancel", false}}) {
+        SCOPED_TRACE(c.what);
+        calls.clear();
+        auto& root = UIMain::instance();
+        cm().showLogoutPanel("leave?", recorder("quit"), recorder("stay"));
+        cm().showPanel("lost", recorder("retry1"), recorder("drop1"));
+        cm().showPanel("lost again", recorder("retry2"));
+        EXPECT_EQ(calls, std::vector<std::string>{"drop1(up)"}) << "the earlier held dialog is answered as cancelled";
+        ASSERT_EQ(dialog()->parent(), root->logoutLayer().get()) << "the exit question lost its place";
+        EXPECT_EQ(dialog()->text(), "leave?");
+        if (c.ok) dialog()->onClickOk();
+        else dialog()->onClickCancel();
+        EXPECT_EQ(calls.back(), c.ok ? "quit(up)" : "stay(up)") << "the question's own button";
+        EXPECT_TRUE(dialogOnTop()) << "the held dialog shows after the question";
+        EXPECT_EQ(dialog()->text(), "lost again");
+        dialog()->onClickOk();
+        EXPECT_EQ(calls.back(), "retry2");
+        EXPECT_FALSE(dialog()->parent());
+    }
+}
