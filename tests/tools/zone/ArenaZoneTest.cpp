@@ -12,6 +12,7 @@
 #include "features/arena/ArenaMessages.h"
 #include "features/arena/RankMessages.h"
 #include "features/mail/MailMessages.h"
+#include "model/wire/UserMessages.h"
 #include "model/hero/Hero.h"
 #include "model/tables/HeroContainer.h"
 #include "model/user/UserMail.h"
@@ -341,6 +342,62 @@ TEST_F(ArenaZoneTest, TheArenaRankingIsTheLadderByPlaceWithTheOwnPlace) {
     auto unknown = ask(a, "no_such_list");
     ASSERT_TRUE(unknown);
     EXPECT_FALSE(unknown->rankList);
+}
+
+// The ranking's page is built once and kept while nothing it shows changes; a rename of a player on it and a
+// swap of places after a win show in the next read.
+TEST_F(ArenaZoneTest, TheRankingPageIsKeptUntilTheLadderOrAPlayerOnItChanges) {
+    Player a = join("acc-a", "甲");
+    storeHero("hA", 7, 0);
+    storeFormation("slots_arena_defend", {"hA"});
+    data(a);
+    // B only ever talks over the wire, so the store vouches that his record is what it stored.
+    ZoneClient& bc = connect();
+    login(bc, "acc-b");
+    ASSERT_TRUE(create(bc, "乙"));
+    Player b{&bc, nullptr};
+    ASSERT_TRUE(data(b));
+    auto ask = [&](const Player& p) {
+        auto m = std::make_shared<CRankInitRequest>();
+        m->typeId = "arena_rank_list";
+        return ZoneFixture::ask<SRankInitResponse>(*p.c, m, SRankInitResponse::MSG_NUM);
+    };
+    auto shown = [](const SRankInitResponse& r) {
+        std::vector<std::string> names;
+        for (const auto& row : r.rankList.value_or(std::vector<DRankListInfoPtr>{})) names.push_back(row->userName);
+        return names;
+    };
+    auto first = ask(b);
+    ASSERT_TRUE(first && first->rankList && first->ownRankInfo);
+    EXPECT_EQ(shown(*first), (std::vector<std::string>{"守擂者1", "守擂者2", "守擂者3", "甲", "乙"}));
+    const std::string bId = first->ownRankInfo->userId;
+    // Read again with nothing changed: the same rows. A's record was handed out outside a request (by this
+    // test), which the store cannot vouch for, so his row is made again.
+    DUserInfo nobody;
+    nobody.id = "nobody";
+    auto again = zone::arenaRanking(*server, nobody, 50), still = zone::arenaRanking(*server, nobody, 50);
+    ASSERT_EQ(again.rows.size(), 5u);
+    ASSERT_EQ(still.rows.size(), 5u);
+    for (size_t i : {0, 1, 2, 4}) EXPECT_EQ(again.rows[i], still.rows[i]) << "row " << i << " was built again";
+    EXPECT_NE(again.rows[3], still.rows[3]);
+
+    auto rename = std::make_shared<CUserChangeNameRequest>();
+    rename->newName = "乙二";
+    auto renamed = ZoneFixture::ask<SUserChangeNameResponse>(bc, rename, SUserChangeNameResponse::MSG_NUM);
+    ASSERT_TRUE(renamed);
+    ASSERT_EQ(renamed->status, SUserChangeNameResponse::SUCCESS);
+    auto afterRename = ask(a);
+    ASSERT_TRUE(afterRename);
+    EXPECT_EQ(shown(*afterRename), (std::vector<std::string>{"守擂者1", "守擂者2", "守擂者3", "甲", "乙二"}));
+
+    auto won = fight(b, 4, true);  // B takes A's place
+    ASSERT_TRUE(won && won->bWin);
+    auto afterWin = ask(a);
+    ASSERT_TRUE(afterWin && afterWin->rankList && afterWin->ownRankInfo);
+    EXPECT_EQ(shown(*afterWin), (std::vector<std::string>{"守擂者1", "守擂者2", "守擂者3", "乙二", "甲"}));
+    EXPECT_EQ((*afterWin->rankList)[3]->userId, bId);
+    EXPECT_EQ((*afterWin->rankList)[3]->ranking, 3);
+    EXPECT_EQ(afterWin->ownRankInfo->ranking, 4) << "A's own row follows his new place";
 }
 
 // A new player's first fighting-power list already holds him: the list reads his power as the request wrote

@@ -642,21 +642,57 @@ void onReports(ZoneRequest& req) {
 
 std::vector<DHeroInfoPtr> arenaDefenceOf(const DUserInfo& u) { return defenceOf(u); }
 
-ArenaRanking arenaRanking(ZoneServer& server, const DUserInfo& u, int32_t count) {
-    auto rowOf = [](const Fighter& f, int32_t pos) {
-        auto r = std::make_shared<DRankListInfo>();
-        fillFightInfo(*r, f);
-        r->ranking = pos > 0 ? pos - 1 : -1;
-        return r;
+namespace {
+
+// The ranking's rows as last built, kept until what they show changes: each holder's row costs its heroes'
+// fighting numbers (a robot's line-up made first), a millisecond and more for a page, while the page changes
+// only with the ladder and its holders. A place's row stands while the place has the same holder and, for a
+// player, while the store vouches that his record is unchanged and no guild changed; every row while the
+// tables they were made with stand.
+struct RankingCache {
+    struct Place {
+        std::string holder;
+        bool built = false;
+        std::optional<uint64_t> stamp;  // the player's change stamp when his row was made (none: not vouched for)
+        std::shared_ptr<DRankListInfo> row;  // null: nobody, or a holder that cannot be read
     };
-    ArenaRanking out;
-    const int32_t last = std::min(count, ladderSize(server));
-    for (int32_t pos = 1; pos <= last; ++pos) {
-        const std::string id = holder(server, pos);
-        if (id.empty()) continue;
-        if (auto f = fighterOf(server, id)) out.rows.push_back(rowOf(*f, pos));
-    }
-    // Asking for the ranking does not join the ladder: a player without an arena row is not placed.
+    struct Own {
+        std::optional<uint64_t> stamp;
+        std::optional<std::vector<uint8_t>> arenaRow;  // the player's arena row as it was stored
+        std::shared_ptr<DRankListInfo> row;
+    };
+    std::shared_ptr<HeroContainer> heroes;  // the tables the rows were made with, held so that none comes back
+    std::shared_ptr<ArenaContainer> arena;
+    int32_t count = -1;
+    uint64_t ladder = 0, meta = 0, guilds = 0, members = 0;
+    std::vector<Place> places;  // places 1, 2, ...
+    std::vector<std::shared_ptr<DRankListInfo>> rows;  // the page as the reply carries it
+    std::map<std::string, Own> own;  // by user id
+};
+
+std::shared_ptr<DRankListInfo> rankRowOf(const Fighter& f, int32_t pos) {
+    auto r = std::make_shared<DRankListInfo>();
+    fillFightInfo(*r, f);
+    r->ranking = pos > 0 ? pos - 1 : -1;
+    return r;
+}
+
+RankingCache& rankingCache(ZoneServer& server) {
+    auto& slot = server.featureState("arena.ranking");
+    if (!slot) slot = std::make_shared<RankingCache>();
+    return *std::static_pointer_cast<RankingCache>(slot);
+}
+
+// The asking player's own row: his place, or not placed before he ever opened the arena (asking for the
+// ranking does not join the ladder).
+std::shared_ptr<DRankListInfo> ownRankRow(ZoneServer& server, RankingCache& cache, const DUserInfo& u) {
+    PlayerStore& store = server.store();
+    const std::optional<uint64_t> stamp = store.changeOf(u.id);
+    const std::vector<uint8_t>* stored = store.state(PLAYERS, u.id);
+    RankingCache::Own& o = cache.own[u.id];
+    if (o.row && stamp && o.stamp == stamp && o.arenaRow.has_value() == (stored != nullptr) &&
+        (!stored || *o.arenaRow == *stored))
+        return o.row;
     const auto row = loadRow(server, u.id);
     Fighter me;
     me.id = u.id;
@@ -664,7 +700,68 @@ ArenaRanking arenaRanking(ZoneServer& server, const DUserInfo& u, int32_t count)
     me.level = u.level;
     me.icon = u.userIcon;
     me.slots = defenceOf(u);
-    out.own = rowOf(me, row ? row->currIndex : 0);
+    o.row = rankRowOf(me, row ? row->currIndex : 0);
+    o.stamp = stamp;
+    o.arenaRow = stored ? std::optional<std::vector<uint8_t>>(*stored) : std::nullopt;
+    return o.row;
+}
+
+}  // namespace
+
+ArenaRanking arenaRanking(ZoneServer& server, const DUserInfo& u, int32_t count) {
+    RankingCache& cache = rankingCache(server);
+    PlayerStore& store = server.store();
+    auto heroes = HeroContainer::instance();
+    auto table = ArenaContainer::instance();
+    bool dirty = false;
+    if (heroes != cache.heroes || table != cache.arena || count != cache.count) {
+        cache.places.clear();
+        cache.heroes = std::move(heroes);
+        cache.arena = std::move(table);
+        cache.count = count;
+        cache.ladder = cache.meta = 0;
+        dirty = true;
+    }
+    // The holders are read again only after the ladder's state was written (or undone).
+    const uint64_t ladder = store.stateChangeOf(LADDER), meta = store.stateChangeOf(META);
+    if (dirty || ladder != cache.ladder || meta != cache.meta) {
+        const int32_t last = std::max(0, std::min(count, ladderSize(server)));
+        if (size_t(last) != cache.places.size()) dirty = true;
+        cache.places.resize(size_t(last));
+        for (int32_t pos = 1; pos <= last; ++pos) {
+            RankingCache::Place& p = cache.places[size_t(pos - 1)];
+            std::string id = holder(server, pos);
+            if (id == p.holder) continue;
+            p = RankingCache::Place{};
+            p.holder = std::move(id);
+        }
+        cache.ladder = ladder;
+        cache.meta = meta;
+    }
+    // A guild's name, and who belongs to one, show in the players' rows.
+    const uint64_t guilds = store.stateChangeOf("guild"), members = store.stateChangeOf("guild.of");
+    const bool guildsMoved = guilds != cache.guilds || members != cache.members;
+    for (size_t i = 0; i < cache.places.size(); ++i) {
+        RankingCache::Place& p = cache.places[i];
+        if (p.built && (p.holder.empty() || isRobot(p.holder))) continue;
+        if (p.built && !guildsMoved && p.stamp && p.stamp == store.changeOf(p.holder)) continue;
+        auto f = p.holder.empty() ? std::nullopt : fighterOf(server, p.holder);
+        p.row = f ? rankRowOf(*f, int32_t(i) + 1) : nullptr;
+        p.built = true;
+        // Read once the record was found: finding it finishes an encoding still pending.
+        p.stamp = p.holder.empty() || isRobot(p.holder) ? std::nullopt : store.changeOf(p.holder);
+        dirty = true;
+    }
+    cache.guilds = guilds;
+    cache.members = members;
+    if (dirty) {
+        cache.rows.clear();
+        for (const auto& p : cache.places)
+            if (p.row) cache.rows.push_back(p.row);
+    }
+    ArenaRanking out;
+    out.rows = cache.rows;
+    out.own = ownRankRow(server, cache, u);
     return out;
 }
 

@@ -1098,6 +1098,7 @@ ZoneAccountPtr PlayerStore::create(const std::string& loginId) {
     a->loginId = loginId;
     Entry& e = accounts_[loginId];
     e.account = a;
+    e.changes = ++changeClock_;
     if (!inRequest_) e.exposed = true;
     Touched t;
     t.created = true;
@@ -1141,6 +1142,26 @@ void PlayerStore::putState(const std::string& space, const std::string& key,
         txn_.state[k] = it == state_.end() ? std::nullopt : std::optional<std::vector<uint8_t>>(it->second);
     if (value) state_[k] = std::move(*value);
     else if (it != state_.end()) state_.erase(it);
+    stateChanged(space);
+}
+
+void PlayerStore::stateChanged(const std::string& space) {
+    auto it = spaceChanges_.find(space);
+    if (it == spaceChanges_.end()) it = spaceChanges_.emplace(space, 0).first;
+    it->second = ++changeClock_;
+}
+
+uint64_t PlayerStore::stateChangeOf(const std::string& space) const {
+    auto it = spaceChanges_.find(space);
+    return it == spaceChanges_.end() ? 0 : it->second;
+}
+
+std::optional<uint64_t> PlayerStore::changeOf(const std::string& userId) const {
+    auto id = byUserId_.find(userId);
+    if (id == byUserId_.end()) return std::nullopt;
+    auto it = accounts_.find(id->second);
+    if (it == accounts_.end() || it->second.exposed || it->second.deferred) return std::nullopt;
+    return it->second.changes;
 }
 
 std::vector<std::string> PlayerStore::stateKeys(const std::string& space) const {
@@ -1164,6 +1185,7 @@ void PlayerStore::restore(const std::string& loginId, const Touched& t) {
         accounts_.erase(it);
         return;
     }
+    e.changes = ++changeClock_;
     e.durable = t.durable;
     reindex(loginId, e, t.userId, t.name);
     // Untouched by the request: its objects stay the ones everybody holds.
@@ -1184,6 +1206,7 @@ void PlayerStore::undo(const Undo& u) {
     for (const auto& [k, old] : u.state) {
         if (old) state_[k] = *old;
         else state_.erase(k);
+        stateChanged(k.first);
     }
 }
 
@@ -1203,6 +1226,7 @@ bool PlayerStore::toRow(const std::string& loginId, Entry& e, Record now, bool n
     rows.push_back({loginId, userId, name, now, how, std::move(packed)});
     reindex(loginId, e, userId, name);
     e.durable = std::move(now);
+    e.changes = ++changeClock_;
     return true;
 }
 

@@ -156,6 +156,14 @@ public:
     // Every key of a space (a feature loading what outlived a restart).
     std::vector<std::string> stateKeys(const std::string& space) const;
 
+    // --- change stamps, for what a feature builds from the records and keeps until they change
+    // Moves whenever the player's record is written or undone; none when the store cannot vouch for the object
+    // standing as its record: a user id no account has, an account handed out outside a request (it may change
+    // where the store does not see) or changed by a request whose encoding is still pending.
+    std::optional<uint64_t> changeOf(const std::string& userId) const;
+    // Moves with every write of the space's state and with every undo of one.
+    uint64_t stateChangeOf(const std::string& space) const;
+
     // --- cross-account tables (writes join the open transaction; reads see what is committed)
     using RankRow = RankingIndex::Row;
     void setScore(const std::string& board, const std::string& userId, int64_t score, int64_t atMs);
@@ -253,6 +261,7 @@ private:
         // where the store does not see, so its record is not taken to be the object's.
         bool exposed = false;
         bool deferred = false;  // changed by a request whose encoding waits for finishDeferred()
+        uint64_t changes = 0;  // changeOf(): a value of changeClock_
     };
     struct Touched {
         Record before;  // the record as the request found it
@@ -327,6 +336,11 @@ private:
     std::map<std::string, std::string> byUserId_;  // user id -> login id
     std::map<std::string, int> names_;
     std::map<std::pair<std::string, std::string>, std::vector<uint8_t>> state_;
+    // The stamps of changeOf() and stateChangeOf(): each change takes the clock's next value, so a stamp never
+    // comes back, not even for an account made anew.
+    uint64_t changeClock_ = 0;
+    std::map<std::string, uint64_t, std::less<>> spaceChanges_;
+    void stateChanged(const std::string& space);
     Txn txn_;
     bool imported_ = false;  // the former files were imported by an earlier start
     std::vector<std::pair<ZoneAccountPtr, std::vector<uint8_t>>> former_;
