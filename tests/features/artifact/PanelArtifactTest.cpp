@@ -15,6 +15,8 @@
 #include "features/artifact/ArtifactModule.h"
 #include "features/artifact/ui/ArtifactAdvanced.h"
 #include "features/artifact/ui/ArtifactAdvancedMultiLayerMc.h"
+#include "app/text/StringTableManager.h"
+#include "display/panel/UIDummy.h"
 #include "features/artifact/ui/ArtifactDetail.h"
 #include "widgets/counters/UIPropNum.h"
 #include "features/artifact/ui/ArtifactHeroSelect.h"
@@ -114,6 +116,11 @@ protected:
         for (const char* g :
              {"item_grid9_0", "bg_grid9_0", "white_grid9_0", "blue_select_grid9_0", "txt_bg_grid9_0", "button_bg_grid9_0"})
             for (int i = 1; i <= 9; ++i) common.push_back({g + std::to_string(i), 4, 4});
+        for (const char* g : {"res_small_icon_grid9", "small_quality_shadow_grid9_0"})
+            for (int i = 1; i <= 9; ++i) common.push_back({g + std::to_string(i), 4, 4});
+        // The holes overview's dividers, as thick as drawn across and down.
+        for (int i = 1; i <= 3; ++i) common.push_back({"line_x_grid9_0" + std::to_string(i), 3, 6});
+        for (int i = 1; i <= 3; ++i) common.push_back({"line_y_grid9_0" + std::to_string(i), 6, 3});
         for (const char* g : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0",
                               "left_tab_grid9_0", "left_tab_highlight_grid9_0", "left_tab_disabled_grid9_0",
                               "progress_grid9_0"})
@@ -432,6 +439,81 @@ TEST_F(PanelArtifactTest, TheHolesOverviewRedrawsOneRowAfterAnOpening) {
     EXPECT_FALSE(d.unlockButton(2));
     panel->refreshRunHole(holeView(ArtifactRuneOpenUiData::CAN_INSERTED), 9);  // no such row: nothing
     EXPECT_EQ(d.rowCount(), 4u);
+}
+
+namespace {
+// The touch areas a layered widget lays over its pictures, in its own units.
+std::vector<gpu::Rectangle> touchAreas(const GpuLayerDisplayBase& w) {
+    std::vector<gpu::Rectangle> out;
+    const auto& top = *w.panelTopLayer();
+    for (int i = 0; i < top.numChildren(); ++i)
+        if (auto* d = dynamic_cast<const UIDummy*>(top.getChildAt(i).get()); d && d->visible())
+            out.push_back(d->getBounds(w.panelBottomLayer().get()));
+    return out;
+}
+}  // namespace
+
+// The holes overview as the player sees it: the frame's two dividers with every row inside the frame; each
+// hole's row with its pictures and texts; touch areas over a rune row and an empty row only, and after an
+// opening over the opened hole's picture alone.
+TEST_F(PanelArtifactTest, TheHolesOverviewIsDrawnAsThePlayerSeesIt) {
+    build();
+    RuneHoleList holes = {runeView("r1", {{3, 10}}), holeView(ArtifactRuneOpenUiData::CAN_INSERTED),
+                          holeView(ArtifactRuneOpenUiData::NOT_OPEN, "", 50),
+                          holeView(ArtifactRuneOpenUiData::NOT_REACH, "sealed")};
+    panel->showArtifactRuneDetail(heroView(true), holes);
+    step(3);
+    auto& d = *content().runeDetail();
+    const auto frame = widgetPictures(d);
+    EXPECT_EQ(named(frame, "line_x_grid9_0").size(), 1u);
+    EXPECT_EQ(named(frame, "line_y_grid9_0").size(), 1u);
+    for (const auto& p : frame)
+        if (p.name == "white_grid9_0") {
+            EXPECT_EQ(p.box.width, 545);
+            EXPECT_EQ(p.box.height, 101);
+            EXPECT_LE(p.box.x + p.box.width, 830) << "a row inside the frame";
+            EXPECT_LE(p.box.y + p.box.height, 512);
+        }
+    const gpu::Rectangle hole{10, 10, 82, 82}, wholeRow{0, 0, 545, 101};
+    struct Row {
+        bool emptyHole, lock;
+        std::vector<std::string> texts;
+        std::vector<gpu::Rectangle> touch;
+    };
+    const std::string cost = StringTableManager::instance().getValue("UI_COST_TXT");
+    const Row rows[] = {
+        {false, false, {"rune r1"}, {wholeRow}},
+        {true, false, {}, {wholeRow}},
+        {true, true, {cost, "50"}, {}},
+        {true, true, {"sealed"}, {}},
+    };
+    for (int32_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const auto& row = *d.row(i);
+        const auto pictures = widgetPictures(row);
+        const auto at = [&](const std::string& name) {
+            const auto all = named(pictures, name);
+            return all.size() == 1 && all[0].box == hole;
+        };
+        EXPECT_EQ(at("res_small_icon_grid9"), rows[i].emptyHole);
+        EXPECT_EQ(at("small_quality_shadow_grid9_0"), rows[i].emptyHole) << "in its shadow frame";
+        if (rows[i].emptyHole) {
+            EXPECT_TRUE(named(pictures, "item_grid9_0").empty()) << "no item frame for a hole";
+        }
+        EXPECT_EQ(named(pictures, "artifact_rune_lock").size(), rows[i].lock ? 1u : 0u);
+        const auto texts = widgetTexts(row);
+        for (const auto& t : rows[i].texts) EXPECT_TRUE(withText(texts, t)) << t;
+        EXPECT_EQ(touchAreas(row), rows[i].touch);
+    }
+    EXPECT_EQ(withText(widgetTexts(*d.row(0)), "rune r1")->color, ColorUtil::yellow());
+    const auto sealed = withText(widgetTexts(*d.row(3)), "sealed");
+    EXPECT_EQ(sealed->color, ColorUtil::red());
+    EXPECT_DOUBLE_EQ(sealed->alpha, 0.5);
+
+    panel->refreshRunHole(holeView(ArtifactRuneOpenUiData::CAN_INSERTED), 2);
+    EXPECT_EQ(touchAreas(*d.row(2)), std::vector<gpu::Rectangle>{hole}) << "only the opened hole's picture";
+    EXPECT_TRUE(named(widgetPictures(*d.row(2)), "artifact_rune_lock").empty());
+    EXPECT_EQ(touchAreas(*d.row(1)), std::vector<gpu::Rectangle>{wholeRow}) << "the other rows stay as drawn";
 }
 
 TEST_F(PanelArtifactTest, BackLeavesAHerosArtifactForTheListAndTheTabsStartAgainOnInfo) {

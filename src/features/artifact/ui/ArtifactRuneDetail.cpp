@@ -14,7 +14,12 @@ namespace vt {
 
 namespace {
 std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
-constexpr double ROWS_X = 300, ROWS_Y = 40, ROW_STEP = 99;
+// The 830 x 512 frame: the title over the card on the left, under a divider; a second divider between the card
+// and the hole rows, which end 20 inside the frame's right edge.
+constexpr double FRAME_W = 830, FRAME_H = 512, ROWS_X = 265, ROWS_Y = 40, ROW_STEP = 99, ROW_W = 545, ROW_H = 101;
+constexpr double DIVIDER = 6, COLUMN_END = 258, TITLE_LINE_Y = 38, CARD_Y = 52;
+// The empty hole's picture and its shadow frame, and the touch area of a hole opened in place.
+constexpr double HOLE_XY = 10, HOLE = 82;
 }  // namespace
 
 std::shared_ptr<ArtifactRuneDetail> ArtifactRuneDetail::create(GpuContentDisplayBase* host) {
@@ -24,7 +29,11 @@ std::shared_ptr<ArtifactRuneDetail> ArtifactRuneDetail::create(GpuContentDisplay
 }
 
 void ArtifactRuneDetail::build() {
-    addCommonBg(host_, {.width = 830, .height = 512, .x = 0, .y = 0});
+    addCommonBg(host_, {.width = FRAME_W, .height = FRAME_H, .x = 0, .y = 0});
+    addUIGrid3(host_, {.texture = "line_x_grid9_0", .width = int32_t(COLUMN_END - 2 * HOLE_XY - DIVIDER), .height = int32_t(DIVIDER),
+                       .x = HOLE_XY, .y = TITLE_LINE_Y});
+    addUIGrid3(host_, {.texture = "line_y_grid9_0", .width = int32_t(DIVIDER), .height = int32_t(FRAME_H - 2 * 20),
+                       .x = COLUMN_END, .y = 20, .broadwise = false});
     dynamic_ = std::make_shared<GpuLayerDisplayBase>();
     addChild(dynamic_);
 }
@@ -46,16 +55,17 @@ void ArtifactRuneDetail::refreshRuneList(const RuneHoleList& holes) {
     if (hero_ && hero_->artifact) {
         const auto& a = *hero_->artifact;
         dynamic_->addText({.text = a.isActivation ? a.name + " +" + std::to_string(a.strengthenLevel) : a.name, .fontSize = 24,
-                           .color = ColorUtil::yellow(), .x = 20, .y = 15});
+                           .color = ColorUtil::yellow(), .x = 20, .y = 10});
         card_ = ShareLargeUICard::create();
         card_->setScale(0.8);
         card_->initArtifactUiData(hero_->artifact, host_);
         card_->setX(20);
-        card_->setY(50);
+        card_->setY(CARD_Y);
         dynamic_->addChild(card_);
     }
     for (size_t i = 0; i < holes.size(); ++i) {
-        dynamic_->addUIGrid9(host_, {.texture = "white_grid9_0", .width = 545, .height = 101, .x = ROWS_X, .y = ROWS_Y + ROW_STEP * double(i)});
+        dynamic_->addUIGrid9(host_, {.texture = "white_grid9_0", .width = int32_t(ROW_W), .height = int32_t(ROW_H), .x = ROWS_X,
+                                     .y = ROWS_Y + ROW_STEP * double(i)});
         auto row = std::make_shared<GpuLayerDisplayBase>();
         row->setX(ROWS_X);
         row->setY(ROWS_Y + ROW_STEP * double(i));
@@ -73,8 +83,8 @@ void ArtifactRuneDetail::drawRow(size_t i, const ListItemDataPtr& hole, bool who
     if (unlock_[i]) unlock_[i]->dispose();
     unlock_[i].reset();
     const int32_t index = int32_t(i);
-    auto touch = [&](double w, double h) {
-        row.addDummy(host_, {.x = 0, .y = 0, .width = w, .height = h,
+    auto touch = [&](int32_t x, int32_t y, double w, double h) {
+        row.addDummy(host_, {.x = x, .y = y, .width = w, .height = h,
                              .onClick = DummyFn([this, index](UIDummy*, int32_t, int32_t) {
                                  raise(std::make_shared<ArtifactOpenRuneHoleEvent>(ArtifactModule::EVENT_PANEL_ARTIFACT_RUNE_HOLE_CLICK, hero_, index));
                              })});
@@ -96,15 +106,17 @@ void ArtifactRuneDetail::drawRow(size_t i, const ListItemDataPtr& hole, bool who
             row.addText({.text = l.figure, .fontSize = 18, .color = ColorUtil::green(), .x = 530, .y = int32_t(y) + 6, .align = 2});
             y += 30;
         }
-        touch(545, 101);
+        touch(0, 0, ROW_W, ROW_H);
         return;
     }
     if (!open) return;
-    row.addUIGrid9(host_, {.texture = "item_grid9_0", .width = 82, .height = 82, .x = 10, .y = 10});
+    row.addUIGrid9(host_, {.texture = "res_small_icon_grid9", .width = int32_t(HOLE), .height = int32_t(HOLE), .x = HOLE_XY, .y = HOLE_XY});
+    row.addUIGrid9(host_, {.texture = "small_quality_shadow_grid9_0", .width = int32_t(HOLE), .height = int32_t(HOLE), .x = HOLE_XY,
+                           .y = HOLE_XY});
     if (open->runeHoleState == ArtifactRuneOpenUiData::CAN_INSERTED) {
         kinds_[i] = "empty";
         // After an opening only the hole picture takes touches.
-        wholeRow ? touch(545, 101) : touch(92, 92);
+        wholeRow ? touch(0, 0, ROW_W, ROW_H) : touch(int32_t(HOLE_XY), int32_t(HOLE_XY), HOLE, HOLE);
         return;
     }
     row.addTopChild(host_, {.texture = "artifact_rune_lock", .x = 31, .y = 27});

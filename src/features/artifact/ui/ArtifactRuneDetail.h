@@ -30,6 +30,10 @@ public:
     size_t rowCount() const { return rows_.size(); }
     // What each row shows: "rune", "empty", "closed" or "sealed".
     const std::vector<std::string>& rowKinds() const { return kinds_; }
+    // The drawn row of a hole (its background stays outside it); null for an index without a row.
+    std::shared_ptr<GpuLayerDisplayBase> row(int32_t index) const {
+        return index >= 0 && size_t(index) < rows_.size() ? rows_[size_t(index)] : nullptr;
+    }
     // The unlock button of a row; null when the row has none.
     std::shared_ptr<UISimpleButton> unlockButton(int32_t index) const;
 
