@@ -2,7 +2,7 @@
 // clients each committing ten changes, on a quiet machine and on four cores shared with a build's worth of busy
 // processes; then the server is killed and started again, and every answered change must be there; the same
 // with the 1,000 connecting at once, each making its player and then asking for ten grants; and the first
-// login of an account after that restart against a warm one.
+// login of an account after that restart against a warm one; and 1,000 clients reading the arena's ranking.
 #include <benchmark/benchmark.h>
 #include <poll.h>
 #include <sched.h>
@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "HandlerTable.h"
+#include "features/arena/RankMessages.h"
 #include "features/login/ZoneLoginMessages.h"
 #include "features/system/debug/DebugMessages.h"
 #include "model/wire/ModelTypes.h"
@@ -646,6 +647,159 @@ void BM_ZoneProgramBurstOfNewPlayers(benchmark::State& state) {
                    "waited)");
 }
 BENCHMARK(BM_ZoneProgramBurstOfNewPlayers)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Logs in `count` clients as new accounts (ids prefix + i) and makes their players; false when not all did.
+bool newPlayers(const std::vector<ZoneClient*>& all, const std::string& prefix) {
+    for (size_t i = 0; i < all.size(); ++i) all[i]->send(loginOf(prefix + std::to_string(i)));
+    size_t logged = 0, made = 0;
+    pumpClients(all, [&] {
+        for (auto* c : all)
+            if (c->take<SZoneLoginResponse>(SZoneLoginResponse::MSG_NUM)) ++logged;
+        return logged == all.size();
+    });
+    for (size_t i = 0; i < all.size(); ++i) {
+        auto m = std::make_shared<CUserCreateRequest>();
+        m->name = prefix + std::to_string(i);
+        all[i]->send(m);
+    }
+    pumpClients(all, [&] {
+        for (auto* c : all)
+            if (c->take<SUserCreateResponse>(SUserCreateResponse::MSG_NUM)) ++made;
+        return made == all.size();
+    });
+    return logged == all.size() && made == all.size();
+}
+
+std::shared_ptr<CRankInitRequest> arenaRankingAsked() {
+    auto m = std::make_shared<CRankInitRequest>();
+    m->typeId = "arena_rank_list";
+    return m;
+}
+
+// Opening the arena's ranking: 1,000 logged-in clients each ask for it ten times, each when the last is answered,
+// and then one client asks 500 times one after another. The page (the ladder's top with its robots) changes
+// only with the ladder, which nobody moves meanwhile.
+void BM_ZoneProgramArenaRankingReads(benchmark::State& state) {
+    constexpr int kClients = 1000, kReads = 10, kSequential = 500, kClientThreads = 4, kServerCores = 4;
+    ModelTypes::registerAll();
+    zone::HandlerTable::all();
+    raiseFileLimit();
+    const Cores cores(kServerCores);
+    std::vector<double> waits;
+    double cpuPerRead = 0, sequentialPerSecond = 0, rows = 0;
+    std::map<std::string, double> cpuPerThread;  // by server thread name, microseconds a read
+    int unanswered = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::string data = tempFolder();
+        auto program = std::make_unique<Program>(data, cores.server);
+        if (!program->port) {
+            state.SkipWithError("the program did not start");
+            break;
+        }
+        std::vector<std::unique_ptr<ZoneClient>> clients;
+        std::vector<ZoneClient*> all;
+        for (int i = 0; i < kClients; ++i) {
+            clients.push_back(std::make_unique<ZoneClient>(program->port));
+            all.push_back(clients.back().get());
+        }
+        if (!newPlayers(all, "k")) {
+            state.SkipWithError("the clients did not log in");
+            break;
+        }
+        const auto cpuBefore = threadTimes(program->pid());
+        state.ResumeTiming();
+        std::vector<std::vector<double>> waitsOf(kClientThreads);
+        std::atomic<int> answered{0};
+        std::atomic<size_t> lastSize{0};
+        std::vector<std::thread> drivers;
+        for (int t = 0; t < kClientThreads; ++t) {
+            drivers.emplace_back([&, t] {
+                sched_setaffinity(0, sizeof cores.clients, &cores.clients);
+                std::vector<size_t> mine;
+                for (size_t i = size_t(t); i < all.size(); i += kClientThreads) mine.push_back(i);
+                std::vector<int> done(all.size(), 0);
+                std::vector<Clock::time_point> sentAt(all.size());
+                for (size_t i : mine) {
+                    sentAt[i] = Clock::now();
+                    all[i]->send(arenaRankingAsked());
+                }
+                size_t open = mine.size();
+                const auto giveUp = Clock::now() + std::chrono::seconds(120);
+                std::vector<pollfd> fds;
+                std::vector<size_t> which;
+                while (open > 0 && Clock::now() < giveUp) {
+                    fds.clear();
+                    which.clear();
+                    for (size_t i : mine) {
+                        if (done[i] == kReads || all[i]->fd() < 0) continue;
+                        fds.push_back({all[i]->fd(), POLLIN, 0});
+                        which.push_back(i);
+                    }
+                    if (fds.empty()) break;
+                    if (::poll(fds.data(), nfds_t(fds.size()), 5) <= 0) continue;
+                    for (size_t j = 0; j < fds.size(); ++j) {
+                        if (!fds[j].revents) continue;
+                        const size_t i = which[j];
+                        all[i]->poll(0);
+                        while (auto a = all[i]->take<SRankInitResponse>(SRankInitResponse::MSG_NUM)) {
+                            waitsOf[size_t(t)].push_back(msSince(sentAt[i]));
+                            if (a->rankList) lastSize = a->rankList->size();
+                            ++answered;
+                            if (++done[i] == kReads) {
+                                --open;
+                                break;
+                            }
+                            sentAt[i] = Clock::now();
+                            all[i]->send(arenaRankingAsked());
+                        }
+                    }
+                }
+            });
+        }
+        for (auto& d : drivers) d.join();
+        state.PauseTiming();
+        double cpuUs = 0;
+        for (const auto& [name, us] : threadTimes(program->pid())) {
+            const double spent = us - (cpuBefore.count(name) ? cpuBefore.at(name) : 0);
+            cpuPerThread[name] = spent / double(kClients * kReads);
+            cpuUs += spent;
+        }
+        cpuPerRead = cpuUs / double(kClients * kReads);
+        unanswered = kClients * kReads - answered.load();
+        waits.clear();
+        for (const auto& w : waitsOf) waits.insert(waits.end(), w.begin(), w.end());
+        rows = double(lastSize.load());
+        // One client, one read after another.
+        ZoneClient& one = *all.front();
+        std::vector<ZoneClient*> alone{&one};
+        const auto from = Clock::now();
+        int back = 0;
+        for (int k = 0; k < kSequential; ++k) {
+            one.send(arenaRankingAsked());
+            if (pumpClients(alone, [&] { return one.take<SRankInitResponse>(SRankInitResponse::MSG_NUM) != nullptr; }))
+                ++back;
+        }
+        const double seconds = msSince(from) / 1000.0;
+        sequentialPerSecond = seconds > 0 ? back / seconds : 0;
+        clients.clear();
+        program.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(data, ec);
+        state.ResumeTiming();
+    }
+    if (unanswered > 0) state.SkipWithError((std::to_string(unanswered) + " reads were not answered").c_str());
+    state.counters["p50_reply_ms"] = percentile(waits, 0.5);
+    state.counters["p99_reply_ms"] = percentile(waits, 0.99);
+    state.counters["cpu_ms_per_read"] = cpuPerRead / 1000.0;
+    state.counters["sequential_reads_per_s"] = sequentialPerSecond;
+    state.counters["rows_per_reply"] = rows;
+    for (const auto& [name, us] : cpuPerThread) state.counters["cpu_us_" + name] = us;
+    state.SetLabel("1,000 clients x 10 arena ranking reads, the program in its own process on " +
+                   std::to_string(cores.serverCount) +
+                   " cores; target: p99 < 100 ms, cpu_ms_per_read < 0.1; then 500 reads one after another");
+}
+BENCHMARK(BM_ZoneProgramArenaRankingReads)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The first login of an account after a restart reads its record from the store; a second one finds it in memory.
 void BM_ZoneProgramFirstLoginAfterARestart(benchmark::State& state) {
