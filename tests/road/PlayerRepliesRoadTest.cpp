@@ -13,9 +13,12 @@
 #include "features/activity/hub/PanelActivity.h"
 #include "features/home/ui/HomeContent.h"
 #include "features/home/ui/HomeKeys.h"
+#include "features/home/ui/HomeShowMultiLayer.h"
 #include "features/home/ui/HomeTop.h"
 #include "features/home/ui/PanelHome.h"
 #include "features/store/IPanelCommonShop.h"
+#include "features/guild/ui/GuildSearch.h"
+#include "features/guild/ui/PanelGuild.h"
 #include "features/home/AnimatedFigure.h"
 #include "features/system/giftkey/GiftKeyModule.h"
 #include "features/system/ui/PanelSystem.h"
@@ -196,6 +199,34 @@ TEST_F(PlayerRepliesRoadTest, AValidGiftCodeShowsWhatItGranted) {
         if (shown == 20) expectDrawn(shot(program, "road-replies-2-gift-code"), "the rewards of the code");
     }
     EXPECT_GE(shown, 45) << "the lines of the grant vanish before they can be read";
+}
+
+// A player outside a guild opens the guild screen on the join view; on a server without guilds the list it
+// shows says that none was found, and a search for a name no guild has says so again.
+TEST_F(PlayerRepliesRoadTest, AGuildListWithoutGuildsSaysSo) {
+    freshClient();
+    Program program(options());
+    ASSERT_NO_FATAL_FAILURE(newPlayer(program));
+    ASSERT_NO_FATAL_FAILURE(reachTown(program));
+    auto control = content().homeScene()->holderOf(HomeKeys::SOCIETY);
+    ASSERT_TRUE(control && control->stage());
+    ASSERT_NO_FATAL_FAILURE(clickOn(program, *control));
+    std::shared_ptr<PanelGuild> screen;
+    ASSERT_TRUE(until(program, [&] {
+        screen = panel<PanelGuild>(PanelGuild::ID);
+        return onPanel(PanelGuild::ID) && screen && screen->guildContent()->hasPanel(IPanelGuild::GUILD_PANEL_SEARCH) &&
+               screen->guildContent()->search().drawn() && !loading();
+    }));
+    frames(program, 60);
+    auto& search = screen->guildContent()->search();
+    EXPECT_TRUE(search.searchList().empty()) << "the server has no guild";
+    EXPECT_TRUE(search.noneShown()) << "an empty guild list says nothing";
+    expectDrawn(shot(program, "road-replies-3-guild-list-none"), "the join view");
+    ASSERT_TRUE(search.field());
+    search.field()->setText("nosuchguild");
+    search.pressSearch();
+    frames(program, 30);
+    EXPECT_TRUE(search.noneShown()) << "a search that finds no guild says nothing";
 }
 
 }  // namespace

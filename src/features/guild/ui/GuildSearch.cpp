@@ -61,7 +61,17 @@ void GuildSearch::draw(GpuLayerDisplayBase& v) {
     button(v, text("UI_GUILD_SEARCH_BTN_TXT"), 760, SEARCH_LIST_Y - 124, 200, [this] { pressSearch(); });
     drawGuildHeads(v, SEARCH_LIST_X, SEARCH_LIST_Y - 30);
     view_.place(v, SEARCH_LIST_X, SEARCH_LIST_Y);
+    none_ = v.addText({.text = text("UI_GUILD_SEARCH_NONE"), .fontSize = 26,
+                       .x = SEARCH_LIST_X + GuildSearchItem::WIDTH / 2, .y = SEARCH_LIST_Y + 150, .align = 1});
+    showNone();
 }
+
+// An empty list would otherwise leave the player before a blank window, not knowing whether the search ran.
+void GuildSearch::showNone() {
+    if (none_) none_->setVisible(listed_ && list_.empty());
+}
+
+bool GuildSearch::noneShown() const { return none_ && none_->visible() && drawn(); }
 
 void GuildSearch::entered() { showField(field_); }
 
@@ -71,10 +81,12 @@ void GuildSearch::leaving() {
 
 void GuildSearch::setSearchList(const std::vector<GuildUiDataPtr>& list) {
     list_ = list;
+    listed_ = true;
     view_.setRows({list.begin(), list.end()});
     // The new rows go into the list area where it stands; the search field keeps what was typed.
     if (drawn()) view_.place(*body_, SEARCH_LIST_X, SEARCH_LIST_Y);
     else redraw();
+    showNone();
 }
 
 void GuildSearch::refreshGuildData(const GuildUiDataPtr& guild) {
@@ -95,6 +107,7 @@ void GuildSearch::pressSearch() {
 void GuildSearch::dispose() {
     leaving();
     field_.reset();
+    none_.reset();
     view_.dispose();
     GuildSubScreen::dispose();
 }

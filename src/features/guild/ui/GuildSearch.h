@@ -38,6 +38,8 @@ public:
     const std::vector<GuildUiDataPtr>& searchList() const { return list_; }
     GuildListView& searchView() { return view_; }
     const std::shared_ptr<UI2DTextField>& field() const { return field_; }
+    // Whether the line saying that no guild was found shows (after a list without guilds).
+    bool noneShown() const;
 
     // The guild lists' window and column heads (the information sub-screen's other guilds share them).
     static void drawGuildWindow(GuildContent* c, GpuLayerDisplayBase& v, int32_t listX, int32_t listY);
@@ -47,9 +49,13 @@ private:
     void draw(GpuLayerDisplayBase& v) override;
     void clear() override;
 
+    void showNone();
+
     std::vector<GuildUiDataPtr> list_;
+    bool listed_ = false;
     GuildListView view_;
     std::shared_ptr<UI2DTextField> field_;
+    std::shared_ptr<UITextField> none_;
 };
 
 class GuildCreat : public GuildSubScreen, public IGuildCreat {
