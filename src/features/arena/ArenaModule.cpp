@@ -306,13 +306,17 @@ void ArenaModule::onRefreshResponse(const std::shared_ptr<SArenaRefreshResponse>
 void ArenaModule::onClickArenaTactical() {
     copyAttackToDefence();
     FormationLink::get().setPanelType(0);
+    // The save button stores the team and then calls its start callback with touch still blocked: the arena's
+    // data request that follows gives touch back with its reply, and the screen shows the new fighting numbers.
     FormationLink::get().showPanel(
-        TACTICAL_SLOTS_ARENA_DEFEND, [](const amf::Value&) {},
+        TACTICAL_SLOTS_ARENA_DEFEND, [this](const amf::Value&) { showPanel(); },
         [this](const std::optional<TacticalHeroIds>& saved) {
             if (saved) showPanel();
             else showPanelDefault();
         },
         {}, false, false);
+    // The defence team changes only by its save button: backing out stores nothing.
+    FormationLink::get().setSaveOnCancel(false);
 }
 
 // --- the challenge

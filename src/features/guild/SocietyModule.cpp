@@ -54,6 +54,11 @@ std::shared_ptr<T> as(const MessagePtr& msg) {
 std::string text(std::string_view key) { return StringTableManager::instance().getValue(key); }
 void dialog(std::string_view key) { ConfirmModule::instance()->showPanel(text(key)); }
 
+// The cancel of a question that only closes it: the dialog shows a cancel button only for a cancel callback.
+ConfirmModule::ConfirmFn closeOnly() {
+    return ConfirmModule::ConfirmFn([](const amf::Value&) {});
+}
+
 // Text that came from another player: inert in markup and token fills, and no longer than the server allows.
 std::string fromPlayer(const std::string& s, int32_t maxCount) {
     return TextEscape::escape(InputContent::cutToCount(s, maxCount));
@@ -641,7 +646,7 @@ void SocietyModule::sendPositionChange(const GuildMembersUiDataPtr& member, bool
                 NetMessageHelper::sendMsg(r, {SDemotionResponse::MSG_NUM, SSocietyErrorResponse::MSG_NUM});
             }
         }),
-        nullptr, up ? text("SOCIETY_PROMOTION_TITLE") : "");
+        closeOnly(), up ? text("SOCIETY_PROMOTION_TITLE") : "");
 }
 
 void SocietyModule::onClickElevationOfPrivilege(const MessagePtr& msg) {
@@ -694,7 +699,7 @@ void SocietyModule::onClickKickOutGuild(const MessagePtr& msg) {
             r->memberId = id.isString() ? id.asString() : "";
             NetMessageHelper::sendMsg(r, {SKickOutOfSocietyResponse::MSG_NUM, SSocietyErrorResponse::MSG_NUM});
         }),
-        nullptr, text("SOCIETY_KICK_OUT_TITLE"), amf::Value(e->memberData->userData->id));
+        closeOnly(), text("SOCIETY_KICK_OUT_TITLE"), amf::Value(e->memberData->userData->id));
 }
 
 void SocietyModule::responseFireMember(const std::shared_ptr<SKickOutOfSocietyResponse>& msg) {
@@ -837,7 +842,7 @@ void SocietyModule::onClickLeaveGuild(const MessagePtr&) {
             NetMessageHelper::sendMsg(std::make_shared<CExitSocietyRequest>(),
                                       {SExitSocietyResponse::MSG_NUM, SSocietyErrorResponse::MSG_NUM});
         }),
-        nullptr, text("SOCIETY_LEAVE_TITLE"));
+        closeOnly(), text("SOCIETY_LEAVE_TITLE"));
 }
 
 void SocietyModule::responseExitSociety(const std::shared_ptr<SExitSocietyResponse>& msg) {

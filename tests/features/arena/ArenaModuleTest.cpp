@@ -10,10 +10,12 @@
 #include "features/arena/ArenaContainer.h"
 #include "features/arena/ArenaModule.h"
 #include "features/arena/RankModule.h"
+#include "frame/FormationLink.h"
 #include "model/user/ModelLinks.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 #include "support/PeerLink.h"
+#include "support/ScopedInstall.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -183,4 +185,36 @@ TEST_F(ArenaModuleTest, AGainThatMayNotGoOverTheFreeChallengesStopsAtTheTablesAm
         EXPECT_EQ(a.changeChallengeRemainCount(c.count, c.overtop), c.accepted) << c.before << " + " << c.count;
         EXPECT_EQ(a.challengeRemainCount, c.after) << c.before << " + " << c.count << (c.overtop ? " overtop" : "");
     }
+}
+
+namespace {
+// The formation screen as the arena opens it: what it was asked, and its two callbacks.
+struct HeldFormation : FormationLink {
+    std::vector<std::string> calls;
+    StartFn start;
+    ReturnFn back;
+    void showPanel(const std::string& tcId, StartFn s, ReturnFn r, const amf::Value&, bool showStartBtn,
+                   bool isSlotEnabled) override {
+        calls.push_back("open " + tcId + (showStartBtn ? " start" : " save") + (isSlotEnabled ? " subs" : ""));
+        start = std::move(s);
+        back = std::move(r);
+    }
+    void setSaveOnCancel(bool save) override { calls.push_back(save ? "back saves" : "back stores nothing"); }
+};
+}  // namespace
+
+// The defence team: its save button stores it and the arena then asks for its data again, whose reply gives touch
+// back and shows the new fighting numbers (the save leaves touch blocked for its callback); backing out stores
+// nothing.
+TEST_F(ArenaModuleTest, TheDefenceTeamsSaveAsksForTheArenaAgainAndItsBackStoresNothing) {
+    auto user = std::make_shared<User>();
+    UserManager::instance().user = user;
+    auto formation = std::make_shared<HeldFormation>();
+    ScopedInstall<FormationLink> installed(formation);
+    arena->onClickArenaTactical();
+    EXPECT_EQ(formation->calls, (std::vector<std::string>{"open " + std::string(ArenaModule::TACTICAL_SLOTS_ARENA_DEFEND) + " save",
+                                                          "back stores nothing"}));
+    ASSERT_TRUE(formation->start);
+    formation->start(amf::Value());
+    EXPECT_EQ(net.seen(CArenaGetDataRequest::MSG_NUM, 1), 1u) << "the save leads back to the arena";
 }

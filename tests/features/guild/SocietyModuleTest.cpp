@@ -5,8 +5,10 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 
 #include "app/text/StringTableManager.h"
+#include "core/net/NetMessageHelper.h"
 #include "display/text/TextEscape.h"
 #include "features/guild/IPanelGuild.h"
 #include "features/guild/SocietyContainer.h"
@@ -84,6 +86,12 @@ struct GuildScreen : GpuDisplayBase, IPanelGuild {
         void setTaskPropNum(int32_t got, int32_t needed) override { screen->prop = {got, needed}; }
         void endTime(double ms) override { screen->end = ms; }
     };
+
+    // The management events, which the tests raise as the information view does.
+    std::vector<std::string> eventList() const override {
+        return {SocietyModule::EVENT_LEAVE, SocietyModule::EVENT_PROMOTE, SocietyModule::EVENT_DEMOTE,
+                SocietyModule::EVENT_KICK_OUT};
+    }
 
     int32_t shown = -1;
     std::vector<GuildUiDataPtr> searchList;
@@ -716,4 +724,49 @@ TEST_F(SocietyBountyTest, AClaimedPatrolShowsEveryRewardItPaysMoneyIncluded) {
     EXPECT_EQ((*shown)[0]->designAmount, 2000);
     EXPECT_EQ((*shown)[1]->rewardDataID, "i001");
     EXPECT_EQ((*shown)[1]->designAmount, 2);
+}
+
+// Each question of the members' management and of leaving offers 确定 and 取消: the cancel closes the dialog and
+// sends nothing, the confirm sends the request.
+TEST_F(SocietyBountyTest, EveryManagementQuestionHasACancelThatSendsNothing) {
+    auto guild = UIMain::instance()->getPanel(IPanelGuild::ID);
+    ASSERT_TRUE(guild);
+    auto raise = [&](const MessagePtr& e) { guild->invokeCallback(e); };
+    auto member = std::make_shared<GuildMembersUiData>();
+    member->userData = std::make_shared<UserInfoUiData>();
+    member->userData->id = "m2";
+    member->userData->nickName = "阿二";
+    member->guildPost = GuildMembersUiData::GUILD_ELDERS;
+    struct Case {
+        const char* what;
+        std::function<void()> ask;
+        int32_t request;
+    } cases[] = {
+        {"leave", [&] { raise(std::make_shared<DisplayEvent>(SocietyModule::EVENT_LEAVE)); }, CExitSocietyRequest::MSG_NUM},
+        {"promote", [&] { raise(std::make_shared<GuildMemberEvent>(SocietyModule::EVENT_PROMOTE, member)); },
+         CPromotionsRequest::MSG_NUM},
+        {"demote", [&] { raise(std::make_shared<GuildMemberEvent>(SocietyModule::EVENT_DEMOTE, member)); },
+         CDemotionRequest::MSG_NUM},
+        {"remove", [&] { raise(std::make_shared<GuildMemberEvent>(SocietyModule::EVENT_KICK_OUT, member)); },
+         CKickOutOfSocietyRequest::MSG_NUM},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.ask();
+        auto d = std::dynamic_pointer_cast<PanelCommonConfirm>(UIMain::instance()->cachedPanel("PanelCommonConfirm"));
+        ASSERT_TRUE(d && d->parent()) << "no question";
+        EXPECT_TRUE(d->showsOk());
+        ASSERT_TRUE(d->showsCancel()) << "no way to say no";
+        EXPECT_EQ(d->cancelText(), StringTableManager::instance().UI_CANCEL_BTN_TXT);
+        size_t before = peer.frames.size();
+        d->onClickCancel();
+        EXPECT_EQ(dialogText(), "<none>") << "the cancel closes the question";
+        EXPECT_TRUE(sentSince(before).empty()) << "and sends nothing";
+        c.ask();
+        before = peer.frames.size();
+        d->onClickOk();
+        EXPECT_EQ(sentSince(before), std::vector<int32_t>{c.request});
+        NetMessageHelper::removeAllCallback();
+        closeDialog();
+    }
 }
