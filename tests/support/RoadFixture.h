@@ -14,8 +14,9 @@
 // until(p, condition) for the screen that follows, never a fixed number of frames for an answer. At each stop
 // take shot(p, "road-N-name"), expectDrawn it, compare it with the stop before (difference) and check what
 // must show by its pixels (shareDrawnBy, shots::changedIn); check that client and server agree (the player's
-// record against account->user). A road without the program (the zone server and the game's link only, two
-// clients) derives from LinkedZoneFixture instead.
+// record against account->user). A long road plays against the zone program itself instead
+// (ZoneProgramRoadFixture, support/ZoneProgramRoad.h). A road without the program (the zone server and the
+// game's link only, two clients) derives from LinkedZoneFixture instead.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -87,7 +88,7 @@ protected:
         std::error_code ec;
         road::fs::remove_all(zoneData, ec);
     }
-    void startZone(uint16_t port = 0) {
+    virtual void startZone(uint16_t port = 0) {
         zone::ZoneServerOptions o;
         o.port = port;
         o.dataFolder = zoneData;
@@ -102,12 +103,12 @@ protected:
     // answered, what its writer had not committed lost), then the restarted process: a new server on the same
     // store folder and port. Between the two the client finds no server. The fixture's account is the new
     // server's record of the same login.
-    void killZone() {
+    virtual void killZone() {
         zonePort = server->port();
         server->kill();
         server.reset();
     }
-    void restartZone() {
+    virtual void restartZone() {
         startZone(zonePort);
         if (account) account = server->store().find(account->loginId);
     }
@@ -128,7 +129,7 @@ protected:
         if (afterClientStep) afterClientStep();
         serve();
     }
-    void serve() {
+    virtual void serve() {
         if (!server) return;
         server->poll(0);
         server->settle();
@@ -204,8 +205,15 @@ protected:
     void pointTheZoneHere() {
         auto list = ServerContainer::instance();
         ASSERT_TRUE(list && list->mapDesignData);
-        for (const auto& z : list->zones()) z->port = server->port();
+        for (const auto& z : list->zones()) z->port = listeningPort();
     }
+    virtual uint16_t listeningPort() const { return server->port(); }
+    // The server's record of the guest just logged in (the fixture's account); whether it holds a player.
+    virtual bool keepGuestsAccount() {
+        account = server->store().find(guestLogin());
+        return account && account->user;
+    }
+    static std::string guestLogin() { return "guest_" + TalvLocalPlatformManager::deviceId(); }
     std::shared_ptr<PanelHome> home() {
         return std::dynamic_pointer_cast<PanelHome>(UIMain::instance()->cachedPanel(PanelHome::ID));
     }
@@ -269,8 +277,7 @@ protected:
         ASSERT_TRUE(until(p, [&] { return UserManager::instance().user != nullptr && home() && onPanel(PanelHome::ID); }))
             << "no home after the create-player screen";
         playerId = UserManager::instance().user->id;
-        account = server->store().find("guest_" + TalvLocalPlatformManager::deviceId());
-        ASSERT_TRUE(account && account->user) << "the server kept no player";
+        ASSERT_TRUE(keepGuestsAccount()) << "the server kept no player";
         ASSERT_TRUE(until(p, [&] { return home()->homeContent()->homeScene() != nullptr; }));
         frames(p, 60);
     }

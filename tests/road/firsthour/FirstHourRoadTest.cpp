@@ -1,5 +1,6 @@
-// A new player's first hour, headless at 1280 x 720 on the manual clock against the local zone server in this
-// process, from an empty storage folder and an empty zone store: the cover, the guest login, the name, the
+// A new player's first hour, headless at 1280 x 720 on the manual clock against the zone program as `make run`
+// starts it (its own process on the generated install folder), from an empty storage folder and an empty zone
+// store: the cover, the guest login, the name, the
 // scripted first battle, home, then the tutorial's guided steps in the order its chain offers them, each played
 // by taps at the highlighted control. After every saved step the client's record must agree with what the
 // server holds; a second run of the client resumes at the stored step. The same road survives the server
@@ -90,9 +91,9 @@
 #include "screens/top/PanelTop.h"
 #include "screens/top/TopContent.h"
 #include "support/GuideBoxes.h"
-#include "support/RoadFixture.h"
 #include "support/RoadGrowth.h"
 #include "support/SeededRandom.h"
+#include "support/ZoneProgramRoad.h"
 #include "vantor/Program.h"
 #include "widgets/buttons/UILeftTab.h"
 #include "widgets/buttons/UISimpleButton.h"
@@ -104,15 +105,15 @@
 namespace vt {
 namespace {
 
-class FirstHourRoadTest : public test::RoadFixture {
+class FirstHourRoadTest : public test::ZoneProgramRoadFixture {
 protected:
     // Fights and draws take their numbers from one seed, so the road is the same on every run.
     void SetUp() override {
         oldRandom = runtime::Random::setSource(test::seededSource(ROAD_SEED));
-        RoadFixture::SetUp();
+        ZoneProgramRoadFixture::SetUp();
     }
     void TearDown() override {
-        RoadFixture::TearDown();
+        ZoneProgramRoadFixture::TearDown();
         runtime::Random::setSource(oldRandom);
     }
     static constexpr uint64_t ROAD_SEED = 1;
@@ -131,18 +132,27 @@ protected:
         return a && a->parent() && a->functionContent()->waiting();
     }
     bool savedOnServer(const std::string& step) const {
-        if (!account || !account->user) return false;
-        const auto& steps = account->user->guideStep;
+        if (!account() || !account()->user) return false;
+        const auto& steps = account()->user->guideStep;
         auto it = steps.find(step);
         return it != steps.end() && it->second.isBool() && it->second.asBool();
+    }
+
+    // A hero as the server's store holds it now; an empty one (and a failure) when it holds none of that id.
+    DHeroInfoPtr storedHero(const std::string& heroId) const {
+        if (auto a = account(); a && a->user)
+            for (const auto& h : a->user->allHeroes)
+                if (h && h->id == heroId) return h;
+        ADD_FAILURE() << "the server holds no hero " << heroId;
+        return std::make_shared<DHeroInfo>();
     }
 
     // The client's record as the server holds it: currencies, level, heroes and their growth, materials, the
     // saved tutorial steps. Each step the client counts as done must have reached the server.
     void expectRecordsAgree(const std::string& where) {
         SCOPED_TRACE("after " + where);
-        ASSERT_TRUE(account && account->user && UserManager::instance().user);
-        const auto& s = *account->user;
+        ASSERT_TRUE(account() && account()->user && UserManager::instance().user);
+        const auto& s = *account()->user;
         auto& c = *UserManager::instance().user;
         EXPECT_EQ(c.money(), s.money);
         EXPECT_EQ(c.cash(), s.cash);
@@ -252,12 +262,17 @@ protected:
     }
     void followUntil(Program& p, const std::function<bool()>& reached, const std::string& goal, int maxTaps = 60) {
         SCOPED_TRACE("following the tutorial to " + goal);
+        ASSERT_NO_FATAL_FAILURE(catchUpLog());
         const size_t refusedBefore = serverLines(" refused ");
         for (int taps = 0; taps < maxTaps; ++taps) {
             const Next next = nextTap(p, reached);
             if (next == Next::Reached) return;
             // A note of success with its one button (a woken pet), the server having refused nothing: the
             // player reads it and taps it away, and the lesson goes on below it.
+            // The program's lines come on their own time: all of them first, for what it refused.
+            if (next == Next::Refused) {
+                ASSERT_NO_FATAL_FAILURE(catchUpLog());
+            }
             if (next == Next::Refused && serverLines(" refused ") == refusedBefore &&
                 confirmShown()->confirmContent()->tips()->buttons().size() == 1) {
                 taken.push_back("note \"" + confirmShown()->text() + "\" tapped away");
@@ -333,12 +348,11 @@ protected:
         ASSERT_TRUE(confirm);
         tap(p, *confirm->skinLayer());
         ASSERT_TRUE(until(p, [] { return FightModule::instance()->isFighting(); }, 2500)) << "no first battle";
-        account = server->store().find("guest_" + TalvLocalPlatformManager::deviceId());
-        ASSERT_TRUE(account && account->user) << "the server kept no player";
+        ASSERT_TRUE(keepGuestsAccount()) << "the server kept no player";
         ASSERT_TRUE(until(p, [] { return GuideModule::done("step_n00") && onPanel(PanelHome::ID); }, 20000))
             << "the first battle never came home";
         ASSERT_TRUE(until(p, [&] { return savedOnServer("step_n00"); }));
-        EXPECT_EQ(UserManager::instance().user->name, account->user->name) << "the drawn name";
+        EXPECT_EQ(UserManager::instance().user->name, account()->user->name) << "the drawn name";
         ASSERT_TRUE(until(p, [&] { return highlightShown(); }, 600)) << "no highlight on home";
         const auto homeShot = shot(p, road + "-3-home");
         expectDrawn(homeShot, "home with the first highlight");
@@ -379,7 +393,7 @@ protected:
         }
         frames(p, 30);
         ASSERT_NO_FATAL_FAILURE(expectRecordsAgree("back home"));
-        for (const auto& h : account->user->allHeroes) {
+        for (const auto& h : account()->user->allHeroes) {
             if (!h || h->dataId != GuideModule::GUIDE_HERO) continue;
             EXPECT_GE(h->level, 2) << "the level-up lesson spent no potion";
             EXPECT_EQ(h->strengthen, 1) << "the strengthen lesson strengthened nothing";
@@ -396,7 +410,7 @@ protected:
         std::map<std::string, std::map<std::string, int32_t>> materials;
     };
     Holdings onServer() const {
-        const auto& u = *account->user;
+        const auto& u = *account()->user;
         return {u.money, u.exp, u.cash, u.level, u.energy, u.materials};
     }
     // The stage was paid once on the server, as its design says: its energy taken, each reward's largest
@@ -444,7 +458,7 @@ protected:
     }
     // Whether the server's default formation holds a hero of that design.
     bool inFormation(const std::string& dataId) const {
-        const auto& u = *account->user;
+        const auto& u = *account()->user;
         if (!u.tacticalList) return false;
         for (const auto& t : *u.tacticalList) {
             if (!t || t->id != "slots_default" || !t->heroIdSlots) continue;
@@ -454,7 +468,7 @@ protected:
         }
         return false;
     }
-    bool loggedInAgain() const { return server && account && server->connectionOf(account) != 0; }
+    bool loggedInAgain() const { return zone && loggedInSinceStart(); }
     // Without a server the client waits behind the loading overlay, and the shot shows it.
     void expectWaitingOverlay(Program& p, const image::Bitmap& shot) {
         auto& layer = *UIMain::instance()->loadingLayer();
@@ -487,7 +501,7 @@ protected:
     }
     std::string heroLevels() const {
         std::string s;
-        for (const auto& h : account->user->allHeroes)
+        for (const auto& h : account()->user->allHeroes)
             if (h) s += " " + h->dataId + " lv" + std::to_string(h->level) + "+" + std::to_string(h->strengthen);
         return s;
     }
@@ -500,16 +514,16 @@ protected:
     void buyEnergy(Program& p) {
         auto* top = topBar();
         ASSERT_TRUE(top && top->energyBar().plus) << "no energy bar to buy energy on";
-        const int32_t energy = account->user->energy, cash = account->user->cash;
+        const int32_t energy = account()->user->energy, cash = account()->user->cash;
         tap(p, *top->energyBar().plus->skinLayer());
         ASSERT_TRUE(until(p, [&] { return confirmShown() != nullptr; }, 300)) << "the energy's plus asks nothing";
         auto& tips = *confirmShown()->confirmContent()->tips();
         ASSERT_FALSE(tips.buttons().empty()) << confirmShown()->text();
         ASSERT_TRUE(tips.buttons().front().first.confirm);
         tap(p, *tips.buttons().front().second->skinLayer());
-        ASSERT_TRUE(until(p, [&] { return account->user->energy > energy; }, 600))
+        ASSERT_TRUE(until(p, [&] { return account()->user->energy > energy; }, 600))
             << "the energy bought never reached the server: " << (confirmShown() ? confirmShown()->text() : "");
-        EXPECT_LT(account->user->cash, cash) << "the energy cost no cash";
+        EXPECT_LT(account()->user->cash, cash) << "the energy cost no cash";
         // The purchase's success note.
         ASSERT_TRUE(until(p, [&] { return confirmShown() != nullptr; }, 300));
         auto& note = *confirmShown()->confirmContent()->tips();
@@ -606,7 +620,7 @@ protected:
         frames(p, 10);
         const auto stage = StorylineContainer::instance()->readInstanceData(chapterId, stageId);
         ASSERT_TRUE(stage);
-        if (account->user->energy < stage->energy) {
+        if (account()->user->energy < stage->energy) {
             ASSERT_NO_FATAL_FAILURE(buyEnergy(p));
         }
         auto start = content.instanceInfo()->startButton();
@@ -749,21 +763,19 @@ protected:
                 if (user.readMaterials(603).getAmount(c->expData()->rewardDataID) > 0) card = c;
         ASSERT_TRUE(card) << "the stages dropped no experience item";
         const std::string item = card->expData()->rewardDataID;
-        DHeroInfoPtr stored;
-        for (const auto& h : account->user->allHeroes)
-            if (h && h->id == heroId) stored = h;
-        ASSERT_TRUE(stored);
-        const int32_t level = stored->level, owned = account->user->materials["603"][item];
-        const double exp = stored->exp;
+        const auto stored = [&] { return storedHero(heroId); };
+        ASSERT_TRUE(stored()->id == heroId);
+        const int32_t level = stored()->level, owned = account()->user->materials["603"][item];
+        const double exp = stored()->exp;
         tapWidget(p, *card);
-        ASSERT_TRUE(until(p, [&] { return account->user->materials["603"][item] < owned || confirmShown(); }, 300))
+        ASSERT_TRUE(until(p, [&] { return account()->user->materials["603"][item] < owned || confirmShown(); }, 300))
             << "the item's use never reached the server";
         ASSERT_FALSE(confirmShown()) << "the item's use was refused: " << confirmShown()->text() << refusals();
         frames(p, 30);
-        EXPECT_EQ(account->user->materials["603"][item], owned - 1) << "one tap, one item";
-        EXPECT_TRUE(stored->level > level || stored->exp > exp) << "the hero gained nothing";
+        EXPECT_EQ(account()->user->materials["603"][item], owned - 1) << "one tap, one item";
+        EXPECT_TRUE(stored()->level > level || stored()->exp > exp) << "the hero gained nothing";
         ASSERT_NO_FATAL_FAILURE(expectRecordsAgree("the hero's level-up"));
-        EXPECT_EQ(content.info()->getUiData()->level, stored->level) << "the screen shows the old level";
+        EXPECT_EQ(content.info()->getUiData()->level, stored()->level) << "the screen shows the old level";
         const auto now = shot(p, shotName);
         expectDrawn(now, "the levelled hero");
         EXPECT_GT(difference(before, now), 0.1);
@@ -788,7 +800,7 @@ protected:
         frames(p, 10);
     }
     // The hero's row in the bag, tapped: its information, on the server's record of it.
-    DHeroInfoPtr showHero(Program& p, const std::string& dataId) {
+    std::string showHero(Program& p, const std::string& dataId) {
         auto& content = *heroScreen()->heroContent();
         HeroBagItem* row = nullptr;
         for (const auto& r : content.bag()->grid()->builtRows())
@@ -796,23 +808,21 @@ protected:
                 item && item->hero() && item->hero()->dataId == dataId && item->panelBottomLayer()->stage())
                 row = item;
         EXPECT_TRUE(row) << "the bag draws no " << dataId;
-        if (!row) return nullptr;
+        if (!row) return "";
         const std::string heroId = row->hero()->id;
-        DHeroInfoPtr stored;
-        for (const auto& h : account->user->allHeroes)
-            if (h && h->id == heroId) stored = h;
-        EXPECT_TRUE(stored) << "the server holds no " << dataId;
+        EXPECT_TRUE(storedHero(heroId)->id == heroId) << "the server holds no " << dataId;
         tapWidget(p, *row);
         const bool shown = until(p, [&] {
             return content.infoShowing() && content.changeType() == -1 && content.curHeroId() == heroId;
         }, 300);
         EXPECT_TRUE(shown) << "a tap on " << dataId << "'s row shows no information";
         frames(p, 10);
-        return shown ? stored : nullptr;
+        return shown ? heroId : "";
     }
     // The shown hero's strengthen tab, then its strengthen button for the next step, when the hero's level and
     // the dropped materials pay for it; a skill the step opens is confirmed.
-    void strengthenShownHero(Program& p, const std::string& dataId, const DHeroInfoPtr& stored) {
+    void strengthenShownHero(Program& p, const std::string& dataId, const std::string& heroId) {
+        const auto stored = [&] { return storedHero(heroId); };
         auto& content = *heroScreen()->heroContent();
         if (!content.info()->tabEnabled(3)) return;
         tapWidget(p, *content.info()->tab(3));
@@ -842,22 +852,23 @@ protected:
                 frames(p, 30);
             }
             if (i > 0 || !content.strengthen()->strengthenBtnEnabled()) break;
-            const int32_t before = stored->strengthen;
-            auto mine = UserManager::instance().user->readHero(stored->id);
+            const int32_t before = stored()->strengthen;
+            auto mine = UserManager::instance().user->readHero(stored()->id);
             ASSERT_TRUE(mine);
             ASSERT_NO_FATAL_FAILURE(tapWhereItTakesTouches(p, *content.strengthen()->button()->skinLayer()));
-            ASSERT_TRUE(until(p, [&] { return stored->strengthen > before || confirmShown(); }, 300))
+            ASSERT_TRUE(until(p, [&] { return stored()->strengthen > before || confirmShown(); }, 300))
                 << dataId << "'s strengthen never reached the server";
             ASSERT_FALSE(confirmShown()) << dataId << "'s strengthen was refused: " << confirmShown()->text() << refusals();
-            ASSERT_TRUE(until(p, [&] { return mine->strengthen == stored->strengthen; }, 300))
+            ASSERT_TRUE(until(p, [&] { return mine->strengthen == stored()->strengthen; }, 300))
                 << "the server's answer to " << dataId << "'s strengthen never reached the client";
             frames(p, 30);
-            taken.push_back(dataId + " strengthened to +" + std::to_string(stored->strengthen));
+            taken.push_back(dataId + " strengthened to +" + std::to_string(stored()->strengthen));
         }
     }
     // The shown hero's level-up tab, then the experience potion's card, one tap a potion, while the stages left
     // potions and the hero stands below the player's level and below `otherLowest` (the next hero's level).
-    void potionsOnShownHero(Program& p, const std::string& dataId, const DHeroInfoPtr& stored, int32_t otherLowest) {
+    void potionsOnShownHero(Program& p, const std::string& dataId, const std::string& heroId, int32_t otherLowest) {
+        const auto stored = [&] { return storedHero(heroId); };
         static constexpr const char* POTION = "x001";
         auto& content = *heroScreen()->heroContent();
         ASSERT_TRUE(content.info()->tabEnabled(2)) << "the level-up tab is shut";
@@ -867,20 +878,20 @@ protected:
             return up && up->list() && !up->list()->itemList().empty() && content.changeType() == -1;
         }, 300)) << "the level-up tab lists no item";
         frames(p, 10);
-        auto& potions = account->user->materials["603"][POTION];
-        while (potions > 0 && stored->level < account->user->level && stored->level <= otherLowest) {
+        const auto potions = [&] { return account()->user->materials["603"][POTION]; };
+        while (potions() > 0 && stored()->level < account()->user->level && stored()->level <= otherLowest) {
             HeroLevelUpItem* card = nullptr;
             for (const auto& r : content.levelUp()->list()->itemList())
                 if (auto* c = dynamic_cast<HeroLevelUpItem*>(r.get()); c && c->expData() && c->expData()->rewardDataID == POTION)
                     card = c;
-            ASSERT_TRUE(card && card->touchable()) << "the level-up tab offers no potion, the server holds " << potions;
-            const int32_t owned = potions;
+            ASSERT_TRUE(card && card->touchable()) << "the level-up tab offers no potion, the server holds " << potions();
+            const int32_t owned = potions();
             tapWidget(p, *card);
-            ASSERT_TRUE(until(p, [&] { return potions < owned || confirmShown(); }, 300))
+            ASSERT_TRUE(until(p, [&] { return potions() < owned || confirmShown(); }, 300))
                 << "the potion's use on " << dataId << " never reached the server";
             ASSERT_FALSE(confirmShown()) << "the potion's use was refused: " << confirmShown()->text() << refusals();
             frames(p, 10);
-            taken.push_back(dataId + " drank a potion: level " + std::to_string(stored->level));
+            taken.push_back(dataId + " drank a potion: level " + std::to_string(stored()->level));
         }
     }
     // The growth the stages drop, as the balance check's player takes it before a fight (SampleStageTest's
@@ -896,19 +907,19 @@ protected:
         for (int round = 0; round < 12 && done.size() < TEAM.size(); ++round)
             for (const auto& dataId : TEAM) {
                 if (done.count(dataId)) continue;
-                auto stored = showHero(p, dataId);
-                ASSERT_TRUE(stored);
-                const int32_t before = stored->strengthen;
-                ASSERT_NO_FATAL_FAILURE(strengthenShownHero(p, dataId, stored));
-                if (stored->strengthen == before) done.insert(dataId);
+                const auto heroId = showHero(p, dataId);
+                ASSERT_FALSE(heroId.empty());
+                const int32_t before = storedHero(heroId)->strengthen;
+                ASSERT_NO_FATAL_FAILURE(strengthenShownHero(p, dataId, heroId));
+                if (storedHero(heroId)->strengthen == before) done.insert(dataId);
                 ASSERT_NO_FATAL_FAILURE(heroBagFromInfo(p));
             }
         for (;;) {
-            const auto step = test::road::nextLevelStep(*account->user);
-            if (step.dataId.empty() || account->user->materials["603"]["x001"] <= 0) break;
-            auto stored = showHero(p, step.dataId);
-            ASSERT_TRUE(stored);
-            ASSERT_NO_FATAL_FAILURE(potionsOnShownHero(p, step.dataId, stored, step.toLevel));
+            const auto step = test::road::nextLevelStep(*account()->user);
+            if (step.dataId.empty() || account()->user->materials["603"]["x001"] <= 0) break;
+            const auto heroId = showHero(p, step.dataId);
+            ASSERT_FALSE(heroId.empty());
+            ASSERT_NO_FATAL_FAILURE(potionsOnShownHero(p, step.dataId, heroId, step.toLevel));
             ASSERT_NO_FATAL_FAILURE(heroBagFromInfo(p));
         }
         ASSERT_NO_FATAL_FAILURE(topBarHome(p, "the hero screen"));
@@ -956,7 +967,7 @@ protected:
         auto& content = *equipScreen()->equipContent();
         // The row of the hero the lessons dressed.
         std::string dressed;
-        for (const auto& h : account->user->allHeroes)
+        for (const auto& h : account()->user->allHeroes)
             if (h && std::any_of(h->trinkets.begin(), h->trinkets.end(), [](const auto& t) { return t != nullptr; }))
                 dressed = h->id;
         EquipHeroItem* row = nullptr;
@@ -971,14 +982,18 @@ protected:
         auto& frame = *content.trinket();
         const auto worn = frame.detail()->getUiData();
         ASSERT_TRUE(worn) << "the hero wears no trinket in the shown slot";
-        std::shared_ptr<DTrinketInfo> stored;
-        for (const auto& h : account->user->allHeroes)
-            if (h && h->id == dressed)
-                for (const auto& t : h->trinkets)
-                    if (t && t->id == worn->id) stored = t;
-        ASSERT_TRUE(stored) << "the server knows no such worn trinket";
-        const int32_t level = stored->level;
-        const double money = account->user->money;
+        const std::string wornId = worn->id;
+        const auto stored = [&] {
+            std::shared_ptr<DTrinketInfo> found;
+            for (const auto& h : account()->user->allHeroes)
+                if (h && h->id == dressed)
+                    for (const auto& t : h->trinkets)
+                        if (t && t->id == wornId) found = t;
+            return found;
+        };
+        ASSERT_TRUE(stored()) << "the server knows no such worn trinket";
+        const int32_t level = stored()->level;
+        const double money = account()->user->money;
         ASSERT_TRUE(frame.detail()->firstButton() && frame.detail()->firstEnabled()) << "no strengthen button";
         tap(p, *frame.detail()->firstButton()->skinLayer());
         ASSERT_TRUE(until(p, [&] { return frame.strengthenShowing() && !frame.moving() && frame.strengthen()->strengthenButton(); }, 300))
@@ -986,11 +1001,11 @@ protected:
         frames(p, 20);
         ASSERT_TRUE(frame.strengthen()->strengthenEnabled()) << "the strengthen is not affordable: " << frame.strengthen()->costText();
         tap(p, *frame.strengthen()->strengthenButton()->skinLayer());
-        ASSERT_TRUE(until(p, [&] { return stored->level > level || confirmShown(); }, 300)) << "the strengthen never reached the server";
+        ASSERT_TRUE(until(p, [&] { return stored()->level > level || confirmShown(); }, 300)) << "the strengthen never reached the server";
         ASSERT_FALSE(confirmShown()) << "the strengthen was refused: " << confirmShown()->text() << refusals();
         frames(p, 30);
-        EXPECT_EQ(stored->level, level + 1);
-        EXPECT_LT(account->user->money, money) << "the strengthen cost nothing";
+        EXPECT_EQ(stored()->level, level + 1);
+        EXPECT_LT(account()->user->money, money) << "the strengthen cost nothing";
         ASSERT_NO_FATAL_FAILURE(expectRecordsAgree("the trinket's strengthen"));
         // The movie carries the panels off their places: the screen is judged once it is over, both levels home.
         ASSERT_TRUE(until(p, [&] { return !frame.strengthen()->movie(); }, 300)) << "the strengthen movie never ends";
@@ -1053,12 +1068,12 @@ protected:
         EXPECT_GT(difference(before, opened), 0.1);
         before = opened;
 
-        const auto& server = account->user->sevenDayCrazyInfo;
-        ASSERT_TRUE(server);
-        EXPECT_FALSE(claimedIn(server->finishedActivityList, TASK));
+        const auto crazy = [&] { return account()->user->sevenDayCrazyInfo; };
+        ASSERT_TRUE(crazy());
+        EXPECT_FALSE(claimedIn(crazy()->finishedActivityList, TASK));
         const Holdings held = onServer();
         tap(p, *row->button()->skinLayer());
-        ASSERT_TRUE(until(p, [&] { return claimedIn(server->finishedActivityList, TASK) || confirmShown(); }, 300))
+        ASSERT_TRUE(until(p, [&] { return claimedIn(crazy()->finishedActivityList, TASK) || confirmShown(); }, 300))
             << "the claim never reached the server";
         ASSERT_FALSE(confirmShown()) << "the claim was refused: " << confirmShown()->text() << refusals();
         // The task's rewards, once: 20 cash and two of item i001.
@@ -1109,7 +1124,7 @@ protected:
     // The rolled attributes of the worn trinkets, as the server holds them.
     size_t wornTrinketRows() const {
         size_t n = 0;
-        for (const auto& h : account->user->allHeroes)
+        for (const auto& h : account()->user->allHeroes)
             if (h)
                 for (const auto& t : h->trinkets)
                     if (t) n += t->randomAttributes.size();
@@ -1212,7 +1227,7 @@ TEST_F(FirstHourRoadTest, ANewPlayerIsLedThroughTheGuidedStepsAndResumesAtTheSto
     ASSERT_NO_FATAL_FAILURE(stepStop(again, LATER_STEPS, 2, "road-first-19-step_n15", before));
     // The day claimed is today's, and the server took it.
     {
-        const auto& sign = account->user->operatingActivity ? account->user->operatingActivity->signInfo : nullptr;
+        const auto& sign = account()->user->operatingActivity ? account()->user->operatingActivity->signInfo : nullptr;
         ASSERT_TRUE(sign);
         const auto today = size_t(runtime::Calendar::local(runtime::Clock::deviceMs()).day - 1);
         ASSERT_LT(today, sign->getRewardsStates.size());
@@ -1256,9 +1271,9 @@ TEST_F(FirstHourRoadTest, ANewPlayerIsLedThroughTheGuidedStepsAndResumesAtTheSto
     dumpTaps();
 }
 
-// The same road with the server killed twice and started again on its store: once in the first stage's fight,
-// with the finish taken in by the server and not yet on disk, and once between the level-up lesson and the
-// strengthen lesson. After each restart the client logs in again without asking, the fight is settled once on
+// The same road with the server program killed twice (SIGKILL) and started again on its store: once in the first
+// stage's fight, with the finish sent and not taken in (the program stopped through the fight), and once between
+// the level-up lesson and the strengthen lesson. After each restart the client logs in again without asking, the fight is settled once on
 // the finish it sends again, no saved step is lost and the road goes on by taps.
 TEST_F(FirstHourRoadTest, TheRoadGoesOnAfterTheServerIsKilledInAFightAndBetweenTwoSteps) {
     freshClient();
@@ -1270,25 +1285,27 @@ TEST_F(FirstHourRoadTest, TheRoadGoesOnAfterTheServerIsKilledInAFightAndBetweenT
     // attempt after the next two-second wait finds the new server.
     constexpr int DOWN_FRAMES = 90;
 
-    // --- the kill in the fight: the first stage's fight runs, and its finish reaches the server, which takes
-    // it in with its commits held and dies before the commit.
+    // --- the kill in the fight: the first stage's fight runs to its check, whose answer stops the program as it
+    // reaches the client; the finish the client sends on it is never taken in, and the program dies with it unread.
     followUntil(program, [] { return FightModule::instance()->isFighting(); }, "the first stage's fight");
     if (HasFatalFailure()) return dumpTaps();
     const std::string stageId = FightModule::instance()->instData()->id;
     const std::string chapterId = StorylineModule::instance()->currChapterId().value_or("");
     const Holdings beforeFight = onServer();
-    size_t finishesAtKill = 0;
-    afterClientStep = [&] {
-        if (!server || !StorylineModule::instance()->pendingFinish()) return;
-        server->store().holdCommits(true);
-        server->poll(0);
-        finishesAtKill = serverLines("<- 1009005");
-        killZone();
+    ASSERT_NO_FATAL_FAILURE(catchUpLog());
+    const size_t finishesBefore = serverLines("<- 1009005");
+    beforeClientStep = [&] {
+        if (zone && !paused && FightModule::instance()->authMsgSent() && TCPLink::shared().dispatcher().queued() > 0)
+            pauseZone();
     };
-    followUntil(program, [&] { return !server; }, "the fight's finish");
+    afterClientStep = [&] {
+        if (zone && paused && StorylineModule::instance()->pendingFinish()) killZone();
+    };
+    followUntil(program, [&] { return !zone; }, "the fight's finish");
     afterClientStep = nullptr;
+    beforeClientStep = nullptr;
     if (HasFatalFailure()) return dumpTaps();
-    EXPECT_EQ(finishesAtKill, 1u) << "the killed server never took in the finish";
+    EXPECT_EQ(serverLines("<- 1009005"), finishesBefore) << "the stopped program took in the finish";
     const auto atKill = shot(program, "road-restart-4-fight-killed");
     expectDrawn(atKill, "the fight as the server dies");
     frames(program, DOWN_FRAMES);
@@ -1298,12 +1315,13 @@ TEST_F(FirstHourRoadTest, TheRoadGoesOnAfterTheServerIsKilledInAFightAndBetweenT
     expectDrawn(down, "the fight without a server");
     expectWaitingOverlay(program, down);
     restartZone();
-    ASSERT_TRUE(account && account->user) << "the new server lost the player";
-    EXPECT_EQ(onServer().money, beforeFight.money) << "the settlement not yet on disk outlived the kill";
+    ASSERT_TRUE(account() && account()->user) << "the new server lost the player";
+    EXPECT_EQ(onServer().money, beforeFight.money) << "a finish never taken in was settled";
     ASSERT_TRUE(until(program, [&] { return loggedInAgain() && !StorylineModule::instance()->pendingFinish(); },
                       30 * 30))
         << "no silent re-login settled the fight";
-    EXPECT_EQ(serverLines("<- 1009005"), 2u) << "the finish was sent again once, on the new server";
+    ASSERT_NO_FATAL_FAILURE(catchUpLog());
+    EXPECT_EQ(serverLines("<- 1009005"), finishesBefore + 1) << "the finish was sent again once, on the new server";
     EXPECT_EQ(UserManager::instance().user->id, player);
     EXPECT_EQ(UIMain::instance()->loadingLayer()->numChildren(), 0) << "the loading overlay stayed";
     ASSERT_NO_FATAL_FAILURE(expectPaidOnce(chapterId, stageId, beforeFight));
@@ -1317,8 +1335,10 @@ TEST_F(FirstHourRoadTest, TheRoadGoesOnAfterTheServerIsKilledInAFightAndBetweenT
         ASSERT_NO_FATAL_FAILURE(stepStop(program, FIRST_STEPS, i,
                                          "road-restart-" + std::to_string(6 + i) + "-" + FIRST_STEPS[i], before));
 
-    // --- the kill between two steps: what the server took in is on disk, nothing is in flight.
-    server->settle();
+    // --- the kill between two steps: every request has its answer (so what it changed is on disk), nothing is
+    // in flight.
+    ASSERT_TRUE(until(program, [] { return !NetMessageHelper::anyWaiting(); }, 300)) << "a request waits for its answer";
+    ASSERT_NO_FATAL_FAILURE(catchUpLog());
     const auto beforeKill = screen(program);
     killZone();
     frames(program, DOWN_FRAMES);
@@ -1326,7 +1346,7 @@ TEST_F(FirstHourRoadTest, TheRoadGoesOnAfterTheServerIsKilledInAFightAndBetweenT
     expectDrawn(between, "the screen between two steps without a server");
     expectWaitingOverlay(program, between);
     restartZone();
-    ASSERT_TRUE(account && account->user) << "the new server lost the player";
+    ASSERT_TRUE(account() && account()->user) << "the new server lost the player";
     ASSERT_TRUE(until(program, [&] { return loggedInAgain(); }, 30 * 30)) << "no silent re-login after the restart";
     frames(program, 30);
     for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(savedOnServer(FIRST_STEPS[i])) << FIRST_STEPS[i] << " was lost";
@@ -1336,8 +1356,9 @@ TEST_F(FirstHourRoadTest, TheRoadGoesOnAfterTheServerIsKilledInAFightAndBetweenT
     EXPECT_LT(difference(beforeKill, back), 0.05) << "the re-login changed the screen the player was on";
     ASSERT_NO_FATAL_FAILURE(stepStop(program, FIRST_STEPS, 3, "road-restart-11-" + FIRST_STEPS[3], before));
     ASSERT_NO_FATAL_FAILURE(homeAfterLessons(program, "road-restart-12-home-after-lessons", before));
-    // One finish for each fight started, and one more: the killed fight's, sent again.
-    EXPECT_EQ(serverLines("<- 1009005"), serverLines("<- 1009001") + 1);
+    // One finish for each fight started: the killed fight's reached only the new program.
+    ASSERT_NO_FATAL_FAILURE(catchUpLog());
+    EXPECT_EQ(serverLines("<- 1009005"), serverLines("<- 1009001"));
     dumpTaps();
 }
 
@@ -1448,6 +1469,10 @@ protected:
         EXPECT_NE(GuideFeatureLink::get().controlEnabled(named->first, named->second), false)
             << where << ": " << bubble << " points at a greyed control";
         const Effect effect = effectOf(named->first);
+        // What the program took in so far is counted whole (its lines come on their own time).
+        if (effect != Effect::Explains) {
+            ASSERT_NO_FATAL_FAILURE(catchUpLog());
+        }
         const Before was{sentAll(), sentOf(requestOf(named->first)), UIMain::instance()->newPanelID(), homeMenuShown(),
                          effect == Effect::Shows ? belowTutorial(p) : image::Bitmap{}};
         taken.push_back(where + " @" + str(control));
@@ -1698,7 +1723,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(takeGrowth(p));
         ASSERT_NO_FATAL_FAILURE(fightStages(p, 6, 1, 3));
         ASSERT_NO_FATAL_FAILURE(lesson(p, "step_n26"));
-        ASSERT_GE(account->user->level, 19) << "chapter 6's first half leaves the player below the star chart's level";
+        ASSERT_GE(account()->user->level, 19) << "chapter 6's first half leaves the player below the star chart's level";
         ASSERT_NO_FATAL_FAILURE(lesson(p, "step_n25"));
         ASSERT_NO_FATAL_FAILURE(fightStages(p, 6, 4, 5));
         ASSERT_NO_FATAL_FAILURE(lastStageGrown(p, 6));
@@ -1712,7 +1737,7 @@ protected:
         // The artifact screen leaves home on the hero sub-menu, which offers no lesson: the town does.
         ASSERT_NO_FATAL_FAILURE(townFromSubMenu(p));
         ASSERT_NO_FATAL_FAILURE(lesson(p, "step_n29"));
-        ASSERT_GE(account->user->level, 28) << "chapter 7 leaves the player below the resource war's level";
+        ASSERT_GE(account()->user->level, 28) << "chapter 7 leaves the player below the resource war's level";
         ASSERT_NO_FATAL_FAILURE(lesson(p, "step_n30"));
         for (int n = 0; n <= 30; ++n) {
             if (n == 12) continue;
