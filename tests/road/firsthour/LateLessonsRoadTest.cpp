@@ -1,5 +1,5 @@
-// The tutorial's late lessons, headless against the local zone server in this process, in the default window
-// (960 x 640) and at 1280 x 720: a player the server holds just before a lesson logs in with the tutorial on and
+// The tutorial's late lessons, headless against the zone program as `make run` starts it, in the default window
+// (960 x 640) and at 1280 x 720: a player the program's store holds just before a lesson logs in with the tutorial on and
 // follows it by taps from home; on the feature's own screen every highlight must stand on the control its
 // bubble names, as that screen draws it: the touch area and the mark hold the control's box, the speech box
 // covers none of it, and a tap on the control's own middle brings the lesson's next bubble (or ends it).
@@ -72,7 +72,7 @@
 #include "screens/confirm/ConfirmTips.h"
 #include "screens/confirm/PanelCommonConfirm.h"
 #include "support/GuideBoxes.h"
-#include "support/RoadFixture.h"
+#include "support/ZoneProgramRoad.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/buttons/UITabGroup.h"
 #include "widgets/scroll/ListPanel.h"
@@ -271,7 +271,7 @@ std::vector<Lesson> lessons() {
     };
 }
 
-class LateLessonsRoadTest : public test::RoadFixture {
+class LateLessonsRoadTest : public test::ZoneProgramRoadFixture {
 protected:
     std::shared_ptr<PanelGuide> overlay() { return panel<PanelGuide>(PanelGuide::ID); }
     bool highlightShown() {
@@ -318,7 +318,9 @@ protected:
     // The server's player just before the lesson: every step up to `upTo` done, the stages passed, the level.
     void holdBefore(const Lesson& l) {
         SCOPED_TRACE("the player before the lesson");
-        auto& u = *account->user;
+        changeStoredAccount([&](zone::ZoneAccount& a) { holdBefore(l, *a.user); });
+    }
+    void holdBefore(const Lesson& l, DUserInfo& u) {
         u.guideStep.clear();
         for (const auto& s : CHAIN) {
             u.guideStep[s] = amf::Value(true);
@@ -355,7 +357,6 @@ protected:
             u.rozivi->pets.resize(std::max<size_t>(u.rozivi->pets.size(), 1));
             u.rozivi->pets[0] = std::make_shared<DRoziviPetInfo>();
         }
-        server->store().save(account);
     }
 
     // From the login to the lesson's first highlight on its own screen, by taps on what the tutorial shows at
@@ -442,7 +443,7 @@ protected:
                 << "a tap on the control's middle did not move the lesson on";
         }
         if (l.savesHere) {
-            EXPECT_TRUE(until(p, [&] { return account->user->guideStep.count(l.step) > 0; }, 300)) << "the lesson was not saved";
+            EXPECT_TRUE(until(p, [&] { return account()->user->guideStep.count(l.step) > 0; }, 300)) << "the lesson was not saved";
         }
     }
     int winW = W, winH = H;
