@@ -57,6 +57,7 @@
 #include "screens/tab/TabItem.h"
 #include "screens/top/PanelTop.h"
 #include "screens/top/TopContent.h"
+#include "support/MouseRoadFixture.h"
 #include "support/RoadFixture.h"
 #include "widgets/buttons/UILeftTab.h"
 #include "widgets/buttons/UISimpleButton.h"
@@ -86,40 +87,8 @@ struct LabelTap {
     std::function<bool()> done;
 };
 
-class TabLabelsRoadTest : public test::RoadFixture {
+class TabLabelsRoadTest : public test::MouseRoadFixture {
 protected:
-    static constexpr int WINDOW_W = 960, WINDOW_H = 640;
-    static ProgramOptions options() {
-        auto o = test::shots::programOptions();
-        o.width = WINDOW_W;
-        o.height = WINDOW_H;
-        return o;
-    }
-    HomeContent& content() { return *home()->homeContent(); }
-
-    // The window's mouse: a press and a release at a window point, as SDL reports them to the frame loop.
-    void click(Program& p, double x, double y) {
-        auto send = [&](Uint32 type) {
-            SDL_Event e{};
-            e.type = type;
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.clicks = 1;
-            e.button.x = int(x);
-            e.button.y = int(y);
-            ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-        };
-        ASSERT_NO_FATAL_FAILURE(send(SDL_MOUSEBUTTONDOWN));
-        frames(p, 5);
-        ASSERT_NO_FATAL_FAILURE(send(SDL_MOUSEBUTTONUP));
-        frames(p, 2);
-    }
-    // A click at the middle of what the stage draws of an object (the stage is the window at this size).
-    void clickOn(Program& p, const gpu::DisplayObject& o) {
-        const Rectangle r = o.getBounds(nullptr);
-        ASSERT_GT(r.width, 0) << "nothing drawn to click";
-        ASSERT_NO_FATAL_FAILURE(click(p, r.x + r.width / 2, r.y + r.height / 2));
-    }
 
     // Home settled on its town or its hero sub-menu.
     void reachHome(Program& p, bool subMenu) {
