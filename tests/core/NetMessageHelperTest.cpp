@@ -411,3 +411,28 @@ TEST_F(NetMessageHelperTest, TheSenderSeesAReplyThatAModuleHandles) {
     EXPECT_EQ(NetMessageHelper::waitingCount(1022002), 0u);
     EXPECT_EQ(link->getCallback(1022005), &shop);
 }
+
+// A request made after the link gave up (its failure dialog is up): neither the spinner nor the touch block
+// comes, since both would cover the dialog, the only way back; the message waits in the link's queue for the
+// reconnection.
+TEST_F(NetMessageHelperTest, ARequestAfterTheLinkGaveUpLeavesTheFailureDialogUsable) {
+    connectLink();
+    link->disconnect();
+    peer.stopListening();
+    link->reconnect();
+    for (int i = 0; i < 5 && !(link->reconnectCounter() >= TCPLink::MAX_RECONNECT_TIME && !link->isPending() &&
+                                !link->isAttemptScheduled());
+         ++i) {
+        until(runtime::Clock::processMs() + 2040);
+        for (int k = 0; k < 200; ++k) link->poll(1);
+    }
+    ASSERT_FALSE(link->isConnected());
+    ASSERT_FALSE(link->isAttemptScheduled() || link->isPending()) << "the link is still trying";
+    ASSERT_TRUE(ui->touchable);
+    NetMessageHelper::sendMsg(buy(), {1022005});
+    EXPECT_EQ(link->queuedCount(), 1u) << "the request waits for the reconnection";
+    EXPECT_TRUE(ui->touchable) << "the failure dialog keeps its taps";
+    until(runtime::Clock::processMs() + 200);
+    EXPECT_FALSE(ui->loading) << "no spinner over the dialog";
+    EXPECT_EQ(NetMessageHelper::waitingCount(1022005), 1u);
+}

@@ -71,6 +71,13 @@ std::shared_ptr<NetMessageHelper> NetMessageHelper::startConnectWatchDog(std::sh
     // An object started again keeps one spinner entry and one watchdog: the earlier ones would otherwise run
     // unseen, and an orphaned watchdog closes the connection in the middle of a later wait.
     helper->cancelEntries();
+    if (linkGaveUp()) {
+        // The link has spent its reconnection tries and its failure dialog is up: a spinner or a touch block now
+        // would cover that dialog, the only way back to the server. The request waits in the link's queue for
+        // the player's reconnection; its reply still ends the wait.
+        Utility::debugStatic(kClass, "网络重连次数已用尽，等待玩家重新连接，不挡住ui事件");
+        return helper;
+    }
     GlobalTimer& timer = GlobalTimer::instance();
     if (delay > 0) {
         helper->spinner_ =
@@ -88,6 +95,13 @@ std::shared_ptr<NetMessageHelper> NetMessageHelper::startConnectWatchDog(std::sh
     AppFrame::get().setTouchable(false);
     Utility::debugStatic(kClass, "挡住了ui事件");
     return helper;
+}
+
+bool NetMessageHelper::linkGaveUp() {
+    if (!TCPLink::hasShared()) return false;
+    const TCPLink& link = TCPLink::shared();
+    return !link.isConnected() && !link.isAttemptScheduled() && !link.isPending() &&
+           link.reconnectCounter() >= TCPLink::MAX_RECONNECT_TIME;
 }
 
 void NetMessageHelper::cancelEntries() {

@@ -53,6 +53,9 @@ private:
     static Waiting& waiting();
     // Ends the requests waiting for num and, one step further, those waiting for their other numbers.
     static void release(int32_t num);
+    // Offline with the reconnection tries spent and none under way: only the player's answer to the failure
+    // dialog reconnects.
+    static bool linkGaveUp();
     static void releaseList(int32_t num, const std::vector<std::shared_ptr<NetMessageHelper>>& list);
 
     void onSpinnerDue();
