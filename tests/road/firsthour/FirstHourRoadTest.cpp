@@ -86,6 +86,7 @@
 #include "screens/confirm/CommonConfirmContent.h"
 #include "screens/confirm/ConfirmTips.h"
 #include "screens/confirm/PanelCommonConfirm.h"
+#include "screens/getbonus/PanelCommonGetBonus.h"
 #include "screens/getcard/CommonGetCardAnimation.h"
 #include "screens/getcard/PanelCommonGetCard.h"
 #include "screens/top/PanelTop.h"
@@ -1386,8 +1387,11 @@ protected:
         return o && o->stage();
     }
     // The texts the screen shows below the tutorial's layer, with their boxes on the stage.
+    // The lines of the rewards-obtained show are left out: they rise over whatever screen stands below for their
+    // two seconds, as a notice over it; the screen's own texts are still read.
     void textsOf(const gpu::DisplayObject& o, std::vector<std::pair<std::string, gpu::Rectangle>>& out) {
         if (&o == UIMain::instance()->guideLayer().get() || !o.visible() || o.alpha() <= 0.01) return;
+        if (auto b = panel<PanelCommonGetBonus>(PanelCommonGetBonus::ID); b && &o == b.get()) return;
         if (auto* t = dynamic_cast<const UITextField*>(&o)) {
             const auto r = t->getBounds(nullptr);
             if (t->text() && !t->text()->empty() && r.width > 2 && r.height > 2 && shown(t)) out.push_back({*t->text(), r});
