@@ -86,7 +86,9 @@ protected:
     void check(Program& p, const std::string& screen) {
         const std::string where = screen + " at " + sizeName();
         shot(p, "overlap-" + sizeName() + "-" + screen);
-        for (const auto& f : test::layout::faults(p.engine().stage(), winW, winH, false)) ADD_FAILURE() << where << ": " << f;
+        const auto under = test::layout::drawnWithoutTexts(p.engine().renderer(), p.engine().stage());
+        for (const auto& f : test::layout::faults(p.engine().stage(), winW, winH, false, &under))
+            if (!test::layout::knownFault(screen, f)) ADD_FAILURE() << where << ": " << f;
     }
 
     // --- the screens, each from home to where the check reads it

@@ -1,7 +1,8 @@
 #pragma once
 // What a player would call a broken screen, read from the stage's display tree: controls drawn over each other,
-// controls cut by the window's edge, texts wrapped so that a line holds one or two characters, and texts in
-// Latin letters where the game shows Chinese (an English word, a text table key, a time in "59m48s").
+// controls cut by the window's edge, texts over the edge of a picture or a frame or past their panel, texts
+// wrapped so that a line holds one or two characters, texts whose colour is close to what is drawn under them,
+// and texts in Latin letters where the game shows Chinese (an English word, a text table key, a time in "59m48s").
 //
 // The controls: texts (a text field with a text), tap targets (objects with a touch listener: button and tab
 // skins, list rows; a list's own drag is not one), picture buttons (an invisible touch area over a picture of
@@ -9,25 +10,38 @@
 // counters (frame, number and plus button as one). Two controls whose boxes on the stage cross lie over each
 // other, unless by design: one holds the other (a button its label, a row its texts, a frame its buttons;
 // a text never holds another text), one is the other's child, both are frames, both are tabs of a row or the
-// other stands on the page below a tab, or a text stands on a tap target's middle within its height (its
-// label). A control cut by the window's edge is a fault too, as is a smaller touch area cut by it. Boxes are
-// cut to the clip rectangles above them (a list shows only its window), and crossings of up to 6 design pixels
-// are the art's soft edges.
+// other stands on the page below a tab. A text must stand whole on a control it crosses, and two tap targets
+// in one place hide one face under the other. A control cut by the window's edge is a fault too, as is a smaller
+// touch area cut by it. Boxes are cut to the clip rectangles above them (a list shows only its window), and
+// crossings of up to 6 design pixels are the art's soft edges.
+//
+// The pictures a text is read against: images and frames (nine- and three-slices, each taken whole), but not the
+// backdrops (images over a fifth of the window both ways). A text a picture holds stands on it (its plate, a
+// button's face, a frame's inner area); a text whose glyphs cross a picture's edge is a fault, unless the
+// picture stands within the text's run (an inline icon) or the text is a title plate's across its frame's rim.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/base/UiConstant.h"
 #include "app/ui/UIMain.h"
+#include "display/geom/UIGrid3Manager.h"
 #include "display/geom/UIGrid9Manager.h"
 #include "display/panel/UIDummy.h"
 #include "display/text/UITextField.h"
 #include "display/text/UITextLayout.h"
+#include "platform/gpu/Renderer.h"
 #include "platform/gpu/Sprite.h"
+#include "platform/gpu/Stage.h"
 #include "platform/gpu/TouchEvent.h"
+#include "platform/image/Bitmap.h"
 #include "screens/top/PanelTop.h"
 #include "support/LayerBox.h"
 #include "widgets/buttons/UITabButton.h"
@@ -44,6 +58,15 @@ struct Control {
     std::vector<const gpu::DisplayObject*> line;  // the object and the tap targets above it
     const UITextField* field = nullptr;           // for a text
     bool onTitle = false;                         // a text written on a title plate
+    const gpu::DisplayObject* object = nullptr;   // what the control is drawn as
+};
+
+// A picture a text may stand on or cross: a plain image or a frame (a nine-slice, taken whole).
+struct Picture {
+    std::string what;
+    Rectangle box;
+    const gpu::DisplayObject* object = nullptr;
+    bool frame = false;
 };
 
 // The checks of one window: its box and the slack for the art's soft edges and rounding, 6 design pixels.
@@ -90,7 +113,7 @@ inline bool picturesTouchArea(const gpu::DisplayObject& area, const Window& w) {
 
 // The controls the stage shows, each with its box cut to the clip rectangles above it.
 inline void collect(const gpu::DisplayObject& o, std::optional<Rectangle> clip, std::vector<const gpu::DisplayObject*> line,
-                    const Window& w, std::vector<Control>& out, bool touchable = true) {
+                    const Window& w, std::vector<Control>& out, std::vector<Picture>& pictures, bool touchable = true, bool inFrame = false) {
     if (!o.visible()) return;
     touchable = touchable && o.touchable();
     const bool touch = o.hasEventListener(gpu::TouchEvent::TOUCH) && o.touchable();
@@ -102,12 +125,20 @@ inline void collect(const gpu::DisplayObject& o, std::optional<Rectangle> clip, 
     // Whatever lies under a picture over the whole window that takes touches (a dialog's dimming backdrop)
     // takes no tap and is no part of the layout above it.
     const bool catcher = touchable && (dynamic_cast<const gpu::Image*>(&o) || dynamic_cast<const UIGrid9Manager*>(&o));
-    if (catcher && w.holds(box, w.box)) out.clear();
+    if (catcher && w.holds(box, w.box)) out.clear(), pictures.clear();
     if (auto* t = dynamic_cast<const UITextField*>(&o)) {
         if (seen && t->text() && !t->text()->empty())
-            out.push_back({"\"" + *t->text() + "\"", box, Control::Text, line, t});
+            out.push_back({"\"" + *t->text() + "\"", box, Control::Text, line, t, false, &o});
         return;
     }
+    // Pictures over a fifth of the window both ways are backdrops and the screen's own panels: a text that
+    // crosses one of those is read against the panels' frames instead. Glyphs never reach here (a text ends its
+    // walk), nor a frame's slices (the frame is one picture).
+    const bool frame = dynamic_cast<const UIGrid9Manager*>(&o) || dynamic_cast<const UIGrid3Manager*>(&o);
+    const bool backdrop = !frame && box.width > w.box.width / 5 && box.height > w.box.height / 5;
+    if (seen && !inFrame && o.alpha() > 0.3 && (frame || dynamic_cast<const gpu::Image*>(&o)) && !backdrop &&
+        std::min(box.width, box.height) > 2 * w.slack)
+        pictures.push_back({frame ? "a frame" : "the picture " + o.name(), box, &o, frame});
     if (area) {
         if (seen && touch && picturesTouchArea(o, w)) {
             out.push_back({"a picture button", box, Control::Other, line});
@@ -124,7 +155,7 @@ inline void collect(const gpu::DisplayObject& o, std::optional<Rectangle> clip, 
     if (seen && touch && !dynamic_cast<const ScrollPanel*>(&o)) {
         line.push_back(&o);
         out.push_back({"a tap target" + (o.name().empty() ? "" : " " + o.name()), box,
-                       dynamic_cast<const UITabButton*>(&o) ? Control::Tab : Control::Other, line});
+                       dynamic_cast<const UITabButton*>(&o) ? Control::Tab : Control::Other, line, nullptr, false, &o});
     } else if (seen && dynamic_cast<const gpu::Image*>(&o) && o.name().find("title") != std::string::npos) {
         out.push_back({"the title " + o.name(), box, Control::Title, line});
     } else if (seen && dynamic_cast<const UIGrid9Manager*>(&o) && box.width > 8 * w.slack && box.height > 8 * w.slack &&
@@ -139,7 +170,8 @@ inline void collect(const gpu::DisplayObject& o, std::optional<Rectangle> clip, 
         clip = clip ? cut(*clip, g) : g;
     }
     if (auto* c = dynamic_cast<const gpu::DisplayObjectContainer*>(&o))
-        for (int i = 0; i < c->numChildren(); ++i) collect(*c->getChildAt(i), clip, line, w, out, touchable);
+        for (int i = 0; i < c->numChildren(); ++i)
+            collect(*c->getChildAt(i), clip, line, w, out, pictures, touchable, inFrame || frame);
 }
 
 // The top bar's counters, each one control: its frame, number and plus button together.
@@ -168,14 +200,9 @@ inline bool byDesign(const Control& a, const Control& b, const Window& w) {
     if (a.kind == Control::Frame && b.kind == Control::Frame) return true;
     // A touch area counts only for the window's edge: it lies over its own widget's pictures.
     if (a.kind == Control::Area || b.kind == Control::Area) return true;
-    // A text standing within a button's height, its middle inside the button, is its label; a card, a row or a
-    // frame (many lines high) must hold its texts whole.
-    const auto label = [](const Control& t, const Control& o) {
-        const double mid = t.box.x + t.box.width / 2;
-        return t.kind == Control::Text && o.kind != Control::Text && o.box.height < 6 * t.box.height && t.box.y >= o.box.y &&
-               t.box.y + t.box.height <= o.box.y + o.box.height && mid > o.box.x && mid < o.box.x + o.box.width;
-    };
-    if (label(a, b) || label(b, a)) return true;
+    // Two tap targets of one box: the one drawn later hides the other's face (two buttons stacked in one place).
+    const auto tapTarget = [](const Control& c) { return (c.kind == Control::Other || c.kind == Control::Tab) && c.object; };
+    if (tapTarget(a) && tapTarget(b) && w.holds(a.box, b.box) && w.holds(b.box, a.box)) return false;
     // A title plate, and the text on it, may stand across a frame's top or bottom rim.
     const auto plate = [](const Control& t, const Control& f) {
         if ((t.kind != Control::Title && !t.onTitle) || f.kind != Control::Frame) return false;
@@ -270,12 +297,143 @@ inline std::optional<std::string> latinWord(const std::string& text) {
     return std::nullopt;
 }
 
-// Each fault once: two controls over each other, one cut by the window's edge, and with `texts` a badly wrapped
-// text or one in Latin letters.
-inline std::vector<std::string> faults(const gpu::DisplayObject& stage, double width, double height, bool texts = true) {
+// The chain of places from an object up to the stage. A layered widget moves all its layers alike, so a text on
+// a widget's text layer and a picture on the same widget's other layers share the chain above them.
+inline std::vector<std::array<double, 6>> placesOf(const gpu::DisplayObject* o) {
+    std::vector<std::array<double, 6>> out;
+    for (; o; o = o->parent()) out.push_back({o->x(), o->y(), o->scaleX(), o->scaleY(), o->skewX(), o->rotation()});
+    return out;
+}
+
+// The glyphs' boxes of a text on the stage.
+inline std::vector<Rectangle> glyphBoxes(const UITextField& t) {
+    std::vector<Rectangle> out;
+    for (const auto& g : t.glyphImages())
+        if (g && g->visible()) {
+            const auto r = g->getBounds(nullptr);
+            if (r.width > 0 && r.height > 0) out.push_back(r);
+        }
+    return out;
+}
+
+// A text against the pictures and frames the stage draws: a text stands on a picture that holds it (its plate,
+// a button's face, a frame's inner area) and under or over one it does not touch; a text whose glyphs cross a
+// picture's edge runs past its panel (its middle inside it) or lies over the picture's edge. A title plate's text
+// may cross the rim of the frame the plate stands on.
+inline std::vector<std::string> textOverPictures(const std::vector<Control>& cs, const std::vector<Picture>& pictures,
+                                                 const Window& w) {
+    std::vector<std::string> out;
+    for (const auto& t : cs) {
+        if (!t.field) continue;
+        const auto glyphs = glyphBoxes(*t.field);
+        if (glyphs.empty()) continue;
+        for (const auto& p : pictures) {
+            if (w.holds(p.box, t.box) || !w.cross(p.box, t.box)) continue;
+            // An inline icon, a mark or a badge in a line of text: the picture stands within the text's run.
+            if (p.box.x >= t.box.x - w.slack && p.box.x + p.box.width <= t.box.x + t.box.width + w.slack &&
+                p.box.height <= 2 * t.box.height)
+                continue;
+            if (t.onTitle && p.frame) {
+                const auto across = [&](double edge) { return t.box.y < edge && t.box.y + t.box.height > edge; };
+                if (across(p.box.y) || across(p.box.y + p.box.height)) continue;
+            }
+            // Only glyphs that reach across the edge count: a text beside a picture's corner passes.
+            const bool overEdge = std::any_of(glyphs.begin(), glyphs.end(), [&](const Rectangle& g) {
+                return w.cross(p.box, g) && !w.holds(p.box, g);
+            });
+            const bool over = std::any_of(glyphs.begin(), glyphs.end(), [&](const Rectangle& g) { return w.cross(p.box, g); });
+            if (!overEdge && !(over && !w.holds(t.box, p.box))) continue;
+            const double mx = t.box.x + t.box.width / 2, my = t.box.y + t.box.height / 2;
+            const bool inside = mx > p.box.x && mx < p.box.x + p.box.width && my > p.box.y && my < p.box.y + p.box.height;
+            out.push_back(t.what + " at " + str(t.box) + (inside ? " runs past the edge of its panel, " : " lies over ") +
+                          p.what + " at " + str(p.box));
+        }
+    }
+    return out;
+}
+
+// The relative luminance of a colour, for how far apart two colours read.
+inline double luminance(uint32_t rgb) {
+    const auto lin = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(((rgb >> 16) & 255) / 255.0) + 0.7152 * lin(((rgb >> 8) & 255) / 255.0) +
+           0.0722 * lin((rgb & 255) / 255.0);
+}
+
+// A text whose colour is close to what is drawn under it: its glyphs' colours against the stage drawn without
+// its texts (`under`), in its glyphs' boxes. A dimmed text (a disabled button's) is meant to fade.
+inline std::vector<std::string> hardToRead(const std::vector<Control>& cs, const image::Bitmap& under, double width) {
+    std::vector<std::string> out;
+    const double k = under.width / width;
+    for (const auto& t : cs) {
+        if (!t.field) continue;
+        double alpha = 1;
+        for (const gpu::DisplayObject* o = t.field; o; o = o->parent()) alpha *= o->alpha();
+        if (alpha < 0.6) continue;
+        double fr = 0, fg = 0, fb = 0, br = 0, bg = 0, bb = 0;
+        size_t glyphs = 0, pixels = 0;
+        for (const auto& g : t.field->glyphImages()) {
+            if (!g || !g->visible()) continue;
+            const auto r = g->getBounds(nullptr);
+            for (int v = 0; v < 4; ++v) {
+                const uint32_t c = g->getVertexColor(v);
+                fr += (c >> 16) & 255, fg += (c >> 8) & 255, fb += c & 255;
+            }
+            ++glyphs;
+            for (int y = int(r.y * k); y < int((r.y + r.height) * k); ++y)
+                for (int x = int(r.x * k); x < int((r.x + r.width) * k); ++x) {
+                    if (x < 0 || y < 0 || x >= under.width || y >= under.height) continue;
+                    const uint32_t c = under.pixel(x, y);
+                    br += (c >> 24) & 255, bg += (c >> 16) & 255, bb += (c >> 8) & 255;
+                    ++pixels;
+                }
+        }
+        if (!glyphs || !pixels) continue;
+        const auto rgb = [](double r, double g, double b, double n) {
+            return (uint32_t(r / n) << 16) | (uint32_t(g / n) << 8) | uint32_t(b / n);
+        };
+        const uint32_t front = rgb(fr, fg, fb, 4.0 * glyphs), back = rgb(br, bg, bb, double(pixels));
+        const double l1 = luminance(front), l2 = luminance(back);
+        const double ratio = (std::max(l1, l2) + 0.05) / (std::min(l1, l2) + 0.05);
+        if (ratio < 1.6) {
+            char hex[64];
+            std::snprintf(hex, sizeof hex, " in %06X on %06X (contrast %.2f)", front, back, ratio);
+            out.push_back(t.what + " at " + str(t.box) + " is hard to read on its background" + hex);
+        }
+    }
+    return out;
+}
+
+// The stage drawn once without any of its texts, for what stands under them; drawn again as it was.
+inline image::Bitmap drawnWithoutTexts(gpu::Renderer& renderer, gpu::Stage& stage) {
+    std::vector<gpu::DisplayObject*> hidden;
+    const std::function<void(gpu::DisplayObject&)> walk = [&](gpu::DisplayObject& o) {
+        if (!o.visible()) return;
+        if (dynamic_cast<UITextField*>(&o)) {
+            o.DisplayObject::setVisible(false);
+            hidden.push_back(&o);
+            return;
+        }
+        if (auto* c = dynamic_cast<gpu::DisplayObjectContainer*>(&o))
+            for (int i = 0; i < c->numChildren(); ++i) walk(*c->getChildAt(i));
+    };
+    walk(stage);
+    renderer.renderStage(stage);
+    auto out = renderer.readBackBuffer();
+    for (auto* o : hidden) o->DisplayObject::setVisible(true);
+    renderer.renderStage(stage);
+    return out;
+}
+
+// Each fault once: two controls over each other (a text partly over a control, a control's face hidden by
+// another), one cut by the window's edge, a text over a picture's edge or past its panel, a wrapped line of one or
+// two characters, and with `latin` a text in Latin letters. With `under` (the stage drawn without its texts,
+// drawnWithoutTexts) a text too close in colour to what lies under it.
+inline std::vector<std::string> faults(const gpu::DisplayObject& stage, double width, double height, bool latin = true,
+                                       const image::Bitmap* under = nullptr) {
     const auto w = Window::of(width, height);
     std::vector<Control> cs;
-    collect(stage, std::nullopt, {}, w, cs);
+    std::vector<Picture> pictures;
+    collect(stage, std::nullopt, {}, w, cs, pictures);
     collectCounters(cs);
     for (auto& t : cs)
         if (t.kind == Control::Text)
@@ -285,17 +443,67 @@ inline std::vector<std::string> faults(const gpu::DisplayObject& stage, double w
     for (size_t i = 0; i < cs.size(); ++i) {
         const auto& a = cs[i];
         if (!w.holds(w.box, a.box)) out.push_back(a.what + " at " + str(a.box) + " is cut by the window's edge");
-        if (texts && a.field) {
+        if (a.field) {
             if (auto f = shortWrappedLine(*a.field)) out.push_back(a.what + " at " + str(a.box) + " " + *f);
-            if (auto f = latinWord(*a.field->text())) out.push_back(a.what + " at " + str(a.box) + " " + *f);
+            if (latin)
+                if (auto f = latinWord(*a.field->text())) out.push_back(a.what + " at " + str(a.box) + " " + *f);
         }
         for (size_t j = i + 1; j < cs.size(); ++j) {
             const auto& b = cs[j];
             if (!w.cross(a.box, b.box) || byDesign(a, b, w)) continue;
-            out.push_back(a.what + " at " + str(a.box) + " and " + b.what + " at " + str(b.box) + " lie over each other");
+            const bool face = w.holds(a.box, b.box) && w.holds(b.box, a.box) && a.kind != Control::Text && b.kind != Control::Text;
+            out.push_back(a.what + " at " + str(a.box) + " and " + b.what + " at " + str(b.box) +
+                          (face ? " stand in one place, the later hiding the other's face" : " lie over each other"));
         }
     }
+    for (auto& f : textOverPictures(cs, pictures, w)) out.push_back(std::move(f));
+    if (under)
+        for (auto& f : hardToRead(cs, *under, width)) out.push_back(std::move(f));
     return out;
+}
+
+// Faults the check finds that are still open, each matched by a pattern over its screen's name and one over the
+// fault's text (boxes differ by window), and said why. A road reports every other fault.
+struct KnownFault {
+    const char* screen;
+    const char* fault;
+    const char* why;
+};
+inline const std::vector<KnownFault>& knownFaults() {
+    static const std::vector<KnownFault> k = {
+        {"home|home-sub-menu", "^\"(1|60/60)\" at .* the picture  at ",
+         "the level and energy figures stand on the seam of the portrait's two capsules"},
+        {"PanelAstrolabe", "^\"\\+0(\\.0%)?\" at .* lies over a frame ", "the bonus figures hang below their bevel plates"},
+        {"PanelActivity|activity-pane", "^\"(剩余  [0-9]+天[0-9]+小时|活动期间.*领取奖励)\" at .* top_highlight_bg",
+         "the pane's header texts run past the ends of the header strip"},
+        {"PanelBonus-tab0|tasks-friends", "^\"今日还可领取 .* top_highlight_bg", "the friends' gift count starts left of the header strip"},
+        {"PanelGuild|guild", "^\"输入公会的名称或ID\" at .* top_highlight_bg", "the guild search hint starts left of the header strip"},
+        {"PanelCarnivalBonus(-tab[0-9]+)?|carnival", "^\"登录有礼\" at .* is hard to read", "the current day tab's yellow name on the yellow tab"},
+        {"PanelCommonShop|shop", " is hard to read on its background in (FFE234|72FF54) ",
+         "the yellow item names and the green refresh line on the beige rows"},
+        {"PanelCommonShop|shop", "^a tap target panelTopLayer at [0-9,]+ [0-9x]+ and \"x1\" at .* lie over each other",
+         "the refresh cost's count stands on the refresh button's edge"},
+        {"PanelHero(-tab[0-9]+)?|PanelEquip|hero-bag|hero-information", " is hard to read on its background in FFFFFB on A[0-9A-F]{5} ",
+         "the white hero names on the light green name plate"},
+        {"PanelLottery", "^\"[0-9]+\" at .* is hard to read on its background in F0360C ", "the red prices on the gold and blue draw buttons"},
+        {"PanelRozivi", "^\"幼龙\" at .* runs past the edge of its panel, a frame ", "the dragon's name stands across its plate's rim"},
+        {"PanelRozivi|hero-information", "^\"(生命|命中|暴伤|暴击|闪避)\" at .* is hard to read on its background in FFE234 ",
+         "the yellow attribute names on the beige rows"},
+        {"PanelRozivi-tab0", "^\"防御\" at .* lies over a frame ", "the attribute name stands under the edge of the two upper plates"},
+        {"PanelTower", "^\"通关可得金币与材料\" at .* bonus_activity_txt_bg ", "the reward line runs past its strip"},
+        {"stage|stage-star-rewards", "^\"[0-9]+\" at .* is hard to read on its background in 2DFF28 ", "the green star count on the pale star plate"},
+        {"stage", "^\"敌方阵营\" at .* top_highlight_bg", "the enemy side's title stands on the panel's frame"},
+        {"trinket", "^\"1\" at .* is hard to read on its background in FFEA00 ", "the yellow level on the light blue slot"},
+        {"trinket|trinket-bag-page", "^\"(2/50|火控\n模块|力量戒指|未装备)\" at .* top_highlight_bg", "the column header texts run past the header strip"},
+        {"PanelSchool|school", "^\"[0-9]{2}:[0-9]{2}\" at .* (lies over|runs past the edge of its panel,) the picture (event_quality_[0-9]|school_event_bg|school_event_special_bg) ",
+         "an event's timer straddles its card's foot"},
+    };
+    return k;
+}
+inline bool knownFault(const std::string& screen, const std::string& fault) {
+    for (const auto& k : knownFaults())
+        if (std::regex_match(screen, std::regex(k.screen)) && std::regex_search(fault, std::regex(k.fault))) return true;
+    return false;
 }
 
 }  // namespace vt::test::layout
