@@ -564,6 +564,17 @@ struct ProgramGuideLink : GuideFeatureLink {
 
     void heroShowPanel(std::function<void()> loaded) override { HeroModule::instance()->showPanel(std::move(loaded)); }
     void heroOnShowPanel() override { HeroModule::instance()->onShowPanel(); }
+    void heroShowList(bool show) override {
+        if (!UIMain::exists()) return;
+        if (auto p = std::dynamic_pointer_cast<PanelHero>(UIMain::instance()->getPanel(IPanelHero::ID))) p->setIsShowBag(show);
+    }
+    void showSpinner(std::function<void()> shown) override {
+        if (!UIMain::exists()) return;
+        UIMain::instance()->showLoading(shown ? Fn<void()>([shown] { shown(); }) : Fn<void()>(nullptr));
+    }
+    void hideSpinner() override {
+        if (UIMain::exists()) UIMain::instance()->hideLoading();
+    }
     int32_t heroIndex(const std::string& dataId) override {
         auto p = panelOf<PanelHero>(IPanelHero::ID);
         return p ? p->guideHeroIndex(dataId) : -1;
@@ -591,6 +602,11 @@ struct ProgramGuideLink : GuideFeatureLink {
         if (auto p = panelOf<PanelHero>(IPanelHero::ID)) p->guideHeroEvolve();
     }
 
+    void equipShowList(bool show) override {
+        if (!UIMain::exists()) return;
+        if (auto p = std::dynamic_pointer_cast<PanelEquip>(UIMain::instance()->getPanel(EquipModule::PANEL_ID)))
+            p->setIsShowBag(show);
+    }
     void equipClickHero(int32_t index) override {
         if (auto p = panelOf<PanelEquip>(EquipModule::PANEL_ID)) p->guideClickHeroIndexItem(index);
     }

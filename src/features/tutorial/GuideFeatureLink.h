@@ -127,12 +127,20 @@ public:
     virtual void resultNextInstance() {}
     virtual void resultBack() {}
 
+    // The loading spinner over the screens; the call runs once it has faded in (by default at once).
+    virtual void showSpinner(std::function<void()> shown) {
+        if (shown) shown();
+    }
+    virtual void hideSpinner() {}
+
     // --- hero screen (HeroModule, PanelHero)
     // HeroModule.showPanel with its loading callback; by default the callback runs at once.
     virtual void heroShowPanel(std::function<void()> loaded) {
         if (loaded) loaded();
     }
     virtual void heroOnShowPanel() {}
+    // Whether the hero screen puts up its hero list when it opens; the screen is made if it is not there yet.
+    virtual void heroShowList(bool show) { (void)show; }
     virtual int32_t heroIndex(const std::string& dataId) { (void)dataId; return -1; }
     virtual void heroSetTabEnabled(int32_t tab, bool enabled) { (void)tab, (void)enabled; }
     virtual void heroSelect(const std::string& dataId) { (void)dataId; }
@@ -144,6 +152,8 @@ public:
 
     // --- equipment screen (PanelEquip)
     virtual void equipClickHero(int32_t index) { (void)index; }
+    // Whether the equipment screen puts up its hero list when it opens; the screen is made if it is not there yet.
+    virtual void equipShowList(bool show) { (void)show; }
     virtual bool equipArmorStrengthenEnabled() { return false; }
     virtual void equipArmorStrengthen() {}
     virtual void equipArmorLeftTab(int32_t index) { (void)index; }

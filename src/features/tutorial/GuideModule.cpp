@@ -1513,26 +1513,35 @@ void GuideModule::onClickJumpPanel(const std::string& guideId, int32_t index) {
         switch (index) {
             case 0: {
                 // The hero screen opens on its first hero's strengthen tab, untouchable until it stands.
+                // The hero list is not put up: the screen goes straight to the hero, the spinner covering the change.
                 link.setRootTouchable(false);
                 link.heroShowPanel([] {
                     auto& l = GuideFeatureLink::get();
+                    l.heroShowList(false);
                     l.heroOnShowPanel();
-                    GlobalTimer::instance().runLater(1, [] {
-                        auto& l2 = GuideFeatureLink::get();
-                        l2.heroSelectIndex(0);
-                        l2.heroInfoTab(3);
-                        l2.setRootTouchable(true);
+                    l.showSpinner([] {
+                        GlobalTimer::instance().runLater(1, [] {
+                            auto& l2 = GuideFeatureLink::get();
+                            l2.heroSelectIndex(0);
+                            l2.heroInfoTab(3);
+                            l2.hideSpinner();
+                            l2.setRootTouchable(true);
+                        });
                     });
                 });
                 return;
             }
             case 1:
             case 2:
+                // Likewise without the equipment screen's hero list; its first hero is tapped behind the spinner.
                 link.setRootTouchable(false);
+                link.equipShowList(false);
+                link.showSpinner(nullptr);
                 link.guideClickBtn(index == 1 ? ARMOR : TRINKET);
                 GlobalTimer::instance().runLater(20, [] {
                     auto& l = GuideFeatureLink::get();
                     l.equipClickHero(0);
+                    l.hideSpinner();
                     l.setRootTouchable(true);
                 });
                 return;

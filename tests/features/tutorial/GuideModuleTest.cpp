@@ -137,6 +137,13 @@ struct FakeGuideLink : GuideFeatureLink {
     void bonusClickTab(int32_t tab) override { calls.push_back("bonusClickTab " + std::to_string(tab)); }
     void heroSelectIndex(int32_t i) override { calls.push_back("heroSelectIndex " + std::to_string(i)); }
     void heroOnShowPanel() override { calls.push_back("heroOnShowPanel"); }
+    void heroShowList(bool v) override { calls.push_back(v ? "heroList" : "no heroList"); }
+    void equipShowList(bool v) override { calls.push_back(v ? "equipList" : "no equipList"); }
+    void showSpinner(std::function<void()> shown) override {
+        calls.push_back("spinner");
+        if (shown) shown();
+    }
+    void hideSpinner() override { calls.push_back("spinner hidden"); }
     void setRootTouchable(bool v) override { calls.push_back(v ? "touchable" : "untouchable"); }
     void roziviCommonTrain() override { calls.push_back("train"); }
     void roziviPetTab() override { calls.push_back("petTab"); }
@@ -1024,9 +1031,11 @@ TEST_F(GuideModuleTest, GrowthHintEntriesJump) {
         std::vector<std::string> calls;
     };
     const std::vector<Case> cases = {
-        {0, 1, {}, {"untouchable", "heroShowPanel", "heroOnShowPanel", "heroSelectIndex 0", "heroInfoTab 3", "touchable"}},
-        {1, 20, {3}, {"untouchable", "equipHero 0", "touchable"}},
-        {2, 20, {4}, {"untouchable", "equipHero 0", "touchable"}},
+        // The hero and equipment screens open without their hero lists, the spinner over them until the hero is chosen.
+        {0, 1, {}, {"untouchable", "heroShowPanel", "no heroList", "heroOnShowPanel", "spinner", "heroSelectIndex 0",
+                    "heroInfoTab 3", "spinner hidden", "touchable"}},
+        {1, 20, {3}, {"untouchable", "no equipList", "spinner", "equipHero 0", "spinner hidden", "touchable"}},
+        {2, 20, {4}, {"untouchable", "no equipList", "spinner", "equipHero 0", "spinner hidden", "touchable"}},
         {3, 1, {102}, {"untouchable", "bonusClickTab 0", "touchable"}},
         {4, 0, {5}, {}},
         {5, 0, {8}, {}},
