@@ -109,6 +109,7 @@ bool ZoneClient::poll(int waitMs) {
     while (in_.size() - pos >= 4) {
         int32_t len = getInt(in_.data() + pos);
         if (len < 0 || in_.size() - pos - 4 < size_t(len)) break;
+        if (keepBodies) bodies.emplace_back(in_.data() + pos + 4, in_.data() + pos + 4 + len);
         received.push_back(amf::decode(std::span(in_.data() + pos + 4, size_t(len))));
         pos += 4 + size_t(len);
     }

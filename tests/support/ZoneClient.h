@@ -51,6 +51,9 @@ public:
         return nullptr;
     }
     static int32_t numberOf(const amf::Value& v);
+    // With keepBodies, each received body's bytes as they came, oldest first.
+    bool keepBodies = false;
+    std::deque<std::vector<uint8_t>> bodies;
 
 private:
     ZoneClient(uint16_t port, const LinkSettings::KeyMapping& mapping, int receiveBuffer);

@@ -16,6 +16,8 @@
 #include "model/hero/Hero.h"
 #include "model/tables/HeroContainer.h"
 #include "model/user/UserMail.h"
+#include "platform/amf/Codec.h"
+#include "platform/amf/Writer.h"
 #include "support/FixedReward.h"
 
 using namespace vt;
@@ -398,6 +400,85 @@ TEST_F(ArenaZoneTest, TheRankingPageIsKeptUntilTheLadderOrAPlayerOnItChanges) {
     EXPECT_EQ((*afterWin->rankList)[3]->userId, bId);
     EXPECT_EQ((*afterWin->rankList)[3]->ranking, 3);
     EXPECT_EQ(afterWin->ownRankInfo->ranking, 4) << "A's own row follows his new place";
+}
+
+// The arena list's reply is encoded once and sent as those bytes while the page and the reader's own row stand.
+// What arrives is what a fresh encoding of its decoded value gives, and it follows the reader's own row (the
+// page unchanged) and the ladder.
+TEST_F(ArenaZoneTest, TheKeptRankingReplyIsAFreshEncodingAndFollowsItsRows) {
+    Player a = join("acc-a", "甲");
+    storeHero("hA", 7, 0);
+    storeFormation("slots_arena_defend", {"hA"});
+    data(a);
+    // B and C only talk over the wire, so the store vouches for their records and their own rows are kept.
+    ZoneClient& bc = connect();
+    login(bc, "acc-b");
+    ASSERT_TRUE(create(bc, "乙"));
+    Player b{&bc, nullptr};
+    ASSERT_TRUE(data(b));
+    ZoneClient& cc = connect();  // C never opens the arena: he is not on the page
+    login(cc, "acc-c");
+    ASSERT_TRUE(create(cc, "丙"));
+    bc.keepBodies = cc.keepBodies = true;
+    auto read = [&](ZoneClient& c) {
+        c.bodies.clear();
+        auto m = std::make_shared<CRankInitRequest>();
+        m->typeId = "arena_rank_list";
+        EXPECT_TRUE(ZoneFixture::ask<SRankInitResponse>(c, m, SRankInitResponse::MSG_NUM));
+        std::vector<uint8_t> body;
+        for (const auto& x : c.bodies)
+            if (ZoneClient::numberOf(amf::decode(std::span(x))) == SRankInitResponse::MSG_NUM) body = x;
+        return body;
+    };
+    auto decoded = [](const std::vector<uint8_t>& body) {
+        amf::Value v = amf::decode(std::span(body));
+        return v.isTyped() ? std::dynamic_pointer_cast<SRankInitResponse>(v.asTyped()) : nullptr;
+    };
+    auto fresh = [](const std::vector<uint8_t>& body) {
+        amf::Value v = amf::decode(std::span(body));
+        std::vector<uint8_t> out;
+        amf::Writer w(out);
+        w.write(v);
+        return out;
+    };
+    auto shown = [&](const std::vector<uint8_t>& body) {
+        std::vector<std::string> names;
+        auto r = decoded(body);
+        if (!r) return names;
+        for (const auto& row : r->rankList.value_or(std::vector<DRankListInfoPtr>{})) names.push_back(row->userName);
+        names.push_back(r->ownRankInfo ? r->ownRankInfo->userName : "-");
+        return names;
+    };
+    const auto b1 = read(bc), b2 = read(bc);
+    ASSERT_FALSE(b1.empty());
+    EXPECT_EQ(b2, b1) << "nothing changed";
+    EXPECT_EQ(fresh(b2), b2);
+    EXPECT_EQ(shown(b2), (std::vector<std::string>{"守擂者1", "守擂者2", "守擂者3", "甲", "乙", "乙"}));
+    const auto c1 = read(cc);
+    EXPECT_EQ(fresh(c1), c1);
+    EXPECT_EQ(shown(c1), (std::vector<std::string>{"守擂者1", "守擂者2", "守擂者3", "甲", "乙", "丙"}));
+
+    // C's own row changes while the page stands.
+    auto rename = std::make_shared<CUserChangeNameRequest>();
+    rename->newName = "丙二";
+    auto renamed = ZoneFixture::ask<SUserChangeNameResponse>(cc, rename, SUserChangeNameResponse::MSG_NUM);
+    ASSERT_TRUE(renamed);
+    ASSERT_EQ(renamed->status, SUserChangeNameResponse::SUCCESS);
+    const auto c2 = read(cc);
+    EXPECT_NE(c2, c1);
+    EXPECT_EQ(fresh(c2), c2);
+    EXPECT_EQ(shown(c2), (std::vector<std::string>{"守擂者1", "守擂者2", "守擂者3", "甲", "乙", "丙二"}));
+    EXPECT_EQ(read(bc), b2) << "B's reply stands";
+
+    auto won = fight(b, 4, true);  // B takes A's place
+    ASSERT_TRUE(won && won->bWin);
+    const auto b3 = read(bc);
+    EXPECT_NE(b3, b2);
+    EXPECT_EQ(fresh(b3), b3);
+    EXPECT_EQ(shown(b3), (std::vector<std::string>{"守擂者1", "守擂者2", "守擂者3", "乙", "甲", "乙"}));
+    const auto r3 = decoded(b3);
+    ASSERT_TRUE(r3 && r3->ownRankInfo);
+    EXPECT_EQ(r3->ownRankInfo->ranking, 3) << "B's own row follows his new place";
 }
 
 // A new player's first fighting-power list already holds him: the list reads his power as the request wrote

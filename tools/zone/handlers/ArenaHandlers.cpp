@@ -667,6 +667,7 @@ struct RankingCache {
     uint64_t ladder = 0, meta = 0, guilds = 0, members = 0;
     std::vector<Place> places;  // places 1, 2, ...
     std::vector<std::shared_ptr<DRankListInfo>> rows;  // the page as the reply carries it
+    uint64_t page = 0;  // moves whenever `rows` is made again
     std::map<std::string, Own> own;  // by user id
 };
 
@@ -758,9 +759,11 @@ ArenaRanking arenaRanking(ZoneServer& server, const DUserInfo& u, int32_t count)
         cache.rows.clear();
         for (const auto& p : cache.places)
             if (p.row) cache.rows.push_back(p.row);
+        ++cache.page;
     }
     ArenaRanking out;
     out.rows = cache.rows;
+    out.page = cache.page;
     out.own = ownRankRow(server, cache, u);
     return out;
 }

@@ -8,7 +8,9 @@
 // player's power as the server computes it has reached it; after the end every request is refused with the
 // code that says the place rewards come by mail.
 #include <algorithm>
+#include <map>
 
+#include "EncodedReply.h"
 #include "HandlerTable.h"
 #include "StageFights.h"
 #include "ZoneServer.h"
@@ -30,6 +32,26 @@ constexpr Board BOARDS[] = {{"fightint_rank_list", "fighting"},
                             {"arena_rank_list", "arena"},
                             {"artifact_rank_list", "artifact"},
                             {"resourcewar_rank_list", "resourcewar"}};
+
+// The arena list's replies as last encoded, by reader: while the page and the reader's own row stand, his reply
+// is the same bytes, and encoding its 25 KB was most of what a read cost. All go when the page changes; a
+// bounded number is kept, so a crowd of readers costs a fresh encoding each now and then, not unbounded memory.
+struct ArenaReplies {
+    static constexpr size_t MAX = 2048;
+    struct Kept {
+        std::shared_ptr<DRankListInfo> own;  // held, so that its address stands for it
+        std::string type;
+        std::shared_ptr<EncodedReply> reply;
+    };
+    uint64_t page = 0;
+    std::map<std::string, Kept> byUser;
+};
+
+ArenaReplies& arenaReplies(ZoneServer& server) {
+    auto& slot = server.featureState("rank.arena.replies");
+    if (!slot) slot = std::make_shared<ArenaReplies>();
+    return *std::static_pointer_cast<ArenaReplies>(slot);
+}
 
 std::vector<DHeroInfoPtr> lineUpOf(const DUserInfo& u) {
     std::vector<DHeroInfoPtr> out;
@@ -79,9 +101,20 @@ void onList(ZoneRequest& req) {
     ZoneServer& server = req.server();
     if (b->board == std::string("arena")) {
         auto ranking = arenaRanking(server, *u, PAGE);
-        answer->rankList = std::move(ranking.rows);
-        answer->ownRankInfo = std::move(ranking.own);
-        req.reply(answer);
+        ArenaReplies& kept = arenaReplies(server);
+        if (ranking.page != kept.page || kept.byUser.size() >= ArenaReplies::MAX) {
+            kept.byUser.clear();
+            kept.page = ranking.page;
+        }
+        ArenaReplies::Kept& k = kept.byUser[u->id];
+        if (!k.reply || k.own != ranking.own || k.type != answer->type) {
+            k.own = ranking.own;
+            k.type = answer->type;
+            answer->rankList = std::move(ranking.rows);
+            answer->ownRankInfo = std::move(ranking.own);
+            k.reply = std::make_shared<EncodedReply>(answer);
+        }
+        req.reply(k.reply);
         return;
     }
     PlayerStore& store = server.store();

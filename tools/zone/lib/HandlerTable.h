@@ -145,6 +145,8 @@ std::vector<DHeroInfoPtr> arenaDefenceOf(const DUserInfo& u);
 struct ArenaRanking {
     std::vector<std::shared_ptr<DRankListInfo>> rows;
     std::shared_ptr<DRankListInfo> own;
+    // Stands for `rows`: the same number, the same rows (the same objects, unchanged).
+    uint64_t page = 0;
 };
 ArenaRanking arenaRanking(ZoneServer& server, const DUserInfo& u, int32_t count);
 const FeatureHandlers& resourceWarHandlers();

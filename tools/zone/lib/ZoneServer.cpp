@@ -18,6 +18,7 @@
 #include <stdexcept>
 
 #include "EncodePool.h"
+#include "EncodedReply.h"
 #include "EnergyRegen.h"
 #include "LogWriter.h"
 #include "TaskCounters.h"
@@ -593,8 +594,13 @@ ZoneServer::Frames ZoneServer::framesOf(int connection, const std::vector<NetMes
         const size_t at = out.size();
         out.resize(at + 4);
         try {
-            amf::Writer w(out);
-            w.write(amf::Value(std::static_pointer_cast<amf::Typed>(msg)));
+            if (auto* once = dynamic_cast<EncodedReply*>(msg.get())) {
+                const std::vector<uint8_t>& body = once->body();
+                out.insert(out.end(), body.begin(), body.end());
+            } else {
+                amf::Writer w(out);
+                w.write(amf::Value(std::static_pointer_cast<amf::Typed>(msg)));
+            }
         } catch (const std::exception& e) {
             // A reply that cannot be encoded leaves no half frame in the stream the client reads.
             out.resize(at);
