@@ -4,9 +4,13 @@
 
 #include "features/store/ui/CommonShopItems.h"
 #include "features/store/ui/PanelCommonShop.h"
+#include "screens/top/AutoTop.h"
+#include "screens/top/PanelTop.h"
+#include "screens/top/TopContent.h"
 #include "support/Pixels.h"
 #include "support/SamplePanel.h"
 #include "widgets/buttons/UISimpleButton.h"
+#include "widgets/counters/UIPropNum.h"
 #include "widgets/counters/UITipsTime.h"
 #include "widgets/scroll/ListPanel.h"
 
@@ -146,6 +150,37 @@ TEST_F(PanelCommonShopTest, TheTopBarShowsTheCurrenciesTheShopUses) {
         ASSERT_NO_FATAL_FAILURE(waitGrid());
         EXPECT_EQ(content().topCounters(), k.want) << k.what;
     }
+}
+
+// Two goods priced in the same item: buying one spends the item, so the bar's counter of it shows what is left
+// and the other row can no longer be paid either.
+TEST_F(PanelCommonShopTest, APurchaseInAnItemRedrawsItsCounterAndTestsTheOtherRowsAgainstIt) {
+    auto top = std::make_shared<PanelTop>();
+    panel->addTop(top.get(), true);
+    top->topContent()->setMapPanelToAtlas(UICommonTextureManager::instance().mapPtr());
+    top->topContent()->build();
+    ASSERT_NO_FATAL_FAILURE(build());
+    auto inItem = [](const std::string& id, double owned) {
+        auto g = row(id, 3, 10, owned);
+        g->consumeData->type = 601;
+        g->consumeData->rewardDataID = "i001";
+        return g;
+    };
+    panel->setShopGoods({inItem("a", 15), inItem("b", 15)}, "s");
+    ASSERT_NO_FATAL_FAILURE(waitGrid());
+    auto counter = top->topContent()->autoTop()->counter("i001");
+    ASSERT_TRUE(counter && counter->numTxt());
+    EXPECT_EQ(counter->numTxt()->text().value_or(""), "15");
+    ASSERT_TRUE(content().goodsRow(0) && content().goodsRow(1));
+    ASSERT_TRUE(content().goodsRow(0)->buyButton() && content().goodsRow(1)->buyButton());
+    EXPECT_TRUE(content().goodsRow(0)->buyButton()->enabled());
+
+    // The second row bought: 5 of the item are left.
+    panel->refreshGoods(inItem("b", 5), 1);
+    EXPECT_EQ(counter->numTxt()->text().value_or(""), "5") << "the counter shows what is left";
+    EXPECT_FALSE(content().goodsRow(1)->buyButton()->enabled());
+    EXPECT_FALSE(content().goodsRow(0)->buyButton()->enabled()) << "the first row costs 10 of the 5 left";
+    panel->removeFromParent();
 }
 
 TEST_F(PanelCommonShopTest, TheRefreshButtonFollowsTheHeldItemsAndRaisesItsEvent) {

@@ -244,7 +244,17 @@ void CommonShopContent::layoutTop() {
         }
     }
     if (!cash && refreshVisible_) place(false);
+    topItems_ = items;
+    topItemsX_ = x;
     if (top) top->setItemNum(items, x, 10);
+}
+
+RewardUiDataPtr CommonShopContent::topItem(const RewardUiData& price) const {
+    if (!topItems_) return nullptr;
+    for (const auto& d : *topItems_)
+        if (auto r = std::dynamic_pointer_cast<RewardUiData>(d); r && r->type == price.type && r->rewardDataID == price.rewardDataID)
+            return r;
+    return nullptr;
 }
 
 void CommonShopContent::refreshTxt() {
@@ -256,6 +266,8 @@ void CommonShopContent::refreshTxt() {
         const auto& price = row->goods()->consumeData;
         if (price->type == Constant::ITEM_TYPE_CURRENCY_MONEY && top) row->refreshTxt(top->money());
         else if (price->type == Constant::ITEM_TYPE_CURRENCY_CASH && top) row->refreshTxt(top->cash());
+        // An item price goes by the bar's counter of that item: a purchase elsewhere in the grid may have spent it.
+        else if (auto held = topItem(*price)) row->refreshTxt(held->curAmount);
         else row->refreshTxt(price->curAmount);
     }
 }
@@ -268,6 +280,19 @@ void CommonShopContent::refreshGoods(const CommonShopGoodsUiDataPtr& goods, int3
     if (goodsList_ && static_cast<size_t>(index) < goodsList_->itemData()->size())
         (*goodsList_->itemData())[static_cast<size_t>(index)] = goods;
     if (auto* row = goodsRow(static_cast<size_t>(index))) row->refreshData(goods);
+    // The item paid with now counts what is left: its counter takes the new price record and is drawn again.
+    const auto& price = goods->consumeData;
+    if (price && topItems_ && price->type != Constant::ITEM_TYPE_CURRENCY_MONEY &&
+        price->type != Constant::ITEM_TYPE_CURRENCY_CASH) {
+        bool held = false;
+        for (auto& d : *topItems_)
+            if (auto r = std::dynamic_pointer_cast<RewardUiData>(d);
+                r && r->type == price->type && r->rewardDataID == price->rewardDataID) {
+                d = price;
+                held = true;
+            }
+        if (auto* top = dynamic_cast<PanelTop*>(topPanel()); top && held) top->setItemNum(topItems_, topItemsX_, 10);
+    }
     refreshTxt();
 }
 

@@ -13,6 +13,7 @@
 #include "core/events/GlobalTimer.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "features/store/CommonShopUiData.h"
+#include "widgets/scroll/ListItemData.h"
 
 namespace vt {
 
@@ -75,6 +76,8 @@ private:
     void drawRefreshItem();
     void dropGrid();
     void dropTabs();
+    // The top bar's counter record of an item price (same kind and design id), or null.
+    RewardUiDataPtr topItem(const RewardUiData& price) const;
 
     double w_ = 1280, h_ = 720;
     bool built_ = false;
@@ -85,6 +88,9 @@ private:
     RewardUiDataPtr refreshItem_;
     bool refreshVisible_ = true;
     std::vector<std::string> topCounters_;
+    // The records the top bar's item counters show, and where the counters stand.
+    ListItemDataListPtr topItems_;
+    double topItemsX_ = TOP_FIRST_X;
 
     std::shared_ptr<GpuLayerDisplayBase> tabHolder_, gridHolder_, refreshRow_, refreshItemHolder_;
     std::shared_ptr<ListPanel> tabList_, goodsList_;
