@@ -4,6 +4,8 @@
 
 #include "features/store/ui/CommonShopItems.h"
 #include "features/store/ui/PanelCommonShop.h"
+#include "display/text/ColorUtil.h"
+#include "display/text/UITextField.h"
 #include "screens/top/AutoTop.h"
 #include "screens/top/PanelTop.h"
 #include "screens/top/TopContent.h"
@@ -174,12 +176,17 @@ TEST_F(PanelCommonShopTest, APurchaseInAnItemRedrawsItsCounterAndTestsTheOtherRo
     ASSERT_TRUE(content().goodsRow(0) && content().goodsRow(1));
     ASSERT_TRUE(content().goodsRow(0)->buyButton() && content().goodsRow(1)->buyButton());
     EXPECT_TRUE(content().goodsRow(0)->buyButton()->enabled());
+    ASSERT_TRUE(content().goodsRow(0)->price() && content().goodsRow(0)->price()->numTxt());
+    EXPECT_FALSE(content().goodsRow(0)->price()->numTxt()->color() == ColorUtil::red());
 
     // The second row bought: 5 of the item are left.
     panel->refreshGoods(inItem("b", 5), 1);
     EXPECT_EQ(counter->numTxt()->text().value_or(""), "5") << "the counter shows what is left";
     EXPECT_FALSE(content().goodsRow(1)->buyButton()->enabled());
     EXPECT_FALSE(content().goodsRow(0)->buyButton()->enabled()) << "the first row costs 10 of the 5 left";
+    const auto& price = content().goodsRow(0)->price();
+    ASSERT_TRUE(price && price->numTxt());
+    EXPECT_TRUE(price->numTxt()->color() == ColorUtil::red()) << "the price the player is short of turns red";
     panel->removeFromParent();
 }
 

@@ -87,12 +87,7 @@ void CommonShopGoodsItem::draw() {
         addChild(card);
         addText({.text = goods_->goods->name, .fontSize = 20, .color = ColorUtil::yellow(), .x = NAME_X, .y = 14});
     }
-    if (goods_->consumeData) {
-        price_ = UIPropNum::create(goods_->consumeData, false, goods_->affordable(), false, 22);
-        price_->setX(NAME_X);
-        price_->setY(56);
-        addChild(price_);
-    }
+    drawPrice();
     if (goods_->soldOut()) {
         soldOut_ = true;
         addTopChild(c, {.texture = "red_grid9", .x = CARD_X, .y = CARD_Y, .width = 96, .height = 96, .alpha = 0.6});
@@ -114,9 +109,22 @@ void CommonShopGoodsItem::draw() {
     }
 }
 
+void CommonShopGoodsItem::drawPrice() {
+    if (price_) price_->removeFromParent(true);
+    price_.reset();
+    if (!goods_ || !goods_->consumeData || !content() || !content()->mapPanelToAtlas()) return;
+    price_ = UIPropNum::create(goods_->consumeData, false, goods_->affordable(), false, 22);
+    price_->setX(NAME_X);
+    price_->setY(56);
+    addChild(price_);
+}
+
 void CommonShopGoodsItem::refreshTxt(double owned) {
     if (!goods_ || !goods_->consumeData) return;
+    const bool wasAffordable = goods_->affordable();
     goods_->consumeData->curAmount = owned;
+    // Red while the player is short of the price: a purchase or a top-up may have changed that.
+    if (goods_->affordable() != wasAffordable) drawPrice();
     if (buy_) buy_->setEnabled(goods_->affordable() && !goods_->soldOut());
 }
 

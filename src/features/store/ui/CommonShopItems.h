@@ -39,7 +39,7 @@ public:
     void initData(const ListItemDataPtr& data) override;
     // Redraws the row from a new record of the same goods.
     void refreshData(const CommonShopGoodsUiDataPtr& goods);
-    // The buy button follows what the player owns of the price.
+    // The price (red while short) and the buy button follow what the player owns of the price.
     void refreshTxt(double owned);
     void onClickBuy();
 
@@ -47,9 +47,11 @@ public:
     const std::shared_ptr<UISimpleButton>& buyButton() const { return buy_; }
     bool soldOutShown() const { return soldOut_; }
     bool newShown() const { return newMark_; }
+    const std::shared_ptr<UIPropNum>& price() const { return price_; }
 
 private:
     void draw();
+    void drawPrice();
     CommonShopGoodsUiDataPtr goods_;
     std::shared_ptr<UISimpleButton> buy_;
     std::shared_ptr<UIPropNum> price_;
