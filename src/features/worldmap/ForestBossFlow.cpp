@@ -236,8 +236,8 @@ void ForestModule::onForestBossFightFinish(const std::shared_ptr<SForestBossFigh
     bLastWin_ = msg->bWin;
     User* u = player();
     const std::vector<DRewardInfoPtr>* rewards = msg->instRewards ? &*msg->instRewards : nullptr;
+    // Only a win is rewarded.
     if (msg->bWin) resultUIData_ = buildWinRecord(TACTICAL_SLOTS_FOREST_BOSS, rewards, !msg->reSent, false, REASON_BOSS);
-    else if (rewards && !msg->reSent && u) u->addRewardList(rewards, std::string(REASON_BOSS));
     if (u) {
         u->setMoney(msg->currMoney);
         u->forest->setActionPoint(msg->currActionPoint);

@@ -489,7 +489,8 @@ void ForestModule::sendInstanceFightFinish(const std::shared_ptr<CForestInstance
 
 std::shared_ptr<FightResultUiData> ForestModule::buildWinRecord(const std::string& slots,
                                                                 const std::vector<DRewardInfoPtr>* rewards,
-                                                                bool grant, bool listRewards, const char* reason) {
+                                                                bool grant, bool listRewards, const char* reason,
+                                                                bool battled) {
     User* u = player();
     if (!u) return nullptr;
     auto tactical = u->readTacticalData(slots);
@@ -497,7 +498,7 @@ std::shared_ptr<FightResultUiData> ForestModule::buildWinRecord(const std::strin
     if (tactical)
         for (const auto& h : tactical->heroSlots)
             if (h) heroes.push_back(h);
-    auto r = FightResultUiData::forWin(0, heroes);
+    auto r = FightResultUiData::forWin(0, heroes, battled);
     const auto ids = tactical ? tactical->readHeroIds() : std::vector<std::string>{};
     if (rewards)
         for (const auto& reward : *rewards) {
@@ -505,6 +506,8 @@ std::shared_ptr<FightResultUiData> ForestModule::buildWinRecord(const std::strin
             if (grant) u->addReward(*reward, std::string(reason), &ids);
             if (listRewards) r->recordResultUIData(reward);
         }
+    // The targets are the values after the rewards: the win view fills the bars from the before-values to them
+    // and shows a level-up only when they differ.
     r->readTargets();
     return r;
 }
@@ -516,8 +519,10 @@ void ForestModule::onForestInstanceFightFinish(const std::shared_ptr<SForestInst
     User* u = player();
     if (u) u->forest->exploreTotalAmount = msg->exploreTotalTimes;
     const std::vector<DRewardInfoPtr>* rewards = msg->instRewards ? &*msg->instRewards : nullptr;
-    if (msg->bWin) resultUIData_ = buildWinRecord(TACTICAL_SLOTS_FOREST, rewards, !msg->reSent, true, REASON_EXPLORE);
-    else if (rewards && !msg->reSent && u) u->addRewardList(rewards, std::string(REASON_EXPLORE));
+    // Only a win is rewarded; a lost fight's list is shown on the result screen but not granted.
+    const bool battled = !msg->isVip || msg->isExit;
+    if (msg->bWin)
+        resultUIData_ = buildWinRecord(TACTICAL_SLOTS_FOREST, rewards, !msg->reSent, true, REASON_EXPLORE, battled);
     if (msg->bossInfo) {
         addBossInfo(msg->bossInfo);
         auto b = readForestBoss(msg->bossInfo->id);
@@ -528,7 +533,7 @@ void ForestModule::onForestInstanceFightFinish(const std::shared_ptr<SForestInst
         }
         showBtnTips();
     }
-    if (!msg->isVip || msg->isExit) {
+    if (battled) {
         FightModule::instance()->playWinLoseAni(msg->bWin, 0);
     } else {
         // The privileged skip had no battle: its result follows at once.

@@ -119,7 +119,8 @@ private:
     void sendExplore(int32_t x, int32_t y);
     void showRewards(const std::vector<DRewardInfoPtr>& rewards);
     std::shared_ptr<FightResultUiData> buildWinRecord(const std::string& slots, const std::vector<DRewardInfoPtr>* rewards,
-                                                      bool grant, bool listRewards, const char* reason);
+                                                      bool grant, bool listRewards, const char* reason,
+                                                      bool battled = true);
     void showResult(bool win, std::function<void()> back, bool handOver);
     void showDamage(const std::string& bossId, const ForestBossUiDataPtr& boss, const ForestBossBonusUiDataPtr& bonus);
 

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "app/main/BaseModule.h"
+#include "battle/view/result/FightResultUiData.h"
 #include "app/main/GameMain.h"
 #include "core/base/Utility.h"
 #include "core/data/DesignInstance.h"
 #include "core/net/NetMessageHelper.h"
 #include "features/worldmap/ForestContainer.h"
 #include "features/worldmap/ForestModule.h"
+#include "model/user/User.h"
+#include "model/user/UserManager.h"
 #include "platform/amf/Codec.h"
 #include "support/PeerLink.h"
 
@@ -33,6 +36,8 @@ protected:
     void TearDown() override {
         DesignInstance<ForestContainer>::resetForTests();
         forest.reset();
+        FightResultUiData::resetForTests();
+        UserManager::instance().resetForTests();
         BaseModule::resetForTests();
         GameMain::resetForTests();
     }
@@ -173,4 +178,65 @@ TEST_F(ForestModuleTest, OnlyBeatenBossesWithAClaimableRewardAreListedForClaimsE
     EXPECT_EQ(ids, (std::vector<std::string>{"early", "late"}));
     ASSERT_EQ(forest->fightableBosses().size(), 1u);
     EXPECT_EQ(forest->fightableBosses().front()->id, "alive");
+}
+
+namespace {
+DRewardInfoPtr reward(int32_t type, double amount, const std::string& id = "") {
+    auto r = std::make_shared<DRewardInfo>();
+    r->type = type;
+    r->amount = amount;
+    r->rewardDataID = id;
+    return r;
+}
+}  // namespace
+
+TEST_F(ForestModuleTest, OnlyAWonSettlementGrantsItsRewardsAndASkipsRecordStartsFromThePlayerNow) {
+    struct Case {
+        const char* what;
+        bool win, vip, reSent;
+        int64_t moneyAfter;  // the player's money after the reply
+        bool record;
+        int64_t recordMoney;  // the record's before-value
+    };
+    // The last battle started at money 10; the player holds 1000 when the reply comes.
+    const Case cases[] = {
+        {"lost fight", false, false, false, 1000, false, 0},
+        {"lost fight resent", false, false, true, 1000, false, 0},
+        {"won fight", true, false, false, 1250, true, 10},
+        {"won fight resent", true, false, true, 1000, true, 10},
+        {"privileged skip", true, true, false, 1250, true, 1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto user = std::make_shared<User>();
+        user->setMoney(10);
+        UserManager::instance().user = user;
+        FightResultUiData::noteBattleStart();
+        user->setMoney(1000);
+        auto reply = std::make_shared<SForestInstanceFightFinish>();
+        reply->bWin = c.win;
+        reply->isVip = c.vip;
+        reply->reSent = c.reSent;
+        reply->instRewards = std::vector<DRewardInfoPtr>{reward(100, 250)};
+        forest->callback(reply);
+        EXPECT_EQ(user->money(), c.moneyAfter);
+        const auto& r = forest->resultUIData();
+        ASSERT_EQ(bool(r), c.record);
+        if (!r) continue;
+        EXPECT_EQ(r->curMoney, c.recordMoney);
+        EXPECT_EQ(r->addMoney, 250) << "the rewards are listed either way";
+    }
+}
+
+TEST_F(ForestModuleTest, ALostBossFightGrantsNothing) {
+    for (const bool win : {false, true}) {
+        SCOPED_TRACE(win ? "won" : "lost");
+        auto user = std::make_shared<User>();
+        UserManager::instance().user = user;
+        auto reply = std::make_shared<SForestBossFightFinish>();
+        reply->bWin = win;
+        reply->instRewards = std::vector<DRewardInfoPtr>{reward(601, 3, "m1")};
+        forest->callback(reply);
+        EXPECT_EQ(user->readMaterials(601).getAmount("m1"), win ? 3 : 0);
+    }
 }

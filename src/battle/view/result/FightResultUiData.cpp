@@ -96,8 +96,8 @@ void FightResultUiData::recordResultUIDatas(const std::vector<DRewardInfoPtr>& r
     for (const auto& r : rewards) recordResultUIData(r);
 }
 
-void FightResultUiData::readBefore() {
-    if (start_) {
+void FightResultUiData::readBefore(bool fromBattleStart) {
+    if (fromBattleStart && start_) {
         curExp = start_->exp;
         curMoney = start_->money;
         level = start_->level;
@@ -113,16 +113,17 @@ void FightResultUiData::readBefore() {
 void FightResultUiData::init(bool win, int32_t s, const std::vector<DRewardInfoPtr>& rewards) {
     isWin = win;
     star = s;
-    readBefore();
+    readBefore(true);
     recordResultUIDatas(rewards);
 }
 
-FightResultUiDataPtr FightResultUiData::forWin(int32_t s, const std::vector<HeroPtr>& heroes) {
+FightResultUiDataPtr FightResultUiData::forWin(int32_t s, const std::vector<HeroPtr>& heroes, bool battled) {
     auto r = std::make_shared<FightResultUiData>();
     r->isWin = true;
     r->star = s;
-    r->readBefore();
-    const auto fight = FightModule::instance();
+    // The noted start belongs to the last battle, which is not this win's when none was fought.
+    r->readBefore(battled);
+    const auto fight = battled ? FightModule::instance() : nullptr;
     std::vector<FightResultHeroUiDataPtr> rows;
     for (const auto& h : heroes) {
         if (!h) continue;

@@ -76,8 +76,10 @@ public:
     // A won fight's record as every mode that settles its fights with the server starts it: the player's
     // before-values (those init takes), one row per fighting hero in the order given (slot order) with the
     // hero's view as it stands before the rewards and its bust portrait from the battle. The mode then records
-    // and grants the rewards and calls readTargets.
-    static std::shared_ptr<FightResultUiData> forWin(int32_t star, const std::vector<std::shared_ptr<Hero>>& heroes);
+    // and grants the rewards and calls readTargets. A win settled without a battle (battled false) has no
+    // battle-start values of its own nor portraits: the before-values are the player record's now.
+    static std::shared_ptr<FightResultUiData> forWin(int32_t star, const std::vector<std::shared_ptr<Hero>>& heroes,
+                                                     bool battled = true);
     // The player's and the rows' heroes' values after the rewards, read from their records now.
     void readTargets();
 
@@ -85,7 +87,7 @@ public:
     int64_t pendingHeroExp() const { return pendingHeroExp_; }
 
 private:
-    void readBefore();
+    void readBefore(bool fromBattleStart);
 
     static inline std::optional<Before> start_;
     std::vector<std::shared_ptr<Hero>> heroes_;  // of the rows made by forWin, in their order
