@@ -190,6 +190,33 @@ TEST_F(PanelCommonShopTest, APurchaseInAnItemRedrawsItsCounterAndTestsTheOtherRo
     panel->removeFromParent();
 }
 
+// Back on the shop after a top-up: the rows the list makes after the showing are drawn with the cash the bar
+// shows now, not with what the player held when the goods came.
+TEST_F(PanelCommonShopTest, RowsMadeAfterAShowingFollowWhatTheTopBarShowsNow) {
+    auto top = std::make_shared<PanelTop>();
+    panel->addTop(top.get(), true);
+    top->topContent()->setMapPanelToAtlas(UICommonTextureManager::instance().mapPtr());
+    top->topContent()->build();
+    top->setCash(5);
+    ASSERT_NO_FATAL_FAILURE(build());
+    std::vector<CommonShopGoodsUiDataPtr> goods;
+    for (int i = 0; i < 8; ++i) goods.push_back(row("g" + std::to_string(i), 3, 10, 5));
+    panel->setShopGoods(goods, "s");
+    ASSERT_NO_FATAL_FAILURE(waitGrid());
+    ASSERT_TRUE(content().goodsRow(7) && content().goodsRow(7)->buyButton());
+    EXPECT_FALSE(content().goodsRow(7)->buyButton()->enabled()) << "5 cash for a price of 10";
+
+    top->setCash(100);
+    content().show();
+    step(12);
+    for (size_t i = 0; i < goods.size(); ++i) {
+        auto* r = content().goodsRow(i);
+        ASSERT_TRUE(r && r->buyButton()) << i;
+        EXPECT_TRUE(r->buyButton()->enabled()) << i;
+    }
+    panel->removeFromParent();
+}
+
 TEST_F(PanelCommonShopTest, TheRefreshButtonFollowsTheHeldItemsAndRaisesItsEvent) {
     ASSERT_NO_FATAL_FAILURE(build());
     panel->setShopGoods({row("a", 1)}, "s9");

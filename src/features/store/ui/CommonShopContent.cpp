@@ -260,15 +260,26 @@ RewardUiDataPtr CommonShopContent::topItem(const RewardUiData& price) const {
 void CommonShopContent::refreshTxt() {
     if (!goodsList_) return;
     auto* top = dynamic_cast<PanelTop*>(topPanel());
-    for (const auto& item : goodsList_->itemList()) {
-        auto* row = dynamic_cast<CommonShopGoodsItem*>(item.get());
-        if (!row || !row->goods() || !row->goods()->consumeData) continue;
-        const auto& price = row->goods()->consumeData;
-        if (price->type == Constant::ITEM_TYPE_CURRENCY_MONEY && top) row->refreshTxt(top->money());
-        else if (price->type == Constant::ITEM_TYPE_CURRENCY_CASH && top) row->refreshTxt(top->cash());
+    // What the player owns of a price, as the top bar shows it; none for an item without a counter.
+    auto owned = [&](const RewardUiData& price) -> std::optional<double> {
+        if (price.type == Constant::ITEM_TYPE_CURRENCY_MONEY) return top ? std::optional<double>(top->money()) : std::nullopt;
+        if (price.type == Constant::ITEM_TYPE_CURRENCY_CASH) return top ? std::optional<double>(top->cash()) : std::nullopt;
         // An item price goes by the bar's counter of that item: a purchase elsewhere in the grid may have spent it.
-        else if (auto held = topItem(*price)) row->refreshTxt(held->curAmount);
-        else row->refreshTxt(price->curAmount);
+        if (auto held = topItem(price)) return held->curAmount;
+        return std::nullopt;
+    };
+    const auto& records = *goodsList_->itemData();
+    for (size_t i = 0; i < records.size(); ++i) {
+        auto record = std::dynamic_pointer_cast<CommonShopGoodsUiData>(records[i]);
+        if (!record || !record->consumeData) continue;
+        const auto have = owned(*record->consumeData);
+        if (auto* row = goodsRow(i); row && row->goods() == record) {
+            row->refreshTxt(have.value_or(record->consumeData->curAmount));
+        } else if (have) {
+            // A row the list has not made yet is drawn with the amount the bar shows now (a top-up may have come
+            // between the goods and this showing).
+            record->consumeData->curAmount = *have;
+        }
     }
 }
 
