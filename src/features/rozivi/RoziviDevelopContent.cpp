@@ -12,6 +12,7 @@
 #include "features/rozivi/RoziviResultClips.h"
 #include "screens/top/PanelTop.h"
 #include "widgets/buttons/UISimpleButton.h"
+#include "widgets/buttons/WidgetTint.h"
 #include "widgets/cards/ShareSmallUICard.h"
 
 namespace vt {
@@ -22,6 +23,9 @@ namespace {
 constexpr double CUR_X = 150, CUR_W = 260, NEXT_X = 420, NEXT_END = 580, TABLE_Y = 370, ROW_H = 45;
 constexpr double BAR_X = 500, BAR_Y = 135;
 constexpr double CLIP_X = 645, CLIP_Y = 110;
+// The experience fill runs from a pale gold at its top edge to a deep amber at its bottom edge.
+constexpr uint32_t FILL_TOP = 0xFFF6C8, FILL_BOTTOM = 0xF09018;
+constexpr ColorSet FILL_GRADIENT{FILL_TOP, FILL_TOP, FILL_BOTTOM, FILL_BOTTOM};
 
 std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
 
@@ -179,10 +183,12 @@ void RoziviDevelopContent::initData(const RoziviUiDataPtr& data) {
         if (w < 9) {
             fillEnd_ = true;
             auto end = drawn_->addBottomChild(host_, {.texture = "white_bevel_left_grid9_01", .x = BAR_X, .y = BAR_Y});
+            if (end) tintQuad(*end, FILL_GRADIENT);
             fillWidth_ = end ? end->width() : 0;
         } else {
-            drawn_->addUIGrid3(host_, {.texture = "white_bevel_left_grid9_0", .width = int32_t(w), .height = int32_t(BAR_H),
-                                       .x = BAR_X, .y = BAR_Y});
+            if (auto fill = drawn_->addUIGrid3(host_, {.texture = "white_bevel_left_grid9_0", .width = int32_t(w),
+                                                       .height = int32_t(BAR_H), .x = BAR_X, .y = BAR_Y}))
+                fill->setColor(FILL_GRADIENT);
             fillWidth_ = w;
         }
     }
@@ -208,9 +214,10 @@ void RoziviDevelopContent::setMaterials(const RewardUiDataPtr& material, int32_t
         card->isEnabled = enough;
         materialHolder_->addChild(card);
         if (!enough) {
-            if (auto c = materialHolder_->addUIGrid3(host_, {.texture = "pure_black_bevel_grid9_0", .width = 90,
-                                                             .height = 90, .onTop = true})) {
-                c->setAlpha(0.6);
+            // The plain white square stretched over the card's picture and painted black.
+            if (auto c = materialHolder_->addTopChild(host_, {.texture = "white_grid9", .width = 90, .height = 90,
+                                                              .alpha = 0.6})) {
+                tintQuad(*c, 0x000000);
                 cover_ = c;
             }
         }

@@ -27,6 +27,8 @@
 #include "features/rozivi/RoziviPetListContent.h"
 #include "features/rozivi/RoziviResultClips.h"
 #include "features/rozivi/RoziviScreens.h"
+#include "display/geom/UIGrid3Manager.h"
+#include "support/DrawnPictures.h"
 #include "support/HeadlessGl.h"
 #include "support/MessageRecorder.h"
 #include "support/TestMovies.h"
@@ -76,7 +78,7 @@ protected:
         UIWidgetKit::install();
         RoziviScreens::install();
         UIMain::instance()->setSize(1280, 720);
-        std::vector<Region> common = {{"Dummy", 4, 4}, {"lv_icon", 8, 8}, {"money_icon", 8, 8}};
+        std::vector<Region> common = {{"Dummy", 4, 4}, {"lv_icon", 8, 8}, {"money_icon", 8, 8}, {"white_grid9", 4, 4}};
         for (const char* g : {"item_grid9_0", "bg_grid9_0"})
             for (int i = 1; i <= 9; ++i) common.push_back({g + std::to_string(i), 4, 4});
         for (const char* g : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0",
@@ -184,6 +186,76 @@ TEST_F(PanelRoziviTest, TheAttributeTableFollowsTheLevelAndTheBar) {
         EXPECT_EQ(layer().fillIsEndPiece(), c.endPiece) << c.name;
     }
     EXPECT_EQ(layer().nextLevelText(), StringTableManager::instance().getValue("UI_ROZIVI_LV_MAX"));
+}
+
+namespace {
+// The four corner colours (top-left, top-right, bottom-left, bottom-right) of every quad a drawn picture is made of.
+std::vector<ColorSet> cornerColours(const test::DrawnPicture& p) {
+    std::vector<const gpu::Image*> quads;
+    if (auto* g = dynamic_cast<const UIGrid3Manager*>(p.object)) {
+        for (const auto& img : g->images())
+            if (img) quads.push_back(img.get());
+    } else if (auto* img = dynamic_cast<const gpu::Image*>(p.object)) {
+        quads.push_back(img);
+    }
+    std::vector<ColorSet> out;
+    for (auto* q : quads) out.push_back({q->getVertexColor(0), q->getVertexColor(1), q->getVertexColor(2), q->getVertexColor(3)});
+    return out;
+}
+}  // namespace
+
+TEST_F(PanelRoziviTest, TheExperienceFillIsAVerticalTwoColourGradientAndTheTrackIsNot) {
+    build();
+    struct Case {
+        const char* name;
+        int64_t exp;
+        const char* picture;  // what the fill is drawn with
+        double width;
+    };
+    const Case cases[] = {
+        {"half a bar", 50, "white_bevel_left_grid9_0", 145},
+        {"a sliver", 1, "white_bevel_left_grid9_01", 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        layer().initData(dragon(1, c.exp, 100, {}, std::nullopt));
+        std::optional<test::DrawnPicture> fill, track;
+        for (const auto& p : test::drawnPictures(*panel)) {
+            if (p.name == c.picture && p.alpha > 0.9 && p.box.width == c.width) fill = p;
+            if (p.name == "white_bevel_left_grid9_0" && p.alpha < 0.3) track = p;  // drawn at a fifth
+        }
+        ASSERT_TRUE(fill);
+        const auto colours = cornerColours(*fill);
+        ASSERT_FALSE(colours.empty());
+        for (const auto& q : colours) {
+            EXPECT_EQ(q[0], q[1]) << "one colour along the top edge";
+            EXPECT_EQ(q[2], q[3]) << "one colour along the bottom edge";
+            EXPECT_NE(q[0], q[2]) << "the top and the bottom differ";
+            EXPECT_EQ(q, colours.front()) << "every piece of the slice shares the gradient";
+        }
+        ASSERT_TRUE(track);
+        for (const auto& q : cornerColours(*track)) EXPECT_EQ(q, (ColorSet{0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF}));
+    }
+}
+
+TEST_F(PanelRoziviTest, AShortMaterialsCoverIsThePlainWhiteSquarePaintedBlack) {
+    build();
+    auto m = std::make_shared<RewardUiData>();
+    m->type = 601;
+    m->curAmount = 1;
+    m->designAmount = 2;
+    panel->setMaterials(m, 100);
+    std::vector<test::DrawnPicture> covers;
+    for (const auto& p : test::drawnPictures(*panel))
+        if (p.name == "white_grid9") covers.push_back(p);
+    ASSERT_EQ(covers.size(), 1u);
+    EXPECT_EQ(covers[0].box.width, 90);
+    EXPECT_EQ(covers[0].box.height, 90);
+    EXPECT_NEAR(covers[0].alpha, 0.6, 0.01);
+    EXPECT_EQ(cornerColours(covers[0]).at(0), (ColorSet{0, 0, 0, 0}));
+    m->curAmount = 2;
+    panel->setMaterials(m, 100);
+    for (const auto& p : test::drawnPictures(*panel)) EXPECT_NE(p.name, "white_grid9") << "no cover when enough";
 }
 
 TEST_F(PanelRoziviTest, AShortMaterialCoversItsCardAndDisablesTraining) {
