@@ -154,3 +154,38 @@ TEST(BarShareTest, AnEmptyMaximumGivesNothingOrAFullBar) {
     const Case cases[] = {{50, 100, 0.5}, {0, 0, 0}, {10, 0, 1}, {-5, 0, 0}, {0, 100, 0}, {150, 100, 1.5}};
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(shareOf(c.value, c.max), c.share) << c.value << "/" << c.max;
 }
+
+TEST_F(FightResultDataTest, AWinWithoutABattleTakesThePlayerAsHeStandsNotTheLastBattlesStart) {
+    auto user = std::make_shared<User>();
+    user->exp = 5;
+    user->level = 2;
+    user->setMoney(10);
+    UserManager::instance().user = user;
+    FightResultUiData::noteBattleStart();  // an earlier battle
+    user->exp = 60;
+    user->level = 4;
+    user->setMoney(1000);
+    auto hero = std::make_shared<Hero>();
+    hero->id = "h1";
+    hero->dataId = "h1";
+    struct Case {
+        const char* what;
+        bool battled;
+        int64_t exp, money;
+        int32_t level;
+    };
+    const Case cases[] = {
+        {"after a battle", true, 5, 10, 2},
+        {"settled without one", false, 60, 1000, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto r = FightResultUiData::forWin(0, {hero}, c.battled);
+        EXPECT_EQ(r->curExp, c.exp);
+        EXPECT_EQ(r->curMoney, c.money);
+        EXPECT_EQ(r->level, c.level);
+        ASSERT_TRUE(r->slotHeros());
+        ASSERT_EQ(r->slotHeros()->size(), 1u);
+        EXPECT_FALSE((*r->slotHeros())[0]->res) << "no portrait without a battle";
+    }
+}
