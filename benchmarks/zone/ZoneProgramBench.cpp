@@ -226,6 +226,16 @@ std::string tempFolder() {
     return mkdtemp(t);
 }
 
+// n connections to the program, held in clients; the plain pointers the pumps take.
+std::vector<ZoneClient*> connectClients(std::vector<std::unique_ptr<ZoneClient>>& clients, uint16_t port, int n) {
+    std::vector<ZoneClient*> all;
+    for (int i = 0; i < n; ++i) {
+        clients.push_back(std::make_unique<ZoneClient>(port));
+        all.push_back(clients.back().get());
+    }
+    return all;
+}
+
 std::shared_ptr<CZoneLoginRequest> loginOf(const std::string& id, const std::string& token = "") {
     auto m = std::make_shared<CZoneLoginRequest>();
     m->loginId = id;
@@ -333,11 +343,7 @@ void BM_ZoneProgram1000ClientsTenChangesEach(benchmark::State& state) {
             break;
         }
         std::vector<std::unique_ptr<ZoneClient>> clients;
-        std::vector<ZoneClient*> all;
-        for (int i = 0; i < kClients; ++i) {
-            clients.push_back(std::make_unique<ZoneClient>(program->port));
-            all.push_back(clients.back().get());
-        }
+        std::vector<ZoneClient*> all = connectClients(clients, program->port, kClients);
         std::vector<std::string> tokens(kClients);
         for (int i = 0; i < kClients; ++i) all[size_t(i)]->send(loginOf("c" + std::to_string(i)));
         int logged = 0;
@@ -698,11 +704,7 @@ void BM_ZoneProgramArenaRankingReads(benchmark::State& state) {
             break;
         }
         std::vector<std::unique_ptr<ZoneClient>> clients;
-        std::vector<ZoneClient*> all;
-        for (int i = 0; i < kClients; ++i) {
-            clients.push_back(std::make_unique<ZoneClient>(program->port));
-            all.push_back(clients.back().get());
-        }
+        std::vector<ZoneClient*> all = connectClients(clients, program->port, kClients);
         if (!newPlayers(all, "k")) {
             state.SkipWithError("the clients did not log in");
             break;
