@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
+#include "HandlerTable.h"
 #include "app/main/BaseModule.h"
 #include "app/main/GameMain.h"
-#include "HandlerTable.h"
 #include "model/user/UserManager.h"
 #include "platform/amf/ClassRegistry.h"
 #include "vantor/ModuleTable.h"

@@ -1,7 +1,7 @@
 #include "features/skill/SkillModule.h"
 
-#include "model/wire/ModelTypes.h"
 #include "model/wire/DHeroInfo.h"
+#include "model/wire/ModelTypes.h"
 
 namespace vt {
 

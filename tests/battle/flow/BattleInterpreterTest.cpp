@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/base/Constant.h"
+#include "app/sound/SoundManager.h"
 #include "battle/flow/BattleInterpreter.h"
 #include "battle/flow/IUnitControl.h"
 #include "battle/flow/msg/ResultInfoArenaTimestamp.h"
@@ -10,8 +12,6 @@
 #include "battle/flow/msg/ResultInfoSkillPreCasted.h"
 #include "battle/rules/IBattleUnitView.h"
 #include "platform/gpu/Quad.h"
-#include "app/base/Constant.h"
-#include "app/sound/SoundManager.h"
 #include "platform/sound/RecordingBackend.h"
 #include "platform/sound/Sound.h"
 #include "support/BattleFlowFixture.h"

@@ -2,10 +2,10 @@
 // tab column and its arrows, goods rows by their state, the raised events, the top bar's counters, and pixels.
 #include <gtest/gtest.h>
 
-#include "features/store/ui/CommonShopItems.h"
-#include "features/store/ui/PanelCommonShop.h"
 #include "display/text/ColorUtil.h"
 #include "display/text/UITextField.h"
+#include "features/store/ui/CommonShopItems.h"
+#include "features/store/ui/PanelCommonShop.h"
 #include "screens/top/AutoTop.h"
 #include "screens/top/PanelTop.h"
 #include "screens/top/TopContent.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/main/BaseModule.h"
-#include "battle/view/result/FightResultUiData.h"
 #include "app/main/GameMain.h"
+#include "battle/view/result/FightResultUiData.h"
 #include "core/base/Utility.h"
 #include "core/data/DesignInstance.h"
 #include "core/net/NetMessageHelper.h"

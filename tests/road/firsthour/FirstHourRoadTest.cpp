@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <optional>
@@ -78,6 +80,7 @@
 #include "frame/ConfirmModule.h"
 #include "model/hero/Hero.h"
 #include "model/tables/SevenDayCrazyContainer.h"
+#include "model/tables/UserContainer.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 #include "model/user/UserOperatingActivity.h"
@@ -157,7 +160,16 @@ protected:
         auto& c = *UserManager::instance().user;
         EXPECT_EQ(c.money(), s.money);
         EXPECT_EQ(c.cash(), s.cash);
-        EXPECT_EQ(c.energy(), s.energy);
+        // The program regains energy on the real clock and the client on the road's manual one, which started at
+        // the same moment and runs ahead of it as frames are stepped: they may differ by the regeneration steps
+        // between the two clocks' readings, and one more for where a step falls.
+        const int64_t realMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::system_clock::now().time_since_epoch()).count();
+        const auto table = UserContainer::instance();
+        const int64_t stepMs = table && table->timePerEnergy > 0 ? int64_t(table->timePerEnergy) * 1000 : 1;
+        const int64_t steps = std::llabs(runtime::Clock::deviceMs() - realMs) / stepMs + 1;
+        EXPECT_LE(std::llabs(int64_t(c.energy()) - int64_t(s.energy)), steps)
+            << "client " << c.energy() << ", server " << s.energy;
         EXPECT_EQ(c.level, s.level);
         EXPECT_EQ(c.exp, s.exp);
         EXPECT_EQ(c.allHeroes.size(), s.allHeroes.size());

@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 
@@ -292,6 +292,7 @@ TEST(ZoneProgramTest, ARefusedStoreStopsTheProgramWithOneLineNamingIt) {
 // listens (a server without its skill table voided every won fight; without the forbidden words it took any name).
 TEST(ZoneProgramTest, AnUnreadableDesignTableStopsTheStartWithItsName) {
     namespace fs = std::filesystem;
+    ModelTypes::registerAll();  // the fixture's user table is written under its class name
     {
         std::string data = makeTempFolder("tablesdata");
         ZoneChild z(data, VT_ASSETS_DIR);
@@ -325,6 +326,12 @@ TEST(ZoneProgramTest, AnUnreadableDesignTableStopsTheStartWithItsName) {
          },
          "does not read"},
         {"no list at all", "list.txt", [](const fs::path& d) { fs::remove(d / "list.txt"); }, "missing"},
+        {"a table of another class", "SkillContainer",
+         [](const fs::path& d) {
+             fs::remove(d / "SkillContainer");
+             fs::copy_file(fs::path(VT_ASSETS_DIR) / "data_bin" / "SoundContainer", d / "SkillContainer");
+         },
+         "not read by the server"},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);

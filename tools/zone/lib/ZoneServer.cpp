@@ -205,14 +205,17 @@ void ZoneServer::loadDesignTables() {
             problem(name, "missing from " + base.string());
             continue;
         }
+        bool taken = false;
         try {
             amf::Value v = amf::decode(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
             auto* target = v.isTyped() ? dynamic_cast<ISingletonManager*>(v.asTyped().get()) : nullptr;
-            if (target && target->setInstance(v.asTyped())) readOnes.insert(name);
-            else problem(name, "not read by the server");
+            taken = target && target->setInstance(v.asTyped());
         } catch (const std::exception& e) {
             problem(name, std::string("does not read: ") + e.what());
+            continue;
         }
+        if (taken) readOnes.insert(name);
+        else problem(name, "not read by the server");
     }
     if (!options_.requireDesignTables) return;
     for (const auto& name : needed)

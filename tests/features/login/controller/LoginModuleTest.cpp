@@ -5,11 +5,11 @@
 #include "app/ui/GpuInstance.h"
 #include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
-#include "platform/gpu/Stage.h"
 #include "features/login/server/PanelSelectServer.h"
 #include "features/login/server/SelectServerEvent.h"
 #include "model/user/User.h"
 #include "model/wire/UserMessages.h"
+#include "platform/gpu/Stage.h"
 #include "support/ScopedInstall.h"
 
 namespace vt::test {
