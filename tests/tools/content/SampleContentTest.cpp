@@ -268,6 +268,34 @@ TEST(SampleContent, TheProgressFrameIsADarkTroughOfTheWidgetsHeight) {
     EXPECT_TRUE(found) << "the common folder lacks the progress frame's middle";
 }
 
+// A hero's star row lays a "star" slot for each possible star and a "small_star" over each star reached: the slot
+// must read as empty beside the reached one (both were the same gold, so a one-star hero showed five stars).
+TEST(SampleContent, TheStarRowsSlotIsDarkerThanAReachedStar) {
+    // The brightest ink of a picture (its outline and fill), as the mean of its colour channels.
+    const auto brightest = [](const Sheet& sheet, const std::string& name) {
+        int best = -1;
+        for (const auto& [n, reg] : sheet.regions) {
+            if (n != name) continue;
+            const auto& r = reg.region;
+            for (int y = 0; y < int(r.height); ++y)
+                for (int x = 0; x < int(r.width); ++x) {
+                    const uint32_t px = sheet.bitmap->pixel(int(r.x) + x, int(r.y) + y);
+                    if ((px & 0xFF) < 200) continue;
+                    best = std::max(best, int(((px >> 24) & 0xFF) + ((px >> 16) & 0xFF) + ((px >> 8) & 0xFF)) / 3);
+                }
+        }
+        return best;
+    };
+    bool found = false;
+    for (const auto& sheet : sheetsOf(kAssets / "ui_assets/zh-CN/commonRes")) {
+        const int slot = brightest(sheet, "star"), reached = brightest(sheet, "small_star");
+        if (slot < 0 || reached < 0) continue;
+        found = true;
+        EXPECT_LT(slot + 60, reached) << sheet.xml << ": the empty slot looks like a reached star";
+    }
+    EXPECT_TRUE(found) << "the common folder lacks the star row's pictures";
+}
+
 TEST(SampleContent, TheScreensTitledFromTheCommonFolderFindTheirTitles) {
     // The activity hub, the sign-in, the first top-up and the bag draw their title picture on the title plate;
     // without it the plate stands empty.
