@@ -177,10 +177,6 @@ void ZoneServer::loadDesignTables() {
         if (options_.requireDesignTables) throw DesignTableError(line);
         log(line);
     };
-    const auto& needed = ServerDesignTables::read();
-    const auto isNeeded = [&](const std::string& name) {
-        return std::find(needed.begin(), needed.end(), name) != needed.end();
-    };
     fs::path base = fs::path(options_.assetsFolder) / "data_bin";
     bool ok = false;
     std::string list = readWhole(base / "list.txt", ok);
@@ -199,7 +195,7 @@ void ZoneServer::loadDesignTables() {
         // The list names files of its own folder only.
         if (name.find('/') != std::string::npos || name.find("..") != std::string::npos) continue;
         // A table only the client draws from is not decoded at all: it costs the start time and memory.
-        if (ServerDesignTables::clientOnly(name) && !isNeeded(name)) continue;
+        if (ServerDesignTables::clientOnly(name)) continue;
         std::string bytes = readWhole(base / name, ok);
         if (!ok) {
             problem(name, "missing from " + base.string());
@@ -218,7 +214,7 @@ void ZoneServer::loadDesignTables() {
         else problem(name, "not read by the server");
     }
     if (!options_.requireDesignTables) return;
-    for (const auto& name : needed)
+    for (const auto& name : ServerDesignTables::read())
         if (!readOnes.count(name)) problem(name, "not in " + (base / "list.txt").string());
 }
 
