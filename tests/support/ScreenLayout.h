@@ -473,6 +473,8 @@ inline const std::vector<KnownFault>& knownFaults() {
     static const std::vector<KnownFault> k = {
         {"home|home-sub-menu", "^\"(1|60/60)\" at .* the picture  at ",
          "the level and energy figures stand on the seam of the portrait's two capsules"},
+        {"home|home-sub-menu", "^\"[^\"]{1,8}\" at [0-9]+,5[0-9]{2} [0-9x]+ lies over the picture  at ",
+         "the player's name (drawn at random, so some names reach it) runs into the foot of the portrait's capsule"},
         {"PanelAstrolabe", "^\"\\+0(\\.0%)?\" at .* lies over a frame ", "the bonus figures hang below their bevel plates"},
         {"PanelActivity|activity-pane", "^\"(剩余  [0-9]+天[0-9]+小时|活动期间.*领取奖励)\" at .* top_highlight_bg",
          "the pane's header texts run past the ends of the header strip"},
