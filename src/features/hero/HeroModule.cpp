@@ -603,7 +603,9 @@ void HeroModule::onHeroStarUpResponse(const std::shared_ptr<SHeroStarUpResponse>
     u->setMoney(msg->currMoney);
     auto* p = panel();
     if (!p) return;
-    p->refreshHero(hero->readUiData(), nullptr, IPanelHero::ANI_TYPE_STAR_UP);
+    // With the owned list: the new star's fighting can move the hero in the bag's order.
+    auto list = ownedList(*u);
+    p->refreshHero(hero->readUiData(), &list, IPanelHero::ANI_TYPE_STAR_UP);
     auto skills = newSkills(*hero, oldSkills);
     if (!skills.empty()) p->StarUpSuccess(&skills);
     refreshPanel();

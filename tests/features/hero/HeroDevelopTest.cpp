@@ -14,6 +14,7 @@
 #include "features/hero/IPanelHero.h"
 #include "frame/ConfirmModule.h"
 #include "model/HeroTestSupport.h"
+#include "model/wire/DHeroInfo.h"
 #include "platform/amf/Codec.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/FrameSource.h"
@@ -419,6 +420,34 @@ TEST_F(HeroDevelopTest, StarUpPreviewGrowsTheDesignGrowthByTheNextStar) {
     EXPECT_EQ(screen->starNext->nextHero->star, 2);
     EXPECT_DOUBLE_EQ(screen->starNext->nextHero->growupAttributes["3"], 12);
     EXPECT_DOUBLE_EQ(screen->starNext->nextHero->growupAttributes["4"], 10);
+}
+
+// The star-up answer refreshes the hero with the owned list (its fighting may reorder it), then the preview and
+// the fragment and money figures of the next star.
+TEST_F(HeroDevelopTest, AStarUpAnswerRefreshesTheHeroWithTheOwnedList) {
+    own("u1", "h1", 5);
+    own("u2", "h2", 3);
+    starRecord(2)->fragmentAmount = 30;
+    starRecord(2)->money = 700;
+    auto info = std::make_shared<DHeroInfo>();
+    info->id = "u1";
+    info->dataId = "h1";
+    info->level = 5;
+    info->star = 2;
+    auto r = std::make_shared<SHeroStarUpResponse>();
+    r->hero = info;
+    r->fragmentAmount = 4;
+    r->currMoney = 1234;
+    reply(r);
+    ASSERT_EQ(screen->heroRefreshes.size(), 1u);
+    EXPECT_EQ(screen->heroRefreshes[0].first->id, "u1");
+    EXPECT_EQ(screen->heroRefreshes[0].second, IPanelHero::ANI_TYPE_STAR_UP);
+    EXPECT_EQ(screen->listRefreshes, 1);
+    EXPECT_EQ(screen->owned.size(), 2u);
+    EXPECT_EQ(screen->fragment, std::make_pair(4, 30));
+    EXPECT_EQ(screen->money, 700);
+    EXPECT_EQ(user->money(), 1234);
+    EXPECT_FALSE(screen->starSkills.has_value());
 }
 
 TEST_F(HeroDevelopTest, RebornAsksForCashByQualityAndRefusesAHeroInItsFirstState) {
