@@ -116,7 +116,7 @@ protected:
         for (const char* g :
              {"item_grid9_0", "bg_grid9_0", "white_grid9_0", "blue_select_grid9_0", "txt_bg_grid9_0", "button_bg_grid9_0"})
             for (int i = 1; i <= 9; ++i) common.push_back({g + std::to_string(i), 4, 4});
-        for (const char* g : {"res_small_icon_grid9", "small_quality_shadow_grid9_0"})
+        for (const char* g : {"res_small_icon_grid9", "small_quality_shadow_grid9_0", "gray_grid9_0"})
             for (int i = 1; i <= 9; ++i) common.push_back({g + std::to_string(i), 4, 4});
         // The holes overview's dividers, as thick as drawn across and down.
         for (int i = 1; i <= 3; ++i) common.push_back({"line_x_grid9_0" + std::to_string(i), 3, 6});
@@ -126,11 +126,13 @@ protected:
                               "progress_grid9_0"})
             for (int i = 1; i <= 3; ++i) common.push_back({g + std::to_string(i), 4, 4});
         putAtlas("ui_assets/zh-CN/commonRes", "common.png", common);
-        putAtlas(ArtifactContent::FOLDER, "PanelArtifact.png",
-                 {{"artifact_title", 20, 8}, {"bonus_activity_txt_bg", 20, 8}, {"artifact_rune_lock", 8, 8},
-                  {"artifact_strengthen_fx", 8, 8}, {"artifact_strengthen_fail_fx", 8, 8}, {"fx_bg", 8, 8},
-                  {"artifact_advanced_fx", 8, 8}, {"rank_block", 8, 8}, {"rankblock_light", 8, 8},
-                  {"blue_short_line", 30, 8}, {"short_line_grid9", 8, 8}});
+        std::vector<Region> own = {{"artifact_title", 20, 8}, {"bonus_activity_txt_bg", 20, 8}, {"artifact_rune_lock", 8, 8},
+                                   {"artifact_strengthen_fx", 8, 8}, {"artifact_strengthen_fail_fx", 8, 8}, {"fx_bg", 8, 8},
+                                   {"artifact_advanced_fx", 8, 8}, {"rank_block", 8, 8}, {"rankblock_light", 8, 8},
+                                   {"blue_short_line", 30, 8}, {"short_line_grid9", 8, 8}};
+        // The advance layer's header strip, a three-slice as high as its pieces.
+        for (int i = 1; i <= 3; ++i) own.push_back({"black_arrow_grid9_0" + std::to_string(i), 4, 65});
+        putAtlas(ArtifactContent::FOLDER, "PanelArtifact.png", own);
         // Six-frame result movies; the advance one with its rank block and light at their places.
         putMovie(roots, ArtifactStrengthen::SUCCESS_MOVIE, {"artifact_strengthen_fx", "fx_bg"}, 6);
         putMovie(roots, ArtifactStrengthen::FAIL_MOVIE, {"artifact_strengthen_fail_fx"}, 6);
@@ -386,6 +388,71 @@ TEST_F(PanelArtifactTest, TheAdvanceButtonNeedsTheConditionsAndTheMoney) {
         step(8);
         EXPECT_EQ(a.successShown(), 0) << "the movie leaves at its end";
     }
+}
+
+// The strengthen and advance layers' heads as the player sees them: the name in yellow and its level in figures
+// of their own (slanted on the strengthen layer, 32 high on the advance one); the advance layer's header strip,
+// the pale frame around the hero's head and the condition rows' title strip and panel; at the top strengthen
+// level the current figures stand in the next level's column.
+TEST_F(PanelArtifactTest, TheStrengthenAndAdvanceHeadsAreDrawnAsThePlayerSeesThem) {
+    build();
+    auto hero = heroView(true, 1, 2);
+    auto next = std::make_shared<ArtifactStrengthenUiData>();
+    next->nextStrengthenLevel = 3;
+    next->consumeList = {reward(601, "essence", 1, 0)};
+    panel->isStrengthenMax(false);
+    panel->showArtifactStrengthen(hero, next);
+    step(3);
+    auto& s = *content().strengthen();
+    const auto texts = widgetTexts(s);
+    ASSERT_TRUE(withText(texts, "Blade"));
+    EXPECT_EQ(withText(texts, "Blade")->color, ColorUtil::yellow());
+    EXPECT_FALSE(withText(texts, "Blade +2"));
+    ASSERT_TRUE(s.levelText());
+    EXPECT_EQ(s.levelText()->text().value_or(""), "+2");
+    EXPECT_NE(s.levelText()->skewX(), 0) << "the slanted figures";
+    ASSERT_TRUE(s.currentFigures()[0] && s.currentFigures()[1]);
+    const double below = s.currentFigures()[0]->x();
+    for (const bool max : {true, false}) {
+        SCOPED_TRACE(max ? "top level" : "below it");
+        panel->isStrengthenMax(max);
+        panel->showArtifactStrengthen(hero, max ? nullptr : next);
+        const auto& f = s.currentFigures();
+        ASSERT_TRUE(f[0] && f[1]);
+        EXPECT_EQ(f[0]->x() > below + 200, max) << "the level figure in the next level's column";
+        EXPECT_EQ(f[1]->x() > below + 200, max) << "and the bonus figure";
+    }
+
+    auto data = std::make_shared<ArtifactAdvancedUiData>();
+    data->heroStarNeedLevel = 1;
+    data->consumeList = {reward(100, "", 10, 10)};
+    panel->setItemNum(data->consumeList);
+    panel->isAdvancedMax(false);
+    panel->showArtifactAdvanced(hero, data);
+    step(3);
+    auto& a = *content().advanced();
+    ASSERT_TRUE(a.nameText() && a.levelText());
+    EXPECT_EQ(a.nameText()->text().value_or(""), "Blade");
+    EXPECT_EQ(a.levelText()->text().value_or(""), "+2");
+    EXPECT_GT(a.levelText()->fontSize(), a.nameText()->fontSize()) << "figures larger than the name";
+    EXPECT_GT(a.levelText()->x(), a.nameText()->x() + a.nameText()->width() - 1) << "the level after the name";
+    const double mid = (a.nameText()->x() + a.levelText()->x() + a.levelText()->width()) / 2;
+    EXPECT_NEAR(mid, 505, 6) << "the header line centred over the layer";
+    const auto pictures = widgetPictures(a);
+    const auto strip = named(pictures, "black_arrow_grid9_0");
+    ASSERT_EQ(strip.size(), 1u) << "the header strip";
+    EXPECT_EQ(strip[0].box.width, 980);
+    EXPECT_EQ(strip[0].box.height, 65);
+    bool headFrame = false, pane = false;
+    for (const auto& p : named(pictures, "white_grid9_0")) {
+        headFrame = headFrame || (p.box.width == 141 && p.box.height == 140 && std::abs(p.alpha - 0.25) < 1e-9);
+        pane = pane || std::abs(p.alpha - 0.2) < 1e-9;
+    }
+    EXPECT_TRUE(headFrame) << "the hero's head in its pale frame";
+    EXPECT_TRUE(pane) << "the light panel under the condition rows";
+    bool dark = false;
+    for (const auto& p : named(pictures, "gray_grid9_0")) dark = dark || std::abs(p.alpha - 0.45) < 1e-9;
+    EXPECT_TRUE(dark) << "the dark title strip of the conditions";
 }
 
 TEST_F(PanelArtifactTest, TheRuneLayerSelectsTheFirstRuneAndOnlyOpenHolesTakeTouches) {

@@ -2,6 +2,7 @@
 
 #include "app/base/Constant.h"
 #include "app/text/StringTableManager.h"
+#include "display/geom/UIGrid9Manager.h"
 #include "display/panel/UIUtil.h"
 #include "display/text/UITextField.h"
 #include "features/artifact/ArtifactModule.h"
@@ -18,6 +19,8 @@ namespace vt {
 namespace {
 std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
 constexpr double ROW_X = 560, ROW_Y = 380, ROW_STEP = 105, ROW_W = 420;
+// The header: the name and its level figures as one line centred over the layer.
+constexpr int32_t HEADER_MID = 505, HEADER_Y = 20, LEVEL_GAP = 6;
 }  // namespace
 
 std::shared_ptr<ArtifactAdvanced> ArtifactAdvanced::create(GpuContentDisplayBase* host) {
@@ -28,6 +31,7 @@ std::shared_ptr<ArtifactAdvanced> ArtifactAdvanced::create(GpuContentDisplayBase
 
 void ArtifactAdvanced::build() {
     addCommonBg(host_, {.width = 1010, .height = 575, .x = 0, .y = 0});
+    addUIGrid3(host_, {.texture = "black_arrow_grid9_0", .width = 980, .height = 65, .x = 15, .y = 8});
     dynamic_ = std::make_shared<GpuLayerDisplayBase>();
     addChild(dynamic_);
     conditionPart_ = std::make_shared<GpuLayerDisplayBase>();
@@ -62,8 +66,15 @@ void ArtifactAdvanced::showArtifactAdvanced(const HeroUiDataPtr& hero, const Art
         button_.reset();
     }
     const auto& a = *hero->artifact;
-    dynamic_->addText({.text = a.name + " +" + std::to_string(a.strengthenLevel), .fontSize = 24,
-                       .color = ColorUtil::yellow(), .x = 505, .y = 20, .align = 1});
+    nameText_ = dynamic_->addText({.text = a.name, .fontSize = 24, .color = ColorUtil::yellow(), .x = 0, .y = HEADER_Y + 6});
+    levelText_ = dynamic_->addNumber({.text = "+" + std::to_string(a.strengthenLevel), .fontSize = 32, .color = ColorUtil::yellow(),
+                                      .x = 0, .y = HEADER_Y});
+    if (nameText_ && levelText_) {
+        const int32_t nameW = int32_t(nameText_->width()), levelW = int32_t(levelText_->width());
+        const int32_t left = HEADER_MID - (nameW + LEVEL_GAP + levelW) / 2;
+        nameText_->setX(left);
+        levelText_->setX(left + nameW + LEVEL_GAP);
+    }
     conditions_ = drawConditions();
     card_ = ShareLargeUICard::create();
     card_->initArtifactUiData(hero->artifact, host_);
@@ -77,10 +88,14 @@ void ArtifactAdvanced::showArtifactAdvanced(const HeroUiDataPtr& hero, const Art
     }
     dynamic_->addText({.text = data->description, .fontSize = 20, .color = ColorUtil::tips(), .x = 340, .y = 80,
                        .multilineW = 430, .leading = 8, .maxHeight = 125});
+    // The hero's head in its pale frame beside the card.
+    if (auto frame = dynamic_->addUIGrid9(host_, {.texture = "white_grid9_0", .width = HEAD_FRAME_W, .height = HEAD_FRAME_H,
+                                                  .x = HEAD_X - 10, .y = HEAD_Y - 10}))
+        frame->setAlpha(0.25);
     auto head = ShareSmallUICard::create();
     head->initSmallHeroUiData(hero, host_);
-    head->setX(860);
-    head->setY(70);
+    head->setX(HEAD_X);
+    head->setY(HEAD_Y);
     dynamic_->addChild(head);
     dynamic_->addTopChild(host_, {.texture = "money_icon", .x = 560, .y = 500});
     size_t items = 0;
@@ -115,6 +130,11 @@ bool ArtifactAdvanced::drawConditions() {
     conditionPart_->removeChildren();
     rows_.clear();
     if (!data_ || !hero_ || !hero_->artifact) return false;
+    // A dark title strip over a light panel holding the three rows.
+    if (auto strip = conditionPart_->addUIGrid9(host_, {.texture = "gray_grid9_0", .width = 420, .height = 32, .x = 550, .y = 226}))
+        strip->setAlpha(0.45);
+    if (auto pane = conditionPart_->addUIGrid9(host_, {.texture = "white_grid9_0", .width = 420, .height = 94, .x = 550, .y = 260}))
+        pane->setAlpha(0.2);
     conditionPart_->addText({.text = text("UI_ARTIFACT_ADVANCED_CONDITION_TXT"), .fontSize = 20, .color = ColorUtil::yellow(),
                              .x = 560, .y = 230});
     const int32_t q = HeroContainer::instance()->readQuality(data_->heroStrengthNeedLevel);

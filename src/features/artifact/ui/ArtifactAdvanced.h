@@ -42,6 +42,11 @@ public:
     // The rank of the shown rank-up picture; 0 when none shows.
     int32_t successShown() const;
     const std::shared_ptr<ArtifactAdvancedMultiLayerMc>& movie() const { return movie_; }
+    const std::shared_ptr<UITextField>& nameText() const { return nameText_; }
+    const std::shared_ptr<UITextField>& levelText() const { return levelText_; }
+    // The hero's small card and the pale frame around it.
+    static constexpr double HEAD_X = 860, HEAD_Y = 80;
+    static constexpr int32_t HEAD_FRAME_W = 141, HEAD_FRAME_H = 140;
 
 private:
     void build();
@@ -57,6 +62,7 @@ private:
     std::shared_ptr<GpuLayerDisplayBase> dynamic_, conditionPart_, covers_, ani_, closing_;
     std::vector<bool> rows_, short_;
     std::vector<std::shared_ptr<UITextField>> figures_;
+    std::shared_ptr<UITextField> nameText_, levelText_;
     std::vector<double> cardX_;
     int32_t successLevel_ = 0;
     // Built on the first success and replayed; it takes itself away at its end.

@@ -81,6 +81,10 @@ void ArtifactStrengthen::drawProtectCosts() {
 }
 
 void ArtifactStrengthen::isStrengthenMax(bool max) {
+    // The current level's figures follow into (or out of) the next level's column.
+    if (max != max_)
+        for (const auto& f : currentFigures_)
+            if (f) f->setX(f->x() + (max ? NEXT_FIGURE_X - CUR_FIGURE_X : CUR_FIGURE_X - NEXT_FIGURE_X));
     max_ = max;
     maxPart_->setVisible(max);
     marks_->setVisible(!max);
@@ -96,6 +100,8 @@ void ArtifactStrengthen::showArtifactStrengthen(const HeroUiDataPtr& hero, const
     amounts_.clear();
     short_.clear();
     success_.reset();
+    levelText_.reset();
+    currentFigures_ = {};
     if (card_) card_->dispose();
     if (button_) {
         removeChild(button_);
@@ -108,25 +114,31 @@ void ArtifactStrengthen::showArtifactStrengthen(const HeroUiDataPtr& hero, const
     card_->setX(30);
     card_->setY(50);
     dynamic_->addChild(card_);
-    dynamic_->addText({.text = a.name + " +" + std::to_string(a.strengthenLevel), .fontSize = 26,
-                       .color = ColorUtil::yellow(), .x = 340, .y = 40});
+    // The name, then its strengthen level in the slanted figures.
+    auto name = dynamic_->addText({.text = a.name, .fontSize = 26, .color = ColorUtil::yellow(), .x = 340, .y = 40});
+    levelText_ = dynamic_->addNumber({.text = "+" + std::to_string(a.strengthenLevel), .fontSize = 28, .color = ColorUtil::yellow(),
+                                      .x = 340 + int32_t(name ? name->width() : 0) + 8, .y = 40, .slanted = true});
     auto head = ShareSmallUICard::create();
     head->initSmallHeroUiData(hero, host_);
     head->setX(860);
     head->setY(20);
     dynamic_->addChild(head);
     dynamic_->addText({.text = text("UI_ARTIFACT_STRENGTHEN_LEVEL_TXT"), .fontSize = 20, .x = 340, .y = 120});
-    dynamic_->addText({.text = "+" + std::to_string(a.strengthenLevel), .fontSize = 20, .x = 620, .y = 120, .align = 2});
+    // At the top level the two bars span both columns: their figures stand where the next level's would.
+    const int32_t figureX = max_ ? NEXT_FIGURE_X : CUR_FIGURE_X;
+    currentFigures_ = {
+        dynamic_->addText({.text = "+" + std::to_string(a.strengthenLevel), .fontSize = 20, .x = figureX, .y = 120, .align = 2}),
+        nullptr};
     dynamic_->addText({.text = text("UI_ARTIFACT_COMMON_ATTRIBUTES_PCT_TXT"), .fontSize = 20, .x = 340, .y = 170});
-    dynamic_->addText({.text = ArtifactLook::wholePercent(a.addPercent), .fontSize = 20, .x = 620, .y = 170, .align = 2});
+    currentFigures_[1] = dynamic_->addText({.text = ArtifactLook::wholePercent(a.addPercent), .fontSize = 20, .x = figureX, .y = 170, .align = 2});
     protectBox_->setVisible(false);
     drawProtectCosts();
     if (!data) return;
     dynamic_->addText({.text = text("UI_NEXT_LEVEL"), .fontSize = 20, .x = 660, .y = 120});
     dynamic_->addText({.text = "+" + std::to_string(data->nextStrengthenLevel), .fontSize = 20, .color = ColorUtil::green(),
-                       .x = 960, .y = 120, .align = 2});
+                       .x = NEXT_FIGURE_X, .y = 120, .align = 2});
     dynamic_->addText({.text = ArtifactLook::wholePercent(data->nextAddPercent), .fontSize = 20, .color = ColorUtil::green(),
-                       .x = 960, .y = 170, .align = 2});
+                       .x = NEXT_FIGURE_X, .y = 170, .align = 2});
     success_ = dynamic_->addText({.text = StringTableManager::replaceString2(text("UI_ARTIFACT_STRENGTHENSUCCESS_PCT"), "$pct",
                                                                             std::to_string(ArtifactLook::roundPercent(a.strengthenSuccessPct))),
                                   .fontSize = 20, .x = 560, .y = 240});

@@ -4,6 +4,7 @@
 // only when every cost is covered; at the cap a max view instead. After each reply the module plays the success
 // or failure picture over the redrawn layer; it leaves by itself after its frames. Protection is not offered:
 // the check box stays hidden and the event's choice is false.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -41,6 +42,10 @@ public:
     const std::vector<std::shared_ptr<UITextField>>& amountTexts() const { return amounts_; }
     const std::vector<bool>& shortCosts() const { return short_; }
     const std::shared_ptr<UITextField>& successText() const { return success_; }
+    const std::shared_ptr<UITextField>& levelText() const { return levelText_; }
+    // The current level's two figures (level, bonus).
+    const std::array<std::shared_ptr<UITextField>, 2>& currentFigures() const { return currentFigures_; }
+    static constexpr int32_t CUR_FIGURE_X = 620, NEXT_FIGURE_X = 960;
     // The strengthen button's press: the protection choice goes with it while the box is shown.
     void onStrengthen();
     // The protection box: shown while the next step offers protection; ticking it adds the protection costs.
@@ -63,7 +68,8 @@ private:
     std::shared_ptr<UISimpleButton> button_;
     std::shared_ptr<ShareLargeUICard> card_;
     std::shared_ptr<GpuLayerDisplayBase> dynamic_, marks_, ani_, maxPart_;
-    std::shared_ptr<UITextField> success_;
+    std::shared_ptr<UITextField> success_, levelText_;
+    std::array<std::shared_ptr<UITextField>, 2> currentFigures_{};
     std::vector<std::shared_ptr<UITextField>> amounts_;
     std::vector<bool> short_;
     std::shared_ptr<UICheckbox> protect_;
