@@ -670,6 +670,7 @@ TEST_F(PanelForestTest, BothRowsLeadWithTheBossCardItsNameAndLevelPictureAndTheF
     killed->id = "k1";
     killed->boss = boss;
     killed->finder = "Mira";
+    killed->damage = 0.25;
     for (int view : {0, 1}) {
         SCOPED_TRACE(view ? "reward row" : "boss row");
         std::shared_ptr<ShareSmallUICard> head;
@@ -706,6 +707,8 @@ TEST_F(PanelForestTest, BothRowsLeadWithTheBossCardItsNameAndLevelPictureAndTheF
             EXPECT_EQ(t->color(), w.color) << w.text;
         }
         EXPECT_EQ(shownText(shown, "Lv37 Gorath"), nullptr);
+        for (const auto* t : shown.texts)
+            EXPECT_EQ(t->text()->find("25.0%"), std::string::npos) << "a row shows no damage share: " << *t->text();
         const auto label = shownText(shown, "发现者")->getBounds(nullptr), name = shownText(shown, "Mira")->getBounds(nullptr);
         EXPECT_GT(name.x, label.x + label.width - 1) << "the finder's name follows its label";
         EXPECT_NEAR(name.y, label.y, 2);

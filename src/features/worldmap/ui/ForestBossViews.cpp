@@ -337,8 +337,6 @@ void ForestBossBonus::drawRow(size_t i, const ForestBossBonusUiDataPtr& r) {
         portrait->registerOutClickCallback(DummyFn([](UIDummy*, int32_t, int32_t) {}));
         portrait->registerClickCallback(DummyFn([this, i](UIDummy*, int32_t, int32_t) { tapPortrait(i); }));
     }
-    const int32_t tx = int32_t(ForestUIBoss::TEXT_X);
-    row->addText({.text = text("UI_FOREST_BOSS_MY_DAMAGE") + " " + forestPercentText(r->damage), .fontSize = 20, .x = tx, .y = 85});
     // At most three rewards, the group centred in its band.
     for (size_t k = 0; k < r->bonuseAry.size() && k < 3; ++k) addRewardCard(*row, host_, r->bonuseAry[k], cardX(r->bonuseAry.size(), k), CARD_Y, true);
     if (r->isRecive) {
