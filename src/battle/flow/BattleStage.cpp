@@ -8,6 +8,7 @@
 #include "battle/flow/IUnitControl.h"
 #include "battle/flow/msg/ResultInfoArenaTimestamp.h"
 #include "battle/rules/BattleUnit.h"
+#include "core/base/CoreConstant.h"
 #include "core/base/Utility.h"
 #include "model/tables/UserContainer.h"
 #include "platform/runtime/Clock.h"
@@ -393,15 +394,29 @@ void BattleStage::moveCamera(bool tween, HeartBeatContext* ctx) {
     BattleUnit* leader = arena_->manualLeader();
     if (!leader) return;
     IStageView& view = IStageView::get();
+    if (CoreConstant::DEVELOPMENT_MODE) showCameraMarkers(*leader);
     const double wanted = getSafeX(leader->x() - view.sceneWidth() / 2);
     const double shift = std::fabs(view.cameraLeft() - wanted);
     if (shift < CAMERA_MIN_SHIFT) return;
     view.aimCamera(wanted, tween, shift >= CAMERA_HIGH_SPEED_SHIFT);
 }
 
+void BattleStage::showCameraMarkers(const BattleUnit& leader) {
+    double sum = 0;
+    int32_t n = 0;
+    const bool oneLane = !canChangeLine();
+    for (const BattleUnitPtr& u : arena_->enemies()) {
+        if (!u || !u->unitHero || u->unitHero->isDead() || !u->unitHero->onStage || u->unitHero->untraceable()) continue;
+        if (oneLane && u->line != leader.line) continue;
+        sum += u->x();
+        ++n;
+    }
+    IStageView::get().showCameraMarkers(leader.x(), n > 0 ? std::optional<double>(sum / n) : std::nullopt);
+}
+
 void BattleStage::flushTeamSync(bool force) {
     if (!isTeamFight_ || !teamRelay_) return;
-    teamRelay_->flushTeamSync(force);
+    teamRelay_->flushTeamSync(heartBeatContext_, force);
 }
 
 // --- finish

@@ -44,7 +44,9 @@ public:
     virtual ~ITeamFightRelay() = default;
     // An unforced record of a team fight: sync records are buffered or dropped; the others come back forced.
     virtual void interpretResultInfo(const ResultInfoPtr& record) = 0;
-    virtual void flushTeamSync(bool /*force*/) {}
+    // Once per running frame after the finish check; the snapshot's throttle lives in the heart beat's context, so
+    // it fires at once after each heart-beat start.
+    virtual void flushTeamSync(HeartBeatContext& /*ctx*/, bool /*force*/) {}
     virtual bool isSyncCenter() const { return false; }
     // What owned units announce to the room (the relay drops records of units it does not own).
     virtual void sendSyncMsgLockTarget(int32_t /*frame*/, const std::string& /*unitId*/, const std::string& /*targetId*/,
@@ -454,6 +456,7 @@ private:
     uint64_t scriptSerial_ = 0;
     std::vector<TimerHandle> scriptTimers_;
     TimerHandle scriptGuard_;
+    void showCameraMarkers(const BattleUnit& leader);
     void flushTeamSync(bool force);
     void syncDeathHp(BattleUnit& u);
     BattleStatistics& readBattleStatistics(const std::string& unitId);

@@ -87,6 +87,9 @@ public:
         (void)highSpeed;
         cameraLeft_ = left;
     }
+    // In development mode, where the camera aims: a marker at the leader's x and, when there are any, one at the
+    // mean x of the enemies it would chase.
+    virtual void showCameraMarkers(double /*leaderX*/, std::optional<double> /*enemiesX*/) {}
     // A battle pause holds, and its end lets go, what the scene plays besides the units: its floating numbers
     // and miss texts, and the screen shake.
     virtual void freezeEffects() {}

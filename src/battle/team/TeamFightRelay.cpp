@@ -45,7 +45,6 @@ void TeamFightRelay::reset() {
     lastSyncTime_ = -1;
     msgQueue_.clear();
     futureEvents_.clear();
-    snapshotAtMs_ = -1;
 }
 
 void TeamFightRelay::room(const std::string& serviceId, int32_t roomId) {
@@ -150,20 +149,14 @@ void TeamFightRelay::snapshot(int32_t frame) {
     }
 }
 
-void TeamFightRelay::flushTeamSyncMsg(bool force) {
+void TeamFightRelay::flushTeamSyncMsg(HeartBeatContext& ctx, bool force) {
     IBattleStage* s = stage();
     if (!s || !s->isTeamFight()) return;
-    const int64_t now = runtime::Clock::processMs();
     // A forced snapshot leaves the periodic one's clock alone.
-    if (force || snapshotDue(now)) snapshot(s->round());
+    if (force || ctx.due(HeartBeatContext::KEY_TEAM_SYNC, SNAPSHOT_INTERVAL_MS, runtime::Clock::processMs()))
+        snapshot(s->round());
     flushMsg(force);
     processFutureEvents();
-}
-
-bool TeamFightRelay::snapshotDue(int64_t now) {
-    if (snapshotAtMs_ >= 0 && now - snapshotAtMs_ < SNAPSHOT_INTERVAL_MS) return false;
-    snapshotAtMs_ = now;
-    return true;
 }
 
 void TeamFightRelay::flushMsg(bool force) {

@@ -64,12 +64,10 @@ public:
     // Sync records of owned units are buffered, others dropped; any other record goes to the controller.
     void interpretResultInfo(const ResultInfoPtr& info) override;
     // The stage's entry after its finish check (forced at a block's end).
-    void flushTeamSync(bool force) override { flushTeamSyncMsg(force); }
-    // The stage's loop began again: the next flush takes a snapshot at once.
-    void loopStarted() { snapshotAtMs_ = -1; }
-    // Once per running frame after the finish check: snapshot of the owned units when due (always when forced,
-    // at a block's end), the batch when due, then the held hp records.
-    void flushTeamSyncMsg(bool force);
+    void flushTeamSync(HeartBeatContext& ctx, bool force) override { flushTeamSyncMsg(ctx, force); }
+    // Once per running frame after the finish check: snapshot of the owned units when due by the heart beat's
+    // context (always when forced, at a block's end), the batch when due, then the held hp records.
+    void flushTeamSyncMsg(HeartBeatContext& ctx, bool force);
     void flushMsg(bool force);
     void processFutureEvents();
     void sendChatMsgText(const std::string& text, const std::string& unitId) override;
@@ -100,7 +98,6 @@ private:
     int32_t owningSeat(const BattleUnit& unit) const;
     bool senderOwns(const BattleUnit& unit, int32_t senderSeat) const;
     void snapshot(int32_t frame);
-    bool snapshotDue(int64_t now);
     void send(const NetMessagePtr& msg);
     IBattleStage* stage() const;
     int32_t frame() const;
@@ -123,7 +120,6 @@ private:
         int32_t senderSeat;
     };
     std::vector<Future> futureEvents_;
-    int64_t snapshotAtMs_ = -1;
 };
 
 }  // namespace vt

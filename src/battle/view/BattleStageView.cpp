@@ -297,6 +297,21 @@ void BattleStageView::aimCamera(double left, bool tween, bool highSpeed) {
     else current_->moveCameraX(left, tween, nullptr, amf::Null{}, highSpeed);
 }
 
+void BattleStageView::showCameraMarkers(double leaderX, std::optional<double> enemiesX) {
+    if (!current_) return;
+    const gpu::SpritePtr& top = current_->topMostLayer();
+    const double y = GpuMain::resolutionDefault().sceneHeight() * 0.8;
+    auto place = [&](gpu::QuadPtr& marker, uint32_t color, double x) {
+        if (!marker) marker = gpu::Quad::create(5, 5, color);
+        if (marker->parent() != top.get()) top->addChild(marker);
+        marker->setX(x);
+        marker->setY(y);
+    };
+    place(leaderMarker_, 0x00FF00, leaderX);
+    if (enemiesX) place(enemiesMarker_, 0x0000FF, *enemiesX);
+    else if (enemiesMarker_) enemiesMarker_->removeFromParent();
+}
+
 void BattleStageView::freezeEffects() {
     if (current_ && !current_->bPaused()) current_->freezeAllEffects();
     ActionEffectScreenShake::freeze();
@@ -395,6 +410,8 @@ void BattleStageView::dispose() {
     for (auto& m : motions_) m->dispose();
     motions_.clear();
     units_.clear();
+    leaderMarker_.reset();
+    enemiesMarker_.reset();
     for (auto& [idx, s] : scenes_) s->dispose();
     scenes_.clear();
     current_ = nullptr;

@@ -5,6 +5,7 @@
 // calls back exactly once and never within the call. dispose() releases the battle's art.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "battle/flow/IStageView.h"
@@ -13,6 +14,7 @@
 #include "battle/view/BattleUnitSceneAdapter.h"
 #include "display/anim/MultiLayerAnimation.h"
 #include "display/texture/TextureLoaderContext.h"
+#include "platform/gpu/Quad.h"
 
 namespace vt {
 
@@ -53,6 +55,10 @@ public:
     double cameraLeft() const override;
     void moveCameraX(double left, bool fast) override;
     void aimCamera(double left, bool tween, bool highSpeed) override;
+    // Green at the leader, blue at the chased enemies' mean, on the shown scene's top layer.
+    void showCameraMarkers(double leaderX, std::optional<double> enemiesX) override;
+    const gpu::QuadPtr& leaderMarker() const { return leaderMarker_; }
+    const gpu::QuadPtr& enemiesMarker() const { return enemiesMarker_; }
     void freezeEffects() override;
     void defreezeEffects() override;
     double sceneWidth() const override;
@@ -118,6 +124,7 @@ private:
     // Scripted actors' motions, kept until they have ended.
     std::vector<std::shared_ptr<MultiLayerAnimation>> motions_;
     std::shared_ptr<BattleTriggerPresenter> presenter_;
+    gpu::QuadPtr leaderMarker_, enemiesMarker_;
 };
 
 }  // namespace vt

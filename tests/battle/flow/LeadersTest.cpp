@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "battle/flow/IFightController.h"
 #include "battle/flow/IStageView.h"
 #include "battle/rules/BattleUnit.h"
+#include "core/base/CoreConstant.h"
 #include "model/tables/UserContainer.h"
+#include "platform/runtime/Clock.h"
 #include "support/BattleFlowFixture.h"
 #include "support/LogCapture.h"
 
@@ -372,6 +376,47 @@ TEST_F(LeadersTest, TheCameraFollowsTheManualLeaderAtMostEveryHalfSecond) {
     IStageView::install(nullptr);
 }
 
+// Where the development markers stand.
+struct MarkerCalls : IStageView {
+    std::vector<std::pair<double, std::optional<double>>> markers;
+    void showCameraMarkers(double leaderX, std::optional<double> enemiesX) override {
+        markers.emplace_back(leaderX, enemiesX);
+    }
+};
+
+TEST_F(LeadersTest, InDevelopmentModeTheCameraMarksTheLeaderAndTheChasedEnemies) {
+    auto view = std::make_shared<MarkerCalls>();
+    IStageView::install(view);
+    fighting();  // an enemy at 900
+    BattleUnit& lead = ally("s2", 2);
+    lead.setX(1000);
+    lead.line = 2;
+    battle->changeManualLeader("s2");
+    addUnit("far", 2, fighter("enemyHero", 1000), 1300).line = 1;
+    addUnit("dead", 2, fighter("enemyHero", 1000), 100).unitHero->hp = 0;
+    addUnit("benched", 2, fighter("enemyHero", 1000), 100).unitHero->onStage = false;
+    arena().readUnit("enemy")->line = 2;
+
+    battle->moveCamera();
+    EXPECT_TRUE(view->markers.empty()) << "no markers outside development mode";
+
+    const bool wasDev = CoreConstant::DEVELOPMENT_MODE;
+    CoreConstant::DEVELOPMENT_MODE = true;
+    battle->moveCamera();
+    ASSERT_EQ(view->markers.size(), 1u);
+    EXPECT_EQ(view->markers[0].first, 1000);
+    EXPECT_EQ(view->markers[0].second, std::optional<double>(1100)) << "the living enemies on stage";
+
+    block->blockType = BaseArenaBlock::BLOCK_TYPE_THREE_LINE;  // lanes cannot be changed
+    battle->moveCamera();
+    EXPECT_EQ(view->markers.back().second, std::optional<double>(900)) << "only the leader's lane";
+    arena().readUnit("enemy")->unitHero->hp = 0;
+    battle->moveCamera();
+    EXPECT_EQ(view->markers.back().second, std::nullopt) << "no enemy to chase: no blue marker";
+    CoreConstant::DEVELOPMENT_MODE = wasDev;
+    IStageView::install(nullptr);
+}
+
 TEST_F(LeadersTest, TheFrameLoopAimsTheCamera) {
     auto view = std::make_shared<CameraCalls>();
     IStageView::install(view);
@@ -401,6 +446,31 @@ struct HpSyncRelay : ITeamFightRelay {
                           std::to_string(int(hpMax)));
     }
 };
+
+// The team sync's snapshot is throttled by the heart beat's context: it fires on the first two frames after each
+// heart-beat start, then every 495 ms.
+TEST_F(LeadersTest, TheTeamSyncSnapshotThrottleStartsAgainWithEachHeartBeat) {
+    struct FlushRelay : HpSyncRelay {
+        std::vector<bool> snapshots;
+        void flushTeamSync(HeartBeatContext& ctx, bool force) override {
+            snapshots.push_back(force || ctx.due(HeartBeatContext::KEY_TEAM_SYNC, 495, runtime::Clock::processMs()));
+        }
+    } relay;
+    relay.stage = battle.get();
+    battle->setTeamFight(true);
+    battle->teamRelay(&relay);
+    fighting();
+    ally("s2", 2);
+    battle->startHeartBeat(false);
+    step(3);
+    EXPECT_EQ(relay.snapshots, (std::vector<bool>{true, true, false}));
+    battle->stopHeartBeat();
+    battle->startHeartBeat(true);
+    relay.snapshots.clear();
+    step(2);
+    EXPECT_EQ(relay.snapshots, (std::vector<bool>{true, true})) << "a new heart beat, a new throttle";
+    battle->stopHeartBeat();
+}
 
 TEST_F(LeadersTest, AnOwnedUnitDyingInATeamFightSendsItsLastHpOnce) {
     HpSyncRelay relay;

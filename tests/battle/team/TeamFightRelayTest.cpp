@@ -343,13 +343,14 @@ TEST_F(TeamRelayTest, BatchRoundTripsThroughTheWireCompressed) {
 }
 
 // Every 495 ms of real time (and at a block's end) the owned units that are not ghosts send hp, power and combo.
+// The throttle is the heart beat's: it fires on the first two flushes after a heart-beat start.
 TEST_F(TeamRelayTest, PeriodicSnapshotOfOwnedUnits) {
     buildRoom(1);
     auto& ghost = member("ghost", 0);
     ghost.unitHero->isGhost = true;
-    relay.loopStarted();
+    HeartBeatContext ctx;
     stage.frame = 1;
-    relay.flushTeamSyncMsg(false);
+    relay.flushTeamSyncMsg(ctx, false);
     ASSERT_EQ(sentBatches().size(), 1u);
     std::vector<std::string> order;
     for (const auto& r : sentBatches()[0]->readSequence()) order.push_back(*r->unitId);
@@ -359,24 +360,37 @@ TEST_F(TeamRelayTest, PeriodicSnapshotOfOwnedUnits) {
     EXPECT_NE(dynamic_cast<DTeamSyncPowerChange*>(recs[1].get()), nullptr);
     EXPECT_NE(dynamic_cast<DTeamSyncComboPtChange*>(recs[2].get()), nullptr);
 
-    for (int f = 2; f <= 15; ++f) {
+    stage.frame = 2;
+    clock->advance(33);
+    relay.flushTeamSyncMsg(ctx, false);
+    EXPECT_EQ(relay.syncBuffer().size(), 6u) << "the second flush after a start snapshots too";
+    for (int f = 3; f <= 16; ++f) {
         stage.frame = f;
         clock->advance(33);
-        relay.flushTeamSyncMsg(false);
+        relay.flushTeamSyncMsg(ctx, false);
     }
-    EXPECT_EQ(relay.syncBuffer().size(), 0u);  // 462 ms: no snapshot yet
+    // 462 ms after the second snapshot: none more; the batch went out at frame 16, 15 frames after the first.
+    ASSERT_EQ(sentBatches().size(), 2u);
+    EXPECT_EQ(sentBatches()[1]->readSequence().size(), 6u);
     relay.becomeSyncCenter();
     stage.syncCenter = true;
-    stage.frame = 16;
-    clock->advance(33);
-    relay.flushTeamSyncMsg(false);
-    ASSERT_EQ(sentBatches().size(), 2u);
-    EXPECT_EQ(sentBatches()[1]->readSequence().size(), 12u);  // the robot and the enemy now too
-    EXPECT_EQ(*sentBatches()[1]->readSequence().back()->unitId, "0_0_0_0");
-
     stage.frame = 17;
-    static_cast<ITeamFightRelay&>(relay).flushTeamSync(true);  // the stage's block ended
-    EXPECT_EQ(sentBatches().size(), 3u);
+    clock->advance(33);
+    relay.flushTeamSyncMsg(ctx, false);
+    EXPECT_EQ(relay.syncBuffer().size(), 12u);  // 495 ms: the robot and the enemy now too
+    EXPECT_EQ(*relay.syncBuffer().back()->unitId, "0_0_0_0");
+
+    stage.frame = 18;
+    static_cast<ITeamFightRelay&>(relay).flushTeamSync(ctx, true);  // the stage's block ended
+    ASSERT_EQ(sentBatches().size(), 3u);
+    EXPECT_EQ(sentBatches()[2]->readSequence().size(), 24u) << "a forced flush snapshots whatever the throttle";
+
+    // The next block's heart beat starts with a fresh context: its first frame snapshots at once.
+    HeartBeatContext next;
+    stage.frame = 19;
+    clock->advance(33);
+    relay.flushTeamSyncMsg(next, false);
+    EXPECT_EQ(relay.syncBuffer().size(), 12u);
 }
 
 TEST_F(TeamRelayTest, BatchesAreHeldBeforeStageReadyForALaterBlockAndWhilePaused) {

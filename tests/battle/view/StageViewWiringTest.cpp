@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ViewFixture.h"
+#include "app/ui/GpuMain.h"
 #include "battle/flow/BattleStage.h"
 #include "battle/flow/IFightController.h"
 #include "battle/flow/stage/InstanceData.h"
@@ -280,3 +281,33 @@ TEST_F(StageViewWiringTest, TheLeadersCameraGlidesOrHasItsTweenReaimed) {
     view->aimCamera(start + 200, false, false);
     EXPECT_NEAR(view->cameraLeft(), start + 200, 0.01) << "without tween at once";
 }
+
+namespace vt {
+namespace {
+
+TEST_F(StageViewWiringTest, TheCameraMarkersAreFiveByFiveSquaresOnTheScenesTopLayer) {
+    view->showCameraMarkers(400, 640);
+    const auto& top = view->scene()->topMostLayer();
+    const double y = GpuMain::resolutionDefault().sceneHeight() * 0.8;
+    struct Row {
+        const gpu::QuadPtr& marker;
+        double x;
+        uint32_t color;
+    };
+    for (const Row& r : {Row{view->leaderMarker(), 400, 0x00FF00}, Row{view->enemiesMarker(), 640, 0x0000FF}}) {
+        ASSERT_NE(r.marker, nullptr);
+        EXPECT_EQ(r.marker->parent(), top.get());
+        EXPECT_EQ(r.marker->x(), r.x);
+        EXPECT_EQ(r.marker->y(), y);
+        EXPECT_EQ(r.marker->width(), 5);
+        EXPECT_EQ(r.marker->height(), 5);
+        EXPECT_EQ(r.marker->color(), r.color);
+    }
+    view->showCameraMarkers(420, std::nullopt);
+    EXPECT_EQ(view->leaderMarker()->x(), 420);
+    EXPECT_EQ(view->enemiesMarker()->parent(), nullptr) << "no enemies to chase: the blue marker goes";
+    EXPECT_EQ(top->numChildren(), 1) << "one leader marker, moved";
+}
+
+}  // namespace
+}  // namespace vt
