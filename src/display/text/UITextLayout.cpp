@@ -270,17 +270,6 @@ bool UITextLayout::isBottomAligned(int32_t c) {
     }
 }
 
-bool UITextLayout::isClosingMark(int32_t c) {
-    switch (c) {
-        case 33: case 41: case 44: case 46: case 58: case 59: case 63: case 93: case 125: case 8217: case 8221:
-        case 8230: case 12289: case 12290: case 12297: case 12299: case 12301: case 12303: case 12305:
-        case 65281: case 65289: case 65292: case 65294: case 65306: case 65307: case 65311: case 65373:
-            return true;
-        default:
-            return false;
-    }
-}
-
 bool UITextLayout::isSpacedBefore(int32_t c) { return c == 32 || isSpacedAfter(c); }
 
 bool UITextLayout::isSpacedAfter(int32_t c) {
@@ -307,7 +296,6 @@ UITextLayout::Result UITextLayout::place(const std::u16string& text,
     constexpr size_t none = std::numeric_limits<size_t>::max();
     size_t run = none, runIcon = none;
     int32_t runFigures = 0;
-    size_t lineStart = 0;  // the first glyph of the current line
     const auto endRun = [&] { run = runIcon = none, runFigures = 0; };
     // Whether a character continues the run: a figure, or a blank of the icon's token before any figure.
     const auto continues = [&](bool figure, int32_t code) {
@@ -340,51 +328,34 @@ UITextLayout::Result UITextLayout::place(const std::u16string& text,
             pen = 0;
             ++line;
             endRun();
-            lineStart = r.glyphs.size();
             continue;
         }
         if (auto g = glyphs ? glyphs(code) : std::nullopt) {
             const bool figure = isFigure(code);
             const double gsx = figure ? f : sx;
             const double gsy = figure ? f : sy;
-            // A glyph wraps when its right edge would pass the box, not once the pen already has: checked
-            // after the fact, the last glyph of every full line stood past the wrap width. The pen is in field
-            // pixels already, so the scale does not apply to it again. A glyph wider than the box alone at
-            // the start of a line stays there.
-            const double right = pen + (isSpacedBefore(code) ? 3.0 : 0.0) + g->width * gsx;
-            if (W > 0 && pen > 0 && right > W) {
+            // The wrap is decided on the pen before the glyph, times the field's glyph scale: the screens' wrap
+            // widths were set against this measure.
+            if (W > 0 && pen * sx > W) {
                 const int32_t full = pen;
                 pen = 0;
                 ++line;
                 // A number is never cut in two ("5" / "0"), nor a price from its icon: what of the run stands on
                 // the full line moves down with it, unless the run fills that line by itself.
-                // Nor does a closing mark ("！", "，", "。") start a line: it takes the run, or the one character,
-                // before it down, unless that would leave the full line empty.
-                const bool closing = isClosingMark(code);
                 const bool fits = !(M > 0 && (23 + L) * line > M);  // what moves down is not cut off there
                 const double from = runIcon != none ? r.icons[runIcon].x : run < r.glyphs.size() ? r.glyphs[run].x : 0;
-                const auto moveDown = [&](size_t first, double by) {
-                    for (size_t k = first; k < r.glyphs.size(); ++k) {
-                        r.glyphs[k].x -= by;
+                if (continues(figure, code) && run != none && from > 0 && fits) {
+                    for (size_t k = run; k < r.glyphs.size(); ++k) {
+                        r.glyphs[k].x -= from;
                         r.glyphs[k].y += h + L;
                     }
-                    pen = cut(full - by);
-                };
-                if ((continues(figure, code) || closing) && run != none && from > 0 && fits) {
-                    moveDown(run, from);
+                    pen = cut(full - from);
                     if (runIcon != none) {
                         r.icons[runIcon].x -= from;
                         r.icons[runIcon].y = (23.0 * line - 23) * sy + L * (line - 1) - 3;
                     }
-                    lineStart = run;
                 } else {
                     endRun();
-                    if (closing && fits && r.glyphs.size() >= lineStart + 2) {
-                        moveDown(r.glyphs.size() - 1, r.glyphs.back().x);
-                        lineStart = r.glyphs.size() - 1;
-                    } else {
-                        lineStart = r.glyphs.size();
-                    }
                 }
             }
             if (isSpacedBefore(code)) pen = cut(pen + 3.0);

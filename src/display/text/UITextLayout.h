@@ -98,8 +98,6 @@ public:
     static bool isFigure(int32_t code);
     static bool isTopAligned(int32_t code);
     static bool isBottomAligned(int32_t code);
-    // A mark that closes what stands before it and so never begins a wrapped line.
-    static bool isClosingMark(int32_t code);
     static bool isSpacedBefore(int32_t code);
     static bool isSpacedAfter(int32_t code);
     static int32_t substitute(int32_t code);

@@ -302,6 +302,20 @@ TEST_F(PanelBattleListTest, TheDetailsButtonsFollowEnergyAndTheEliteResetMode) {
     EXPECT_EQ(info.amounts().size(), 2u) << "no multi-sweep amount behind the VIP badge";
 }
 
+// The drop cards carry their frames but no name: the reward's tips name it on a press.
+TEST_F(PanelBattleListTest, TheDropCardsShowNoName) {
+    build();
+    auto& info = *content().instanceInfo();
+    auto s = stage("s1", 2);
+    auto drop = grantedReward(601, 1, 0);
+    drop->name = "初级经验药水";
+    drop->tipsDes = "使用后获得经验";
+    s->dropInfoAry.emplace();
+    s->dropInfoAry->push_back(drop);
+    info.showInfo(s);
+    EXPECT_FALSE(vt::test::showsText(info, "初级经验药水"));
+}
+
 TEST_F(PanelBattleListTest, StarLineSegmentsAndFills) {
     struct Case {
         std::vector<int32_t> thresholds;

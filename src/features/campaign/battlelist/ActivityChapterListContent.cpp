@@ -18,9 +18,8 @@ namespace vt {
 namespace {
 std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
 std::string two(int32_t v) { return (v < 10 ? "0" : "") + std::to_string(v); }
-// The tile's texts wrap 20 px inside its sides: a line of the group's sample descriptions (nine characters at
-// size 18) stays whole.
-constexpr int32_t TEXT_W = ActivityChapterItem::WIDTH - 40;
+// The tile's texts wrap at 150 (measured on the scaled pen, so a size-18 line runs to about 190).
+constexpr int32_t TEXT_W = 150;
 }  // namespace
 
 // --- one tile

@@ -135,7 +135,7 @@ void InstanceInfoContent::showInfo(const InstanceUiDataPtr& stage) {
         for (const auto& d : *r.dropInfoAry) {
             if (!d || drops_ >= MAX_CARDS) break;
             auto c = ShareSmallUICard::create();
-            c->initSmallRewardUiData(d, true, host_);
+            c->initSmallRewardUiData(d, true, host_, false, /*showName=*/false);  // the tips name it on a press
             card(c, x, DROPS_Y);
             x += 110;
             ++drops_;

@@ -51,8 +51,8 @@ void BonusItem::draw() {
     addBottomChild(c, {.texture = r.isReceive ? "arena_bonus_green_bg" : "arena_bonus_yellow_bg", .x = 20, .y = 20});
     addTopChild(c, {.texture = "arena_bonus_bg", .x = 55, .y = 35});
     say({.text = r.name, .fontSize = 24, .color = ColorUtil::yellow(), .x = 20, .y = 210});
-    // The text's box: from its left edge to the separator's right end (18 + 250).
-    say({.text = r.description, .fontSize = 18, .color = ColorUtil::tips(), .x = 20, .y = 245, .multilineW = 246,
+    // The wrap is measured on the scaled pen: at size 18 a line then ends near the separator's right end (18 + 250).
+    say({.text = r.description, .fontSize = 18, .color = ColorUtil::tips(), .x = 20, .y = 245, .multilineW = 190,
          .leading = 4});
     if (r.type == BonusUiData::KIND_MAIL && r.resID.empty()) r.resID = MAIL_PICTURE;
     loadPicture();
