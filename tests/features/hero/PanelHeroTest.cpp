@@ -53,6 +53,7 @@
 #include "support/WidgetImages.h"
 #include "widgets/buttons/UILeftTab.h"
 #include "widgets/buttons/UIWidgetKit.h"
+#include "widgets/cards/ShareSmallUICard.h"
 #include "widgets/scroll/ListPanel.h"
 #include "widgets/scroll/ScrollPanel.h"
 
@@ -825,6 +826,55 @@ TEST_F(PanelHeroTest, TheStrengthenPreviewEnablesItsButtonByLevelAndMaterials) {
         << "the same material twice asks for its sources once";
     panel->heroStrengthenMax();
     EXPECT_TRUE(s.maxShown());
+}
+
+// The skill line stands on its light green band, drawn only with a skill; a material short of its need is a
+// disabled card (its icon greyed) drawn at full strength, so its red count reads plainly.
+TEST_F(PanelHeroTest, TheStrengthenPreviewBandsItsSkillLineAndGreysAShortMaterial) {
+    auto h = hero("a", 10);
+    panel->initHeroListData({h}, {});
+    build();
+    choose(0);
+    tab(3);
+    auto& s = *content().strengthen();
+    auto preview = [&](bool withSkill) {
+        auto d = std::make_shared<StrengthenUiData>();
+        auto m1 = std::make_shared<RewardUiData>();
+        m1->type = 601;
+        m1->curAmount = 1;
+        m1->designAmount = 2;
+        auto m2 = std::make_shared<RewardUiData>();
+        m2->type = 601;
+        m2->curAmount = 5;
+        m2->designAmount = 2;
+        d->strengthenMaterial = {m1, m2};
+        d->strengthenNeedHerolv = 1;
+        d->tipsStr = "opens";
+        if (withSkill) {
+            auto skill = std::make_shared<SkillUiData>();
+            skill->name = "blade";
+            d->skillAry = std::vector<SkillUiDataPtr>{skill};
+        }
+        return d;
+    };
+    auto bands = [&] {
+        std::vector<DrawnPicture> out;
+        for (const auto& p : named(widgetPictures(s), "white_grid9"))
+            if (p.box.width == 527 && p.box.height == 36) out.push_back(p);
+        return out;
+    };
+    panel->strengthenNextData(preview(true));
+    ASSERT_EQ(bands().size(), 1u);
+    EXPECT_EQ(bands()[0].box.x, 30);
+    EXPECT_EQ(bands()[0].box.y, 262);
+    EXPECT_DOUBLE_EQ(bands()[0].alpha, 0.3);
+    ASSERT_EQ(s.materialCards().size(), 2u);
+    EXPECT_FALSE(s.materialCards()[0]->isEnabled);
+    EXPECT_DOUBLE_EQ(s.materialCards()[0]->alpha(), 1);
+    EXPECT_TRUE(s.materialCards()[1]->isEnabled);
+    panel->strengthenNextData(preview(false));
+    EXPECT_TRUE(bands().empty());
+    EXPECT_EQ(s.materialCards().size(), 2u);
 }
 
 TEST_F(PanelHeroTest, TheStarUpButtonRoutesByTheFragmentsAndTheOwnership) {

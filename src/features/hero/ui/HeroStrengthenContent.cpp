@@ -12,6 +12,7 @@
 #include "screens/top/PanelTop.h"
 #include "widgets/buttons/SimpleButtonUiData.h"
 #include "widgets/buttons/UISimpleButton.h"
+#include "widgets/buttons/WidgetTint.h"
 #include "widgets/cards/ShareSmallUICard.h"
 
 namespace vt {
@@ -75,6 +76,8 @@ void HeroStrengthenContent::setStrengthenNextData(const StrengthenUiDataPtr& dat
     if (!data || !hero_) return;
     materials_ = data->strengthenMaterial;
     dynamic_->removeChildren();
+    for (auto& c : cards_) c->dispose();
+    cards_.clear();
     current_ = {qualityText(hero_->quality, hero_->strengthenLv)};
     next_.clear();
     dynamic_->addText({.text = current_[0], .fontSize = 22, .color = UIUtil::getColor(hero_->quality), .x = CUR_X, .y = 76, .align = 1});
@@ -106,11 +109,13 @@ void HeroStrengthenContent::setStrengthenNextData(const StrengthenUiDataPtr& dat
         }
         if (m->curAmount < m->designAmount) enough = false;
         auto card = ShareSmallUICard::create();
+        // A material short of its need is a disabled card: its icon greyed, its red count still plain to read.
+        card->isEnabled = m->curAmount >= m->designAmount;
         card->initDoubleNumRewardUiData(m, frame_);
         card->setX(60 + 130 * double(i));
         card->setY(305);
-        if (m->curAmount < m->designAmount) card->setAlpha(0.5);
         dynamic_->addChild(card);
+        cards_.push_back(card);
         const int32_t index = int32_t(i);
         dynamic_->addDummy(frame_, {.x = 60 + 130 * index, .y = 305, .width = 110, .height = 110,
                                     .onClick = DummyFn([this, m, index](UIDummy*, int32_t, int32_t) { onClickMaterial(m, index); }),
@@ -119,6 +124,9 @@ void HeroStrengthenContent::setStrengthenNextData(const StrengthenUiDataPtr& dat
     skill_.clear();
     if (data->skillAry && !data->skillAry->empty() && data->skillAry->front()) {
         skill_ = data->tipsStr + "：" + data->skillAry->front()->name;
+        if (auto band = dynamic_->addBottomChild(frame_, {.texture = "white_grid9", .x = 30, .y = 262, .width = BG_W - 60,
+                                                          .height = 36, .alpha = 0.3}))
+            tintQuad(*band, SKILL_BAND_RGB);
         dynamic_->addText({.text = data->tipsStr + "：<green>" + data->skillAry->front()->name + "</green>", .fontSize = 20,
                            .x = BG_W / 2, .y = 270, .align = 1});
     }

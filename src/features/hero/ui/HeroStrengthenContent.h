@@ -15,6 +15,7 @@
 namespace vt {
 
 class HeroContent;
+class ShareSmallUICard;
 class UISimpleButton;
 class UITextField;
 
@@ -22,6 +23,8 @@ class HeroStrengthenContent : public GpuLayerDisplayBase {
 public:
     // The three attributes the preview shows, in order: attack, defence, life.
     static constexpr int32_t ATTRIBUTES[3] = {3, 4, 2};
+    // The light green of the band behind the skill line.
+    static constexpr uint32_t SKILL_BAND_RGB = 0x60FF60;
 
     static std::shared_ptr<HeroStrengthenContent> create(HeroContent* frame);
     explicit HeroStrengthenContent(HeroContent* frame) : frame_(frame) {}
@@ -49,6 +52,7 @@ public:
     bool levelShort() const { return levelShort_; }
     bool costShort() const { return costShort_; }
     std::string skillLine() const { return skill_; }
+    const std::vector<std::shared_ptr<ShareSmallUICard>>& materialCards() const { return cards_; }
 
 private:
     void build();
@@ -67,6 +71,7 @@ private:
     std::shared_ptr<GpuLayerDisplayBase> common_, dynamic_, max_;
     std::shared_ptr<UISimpleButton> button_;
     std::shared_ptr<UITextField> costText_;
+    std::vector<std::shared_ptr<ShareSmallUICard>> cards_;
 };
 
 }  // namespace vt
