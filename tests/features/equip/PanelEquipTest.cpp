@@ -1148,6 +1148,46 @@ TEST_F(PanelEquipTest, TheArmorScreenDrawsTheNextLevelAndMaterialSourcesCloseFir
     EXPECT_TRUE(content().heroListShowing());
 }
 
+// An evolve material's card takes the player's tap only when the material has a description (its press shows
+// the tips); a material without one is a picture that raises nothing.
+TEST_F(PanelEquipTest, AnEvolveMaterialCardTakesTheTapOnlyWithADescription) {
+    open(EquipModule::TAB_ARMOR, {hero("a", 20)});
+    auto h = hero("a", 20);
+    panel->showHeroData(h, EquipModule::TAB_ARMOR);
+    auto evolve = std::make_shared<EquipEvolveUiData>();
+    evolve->newEquip = piece(0, 3, 10);
+    for (const char* id : {"told", "bare"}) {
+        auto m = std::make_shared<RewardUiData>();
+        m->type = 601;
+        m->rewardDataID = id;
+        m->designAmount = 2;
+        m->curAmount = 1;
+        if (std::string(id) == "told") m->tipsDes = "a material with a description";
+        evolve->evolveMaterials.push_back(m);
+    }
+    panel->showArmorEvolve(h, evolve, 0);
+    auto& ev = *content().armor()->develop()->evolve();
+    ASSERT_EQ(ev.materialCards().size(), 2u);
+    auto stage = gpu::Stage::create(1280, 720);
+    gpu::TouchProcessor touches(*stage);
+    stage->addChild(panel);
+    settle();
+    for (size_t i : {size_t(1), size_t(0)}) {
+        SCOPED_TRACE(i);
+        events.got.clear();
+        const auto mid = ev.materialCards()[i]->panelBottomLayer()->localToGlobal({45, 45});
+        touches.touch(0, gpu::TouchPhase::BEGAN, mid.x, mid.y);
+        step();
+        touches.touch(0, gpu::TouchPhase::ENDED, mid.x, mid.y);
+        settle();
+        EXPECT_EQ(names(), i == 0 ? std::vector<std::string>{EquipModule::EVENT_QUICK_BATTLE} : std::vector<std::string>{});
+    }
+    auto e = last<ArmorQuickBattleEvent>();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->itemData->rewardDataID, "told");
+    panel->removeFromParent();
+}
+
 TEST_F(PanelEquipTest, TheWornTrinketsCardIsDrawnBesideTheBag) {
     auto engine = headlessEngine(1280, 720);
     engine->stage().setColor(0x000000);

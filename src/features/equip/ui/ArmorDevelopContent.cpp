@@ -222,6 +222,7 @@ void ArmorEvolve::showArmorEvolve(const EquipUiDataPtr& data, const EquipEvolveU
     heroId_ = heroId;
     dynamic_->removeChildren(0, -1, true);
     amountTexts_.clear();
+    materialCards_.clear();
     if (!data_) return;
     maxShown_ = data_->isEvolveMax;
     removeChildren();
@@ -265,10 +266,10 @@ void ArmorEvolve::showArmorEvolve(const EquipUiDataPtr& data, const EquipEvolveU
         const int32_t x = 60 + 108 * int32_t(i);
         card->setX(x);
         card->setY(340);
+        // The card's own touch: only a material with a description takes it, and a press shows its tips.
+        card->cbMouseUp = CardRecordFn([this, m](const ListItemDataPtr&, const amf::Value&) { onClickMaterial(m); });
         dynamic_->addChild(card);
-        dynamic_->addDummy(root_, {.x = x, .y = 340, .width = 100, .height = 100,
-                                   .onClick = Fn<void(UIDummy*, int32_t, int32_t)>([this, m](UIDummy*, int32_t, int32_t) { onClickMaterial(m); }),
-                                   .name = "material"});
+        materialCards_.push_back(card);
         if (amount) amountTexts_[m->rewardDataID] = amount;
     }
     if (button_) button_->setEnabled(enough);

@@ -29,6 +29,7 @@ namespace vt {
 
 class ArmorContent;
 class EquipContent;
+class ShareSmallUICard;
 class UISimpleButton;
 class UITabGroup;
 class UITextField;
@@ -95,6 +96,8 @@ public:
     bool evolveEnabled() const;
     // Amount texts of the drawn materials, by design id.
     std::map<std::string, std::string> amounts() const;
+    // The drawn material cards, left to right.
+    const std::vector<std::shared_ptr<ShareSmallUICard>>& materialCards() const { return materialCards_; }
 
 private:
     void build();
@@ -108,6 +111,7 @@ private:
     std::optional<int32_t> selected_;
     bool maxShown_ = false;
     std::map<std::string, std::shared_ptr<UITextField>> amountTexts_;
+    std::vector<std::shared_ptr<ShareSmallUICard>> materialCards_;
     std::shared_ptr<GpuLayerDisplayBase> common_, max_, dynamic_;
     std::shared_ptr<UISimpleButton> button_;
     ArmorBgPicture bg_{BG_PICTURE};
