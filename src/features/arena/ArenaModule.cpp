@@ -37,6 +37,8 @@ std::shared_ptr<ArenaOptions> options() {
 }
 std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
 void say(const std::string& t) { ConfirmModule::instance()->showPanel(t); }
+// The answer no to a question of paying: the dialog shows its cancel only for a callback, and it only closes.
+ConfirmModule::ConfirmFn declined() { return [](const amf::Value&) {}; }
 const std::vector<int32_t> EXPECT_DATA = {SArenaGetDataResponse::MSG_NUM, SArenaCodeResponse::MSG_NUM};
 
 // The quality-1 portraits of the hero an icon names; unset when it names none.
@@ -332,8 +334,8 @@ void ArenaModule::onClickArenaChallenge(const ArenaUserUiDataPtr& rival) {
             if (VipContainer::instance()->readVipPrivilegeData(vip + 1)) {
                 ConfirmModule::instance()->showAutoConfirm(
                     text("ARENA_CHALLENGE_MONEY_AMOUNT_LIMIT"), "",
-                    ConfirmModule::ConfirmFn([](const amf::Value&) { TopBarFeatureLink::get().showTopUp(); }), nullptr,
-                    text("UI_ACTIVITY_CUMULATIVE_TOPUP_BTN"), text("UI_CANCEL_BTN_TXT"));
+                    ConfirmModule::ConfirmFn([](const amf::Value&) { TopBarFeatureLink::get().showTopUp(); }),
+                    declined(), text("UI_ACTIVITY_CUMULATIVE_TOPUP_BTN"), text("UI_CANCEL_BTN_TXT"));
             } else {
                 say(text("ARENA_CHALLENGE_MONEY_AMOUNT_LIMIT_VIP_MAX"));
             }
@@ -375,9 +377,10 @@ void ArenaModule::cbTacticalStartFight() {
     }
     if (c.topUp)
         ConfirmModule::instance()->showPanel(
-            c.text, ConfirmModule::ConfirmFn([](const amf::Value&) { TopBarFeatureLink::get().showTopUp(); }));
+            c.text, ConfirmModule::ConfirmFn([](const amf::Value&) { TopBarFeatureLink::get().showTopUp(); }), declined());
     else
-        ConfirmModule::instance()->showPanel(c.text, ConfirmModule::ConfirmFn([this](const amf::Value&) { onchallengeBuyComfirm(); }));
+        ConfirmModule::instance()->showPanel(
+            c.text, ConfirmModule::ConfirmFn([this](const amf::Value&) { onchallengeBuyComfirm(); }), declined());
 }
 
 void ArenaModule::onchallengeBuyComfirm() {

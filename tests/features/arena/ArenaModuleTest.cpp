@@ -4,6 +4,7 @@
 
 #include "app/main/BaseModule.h"
 #include "app/main/GameMain.h"
+#include "app/ui/UIMain.h"
 #include "battle/flow/FightModule.h"
 #include "core/data/DesignInstance.h"
 #include "core/net/NetMessageHelper.h"
@@ -14,6 +15,10 @@
 #include "model/user/ModelLinks.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
+#include "model/tables/VipContainer.h"
+#include "screens/base/SharedScreens.h"
+#include "screens/confirm/PanelCommonConfirm.h"
+#include "support/ModuleFixture.h"
 #include "support/PeerLink.h"
 #include "support/ScopedInstall.h"
 
@@ -217,4 +222,107 @@ TEST_F(ArenaModuleTest, TheDefenceTeamsSaveAsksForTheArenaAgainAndItsBackStoresN
     ASSERT_TRUE(formation->start);
     formation->start(amf::Value());
     EXPECT_EQ(net.seen(CArenaGetDataRequest::MSG_NUM, 1), 1u) << "the save leads back to the arena";
+}
+
+namespace {
+// The arena's questions of paying, in the confirm dialog on a UI root, against a zone peer.
+class ArenaQuestionTest : public ModuleFixture {
+protected:
+    void SetUp() override {
+        ModuleFixture::SetUp();
+        SharedScreens::install();
+        ConfirmModule::instance()->initialize();
+        DesignInstance<ArenaContainer>::resetForTests();
+        DesignInstance<VipContainer>::resetForTests();
+        auto o = std::make_shared<ArenaOptions>();
+        o->freeChallengeAmount = 5;
+        o->cashChallengeCost = 20;
+        o->cashChallengeAmount = 2;
+        ArenaContainer::instance()->options = o;
+        auto vip = std::make_shared<VipData>();
+        vip->vipPrivilegeData.emplace();
+        for (int32_t level : {0, 1}) (*vip->vipPrivilegeData)[level] = std::make_shared<VipPrivilegeData>();
+        VipContainer::instance()->mapDesignData = DesignDataMap{{"vip", vip}};
+        user = std::make_shared<User>();
+        UserManager::instance().user = user;
+        arena = ArenaModule::instance();
+        arena->initialize();
+        connect();
+    }
+    void TearDown() override {
+        arena.reset();
+        DesignInstance<VipContainer>::resetForTests();
+        DesignInstance<ArenaContainer>::resetForTests();
+        ArenaRulesLink::install(nullptr);
+        ModuleFixture::TearDown();
+    }
+    std::shared_ptr<PanelCommonConfirm> dialog() {
+        auto d = std::dynamic_pointer_cast<PanelCommonConfirm>(UIMain::instance()->cachedPanel("PanelCommonConfirm"));
+        return d && d->parent() ? d : nullptr;
+    }
+    std::vector<int32_t> sentSince(size_t from) {
+        LinkHarness::pump(*link, peer, [] { return false; }, 20);
+        std::vector<int32_t> out;
+        for (size_t i = from; i < peer.frames.size(); ++i) out.push_back(peer.frames[i].msgNum);
+        return out;
+    }
+
+    std::shared_ptr<User> user;
+    std::shared_ptr<ArenaModule> arena;
+};
+}  // namespace
+
+// Each question that would spend cash (a bought challenge, the cooldown's skip, the top-up offer when the cash
+// falls short, the top-up offer when no buys are left) offers 取消 beside its confirm, and the cancel closes it
+// and sends nothing; the confirm of a bought challenge sends the challenge with the player's consent to pay.
+TEST_F(ArenaQuestionTest, EveryQuestionOfPayingCanBeAnsweredNo) {
+    auto formation = std::make_shared<HeldFormation>();
+    ScopedInstall<FormationLink> installed(formation);
+    auto rival = std::make_shared<ArenaUserUiData>();
+    rival->rank = 7;
+    struct Case {
+        const char* what;
+        int32_t remain, bought, cash;
+        bool tapOnly;  // the question comes at the tap on the card, before any formation
+        int32_t confirmSends;
+    } cases[] = {
+        {"a bought challenge", 0, 0, 100, false, CArenaInstanceRewardRequest::MSG_NUM},
+        {"cash short of the price", 0, 0, 5, false, 0},
+        {"no buys left below the top VIP level", 0, 2, 100, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        user->arena->challengeRemainCount = c.remain;
+        user->arena->challengeBuyCount = c.bought;
+        user->setCash(c.cash, std::nullopt);
+        auto ask = [&] {
+            formation->start = nullptr;
+            arena->onClickArenaChallenge(rival);
+            if (!c.tapOnly) {
+                ASSERT_TRUE(formation->start) << "the card opens the attack formation";
+                formation->start(amf::Value());
+            }
+        };
+        ask();
+        auto d = dialog();
+        ASSERT_TRUE(d) << "no question";
+        EXPECT_TRUE(d->showsOk());
+        ASSERT_TRUE(d->showsCancel()) << "no way to say no";
+        EXPECT_EQ(d->cancelText(), "取消");
+        size_t before = peer.frames.size();
+        d->onClickCancel();
+        EXPECT_FALSE(dialog()) << "the cancel closes the question";
+        EXPECT_TRUE(sentSince(before).empty()) << "and sends nothing";
+        if (!c.confirmSends) continue;
+        ask();
+        ASSERT_TRUE(d = dialog());
+        before = peer.frames.size();
+        d->onClickOk();
+        EXPECT_EQ(sentSince(before), std::vector<int32_t>{c.confirmSends});
+        auto sent = amf::decodeAs<CArenaInstanceRewardRequest>(peer.frames.back().body);
+        ASSERT_TRUE(sent);
+        EXPECT_EQ(sent->rivalIndex, 7);
+        EXPECT_TRUE(sent->useCash);
+        NetMessageHelper::removeAllCallback();
+    }
 }

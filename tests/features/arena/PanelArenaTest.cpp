@@ -9,6 +9,7 @@
 
 #include "app/text/StringTableManager.h"
 #include "core/base/Utility.h"
+#include "display/geom/UIGrid9Manager.h"
 #include "display/text/UITextField.h"
 #include "display/texture/TextureManager.h"
 #include "features/arena/ui/ArenaPages.h"
@@ -17,6 +18,7 @@
 #include "features/arena/ui/PanelArena.h"
 #include "platform/gpu/Stage.h"
 #include "platform/gpu/TouchProcessor.h"
+#include "support/DrawnPictures.h"
 #include "support/HeadlessGl.h"
 #include "support/Pixels.h"
 #include "support/RewardCards.h"
@@ -411,4 +413,25 @@ TEST_F(PanelArenaTest, APageFadesInAndJoinsTheContentAtTheFadesEndAndTheLadderCo
     step(20);
     EXPECT_EQ(ladder.panelBottomLayer()->parent(), content().panelBottomLayer().get());
     EXPECT_NE(bonus.panelBottomLayer()->parent(), content().panelBottomLayer().get()) << "the milestones left";
+}
+
+// A card lies on a translucent strip slanted the way the screen's buttons and figures lean (skewX 0.15), black
+// for a rival and dark red on its four corners for an enemy.
+TEST_F(PanelArenaTest, ACardsStripIsSlantedAndTintedByTheRival) {
+    load();
+    panel->arenaUserList({rival(3), rival(7, true)});
+    const auto& cards = content().userView().cards();
+    ASSERT_EQ(cards.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i ? "enemy" : "rival");
+        const UIGrid9Manager* strip = nullptr;
+        for (const auto& p : named(widgetPictures(*cards[i]), "white_grid9_0"))
+            if (auto* g = dynamic_cast<const UIGrid9Manager*>(p.object)) strip = g;
+        ASSERT_TRUE(strip);
+        EXPECT_DOUBLE_EQ(strip->skewX(), 0.15);
+        EXPECT_DOUBLE_EQ(strip->alpha(), 0.6);
+        const uint32_t tint = i ? 0x5B0000 : 0x000000;
+        for (const auto& piece : strip->images())
+            for (int v = 0; v < 4; ++v) ASSERT_EQ(piece->getVertexColor(v) & 0xFFFFFF, tint) << "corner " << v;
+    }
 }

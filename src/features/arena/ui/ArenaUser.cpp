@@ -44,7 +44,7 @@ void ArenaUserItem::initData(const ArenaUserUiDataPtr& d, int32_t index) {
     const bool enemy = d->isEnemy;
     if (auto strip = addUIGrid9(content_, {.texture = "white_grid9_0", .width = 800, .height = 100, .x = 0, .y = 0})) {
         strip->setAlpha(0.6);
-        strip->setSkewX(-0.15);
+        strip->setSkewX(0.15);
         strip->setColor(enemy ? ColorSet{0x5B0000, 0x5B0000, 0x5B0000, 0x5B0000} : ColorUtil::pureBlack());
     }
     addBottomChild(content_, {.texture = "arena_panel_texture", .x = 10, .y = 5});
