@@ -205,7 +205,11 @@ void FriendsModule::onFriendList(const std::shared_ptr<SFriendListResponse>& msg
     if (!u) return;
     if (!u->friendsList) u->friendsList = std::make_shared<FriendsList>();
     u->friendsList->initByMsg(*msg);
-    if (msg->panelType == SFriendListResponse::FRIEND_TYPE) refreshView();
+    // The server also pushes the list when another player applies. Away from the friends screen such a list
+    // changes the record and the tips only: drawing it would build the screen, and the add-friend view would
+    // start a search (a spinner, or the too-fast text) on whatever screen shows. The screen opens on a new list.
+    const bool onScreen = UIMain::instance()->newPanelID() == std::optional<std::string>(IPanelFriend::ID);
+    if (msg->panelType == SFriendListResponse::FRIEND_TYPE && onScreen) refreshView();
     else if (msg->panelType == SFriendListResponse::BONUS_TYPE) FriendsFeatureLink::get().updateFriendsBonusPanel();
     refreshFriendsTips();
 }

@@ -166,6 +166,31 @@ TEST_F(FriendsModuleTest, OpeningWithFriendsShowsTheSortedListWithItsGiftMarks) 
     EXPECT_TRUE(sent().size() == 1u) << "only the opening's list request; tabs send nothing";
 }
 
+TEST_F(FriendsModuleTest, AListPushedWhileAnotherScreenShowsSetsTheTipsAndDrawsNothing) {
+    module()->showPanel();
+    module()->onFriendList(std::make_shared<SFriendListResponse>());
+    ASSERT_EQ(module()->showType(), FriendsModule::ADD_FRIENDS_TYPE);
+    sent();
+    screen->calls.clear();
+    UIMain::instance()->registerPanelClass("PanelElsewhere", [] { return std::make_shared<GpuDisplayBase>(); });
+    UIMain::instance()->showPanel("PanelElsewhere");
+
+    // Another player's application arrives as a pushed list.
+    auto pushed = std::make_shared<SFriendListResponse>();
+    pushed->applys = {info("x")};
+    module()->onFriendList(pushed);
+    EXPECT_TRUE(sent().empty()) << "no search from the add-friend view left behind";
+    EXPECT_TRUE(screen->calls.empty());
+    EXPECT_EQ(screen->tip, true);
+    ASSERT_EQ(user->friendsList->applys.size(), 1u);
+
+    // Back on the friends screen the next list draws again.
+    clock->advance(2000);
+    module()->showPanel();
+    module()->onFriendList(pushed);
+    EXPECT_EQ(screen->calls, std::vector<std::string>{"showSearch"});
+}
+
 TEST_F(FriendsModuleTest, SearchesWithin2000msAreRefusedWithoutMovingTheThrottle) {
     auto searchFor = [&](const char* t) {
         raise(std::make_shared<SearchFriendEvent>(IPanelFriend::EVENT_PANEL_FRIEND_SEARCH_BTN_CLICK, t));

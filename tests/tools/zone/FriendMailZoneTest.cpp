@@ -65,6 +65,18 @@ protected:
     std::shared_ptr<SFriendListResponse> list(const Player& p) {
         return ask<SFriendListResponse>(*p.c, std::make_shared<CFriendListRequest>(), SFriendListResponse::MSG_NUM);
     }
+    // The lists pushed to the player, once `n` have come, oldest first.
+    std::vector<std::shared_ptr<SFriendListResponse>> pushedLists(const Player& p, size_t n) {
+        auto waiting = [&] {
+            size_t k = 0;
+            for (const auto& v : p.c->received) k += ZoneClient::numberOf(v) == SFriendListResponse::MSG_NUM;
+            return k;
+        };
+        EXPECT_TRUE(pumpZone(*server, {p.c}, [&] { return waiting() >= n; })) << "no " << n << " pushed lists";
+        std::vector<std::shared_ptr<SFriendListResponse>> out;
+        while (auto l = p.c->take<SFriendListResponse>(SFriendListResponse::MSG_NUM)) out.push_back(l);
+        return out;
+    }
     static std::vector<std::string> tags(const std::vector<std::shared_ptr<DFriendInfo>>& v) {
         std::vector<std::string> out;
         for (const auto& f : v) out.push_back(f ? f->gamerTag : "?");
@@ -98,8 +110,17 @@ TEST_F(FriendMailZoneTest, AcceptingRefusingAndRemovingChangeBothSides) {
     Player a = join("a", "甲方"), b = join("b", "乙方"), c = join("c", "丙方");
     ASSERT_EQ(apply(a, c), SFriendCode::APPLY_IS_SEND);
     ASSERT_EQ(apply(b, c), SFriendCode::APPLY_IS_SEND);
+    // c is online: each application reaches it at once as its new list, as its friends screen shows lists.
+    auto pushed = pushedLists(c, 2);
+    ASSERT_EQ(pushed.size(), 2u);
+    EXPECT_EQ(tags(pushed[0]->applys), std::vector<std::string>{a.u->id});
+    EXPECT_EQ(tags(pushed[1]->applys), (std::vector<std::string>{a.u->id, b.u->id}));
+    EXPECT_EQ(pushed[1]->panelType, SFriendListResponse::FRIEND_TYPE);
+    EXPECT_TRUE(pushed[1]->applys[1]->online);
+    ASSERT_EQ(apply(a, c), SFriendCode::STATUS_ADD_FRIENDlIST__ALREADY);
     auto cl = list(c);
     EXPECT_EQ(tags(cl->applys), (std::vector<std::string>{a.u->id, b.u->id}));
+    EXPECT_FALSE(c.c->take<SFriendListResponse>(SFriendListResponse::MSG_NUM)) << "a refused application pushes nothing";
     EXPECT_EQ(ask<SFriendCode>(*c.c, request<CFriendAgreeApplyRequest>("999999"), SFriendCode::MSG_NUM)->code,
               SFriendCode::STATUS_APPLY_NOT_EXIST);
 

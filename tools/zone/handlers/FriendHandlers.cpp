@@ -1,8 +1,9 @@
 // Friends (group 1017) across the server's players: applications wait in the receiver's record until accepted
-// or refused, a friendship is kept on both sides, and energy gifts are counted per server day (a gift given
-// waits on the receiver's side until collected). Each player's friends record is feature state of the store,
-// so a request's changes to both players join its transaction. Every refusal is a result code and changes
-// nothing; limits come from the friend design table. A friend may be challenged to a duel that grants nothing.
+// or refused (a receiver online is sent its new list at once), a friendship is kept on both sides, and energy
+// gifts are counted per server day (a gift given waits on the receiver's side until collected). Each player's
+// friends record is feature state of the store, so a request's changes to both players join its transaction.
+// Every refusal is a result code and changes nothing; limits come from the friend design table. A friend may be
+// challenged to a duel that grants nothing.
 #include <algorithm>
 
 #include "HandlerTable.h"
@@ -143,6 +144,10 @@ void onAdd(ZoneRequest& req) {
     theirs->applys.push_back(self);
     save(server, msg->gamerTag, theirs);
     code(req, SFriendCode::APPLY_IS_SEND, "", msg->gamerTag);
+    // The receiver online gets its new list at once, as its friends screen would ask for it, so an open
+    // application list shows the applicant and the tips light without a reopening.
+    if (int conn = server.connectionOf(target))
+        req.pushTo(conn, listOf(server, msg->gamerTag, SFriendListResponse::FRIEND_TYPE));
 }
 
 void onRemove(ZoneRequest& req) {
