@@ -54,6 +54,8 @@ public:
     virtual void removeApplyItem(const std::string& userId) = 0;
     virtual void showOtherGuildList(const std::vector<GuildUiDataPtr>& list) = 0;
     virtual void applyListTipsVisible(bool visible) = 0;
+    // Whether the applications are what the player sees now (their tab drawn on the shown sub-screen).
+    virtual bool applyListShown() const = 0;
 };
 
 class IGuildPatrol {

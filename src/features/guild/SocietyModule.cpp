@@ -734,8 +734,7 @@ void SocietyModule::responseShowSocietyAudit(const std::shared_ptr<SShowAuditLis
     if (msg->result) {
         applyList = *msg->result;
         std::erase(applyList, nullptr);
-        for (const auto& a : applyList) rows.push_back(readApplyUiData(a));
-        std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->level > b->level; });
+        rows = applyRows();
     }
     if (auto* p = panel()) {
         if (auto* s = infoOf(p)) {
@@ -745,6 +744,13 @@ void SocietyModule::responseShowSocietyAudit(const std::shared_ptr<SShowAuditLis
     }
     refreshInfoPanelTips();
     refreshIndexPanelTips();
+}
+
+std::vector<GuildApplyUiDataPtr> SocietyModule::applyRows() const {
+    std::vector<GuildApplyUiDataPtr> rows;
+    for (const auto& a : applyList) rows.push_back(readApplyUiData(a));
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->level > b->level; });
+    return rows;
 }
 
 void SocietyModule::removeApplication(const std::string& userId) {
@@ -965,6 +971,13 @@ void SocietyModule::boardResponse(const std::shared_ptr<SSocietyMessageBoardRece
     }
     if (UIMain::instance()->curPanel() != std::optional<std::string>(IPanelGuild::ID)) return;
     auto* p = panel();
+    if (msg->appliedToJoinDataList) {
+        // The shown applications follow the held ones: refuse-all sends every held id, so a list that lagged
+        // behind would refuse applicants the player never saw. The dots follow too.
+        if (auto* s = infoOf(p); s && s->applyListShown()) s->showGuildApplyList(applyRows());
+        refreshInfoPanelTips();
+        refreshIndexPanelTips();
+    }
     if (msg->chatInfo) {
         if (auto* s = indexOf(p)) s->addNotice(readChatUiData(msg->chatInfo));
         return;

@@ -177,6 +177,8 @@ private:
     bool applyTipsShown() const;
     void showMembersAgain(int32_t onLine);
     void removeApplication(const std::string& userId);
+    // The held applications as rows, in applicant order.
+    std::vector<GuildApplyUiDataPtr> applyRows() const;
     std::string positionName(int32_t position) const;
     void sendPositionChange(const GuildMembersUiDataPtr& member, bool up);
 

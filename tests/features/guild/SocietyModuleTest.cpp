@@ -63,12 +63,15 @@ struct GuildScreen : GpuDisplayBase, IPanelGuild {
         void guildNotice(const std::string&) override {}
         void showGuildMembers(const std::vector<GuildMembersUiDataPtr>& m) override { screen->members = m; }
         void setMembersNum(int32_t, int32_t) override {}
-        void showGuildApplyList(const std::optional<std::vector<GuildApplyUiDataPtr>>&) override {}
+        void showGuildApplyList(const std::optional<std::vector<GuildApplyUiDataPtr>>& l) override {
+            screen->applyRows = l;
+        }
         void guildApplyLevel(int32_t) override {}
         void returnGuildApplyList() override {}
         void removeApplyItem(const std::string&) override {}
         void showOtherGuildList(const std::vector<GuildUiDataPtr>&) override {}
         void applyListTipsVisible(bool v) override { screen->applyTips = v; }
+        bool applyListShown() const override { return screen->applyShown; }
     };
     struct Patrol : Sub<IGuildPatrol> {
         using Sub::Sub;
@@ -99,6 +102,8 @@ struct GuildScreen : GpuDisplayBase, IPanelGuild {
     GuildUiDataPtr home;
     std::optional<bool> infoTips, applyTips;
     std::vector<GuildMembersUiDataPtr> members;
+    std::optional<std::vector<GuildApplyUiDataPtr>> applyRows;
+    bool applyShown = false;
     void showPanel(int32_t i) override { shown = i; }
     int32_t shownPanel() const override { return shown; }
     std::shared_ptr<GpuLayerDisplayBase> getPanel(int32_t key) override {
@@ -464,6 +469,34 @@ TEST_F(SocietyModuleTest, ABoardPushShowsOneEntryAndOnlyOnTheGuildScreen) {
     module->boardResponse(counts);
     EXPECT_EQ(module->mySocietyInfoData->contribute, 70);
     EXPECT_EQ(module->mySocietyInfoData->societyLevel, 2);
+}
+
+TEST_F(SocietyModuleTest, PushedApplicationsRedrawTheShownApplicationListAndTheDots) {
+    inGuild(0, 0);
+    onGuildScreen();
+    screen->applyShown = true;
+    auto applicant = [](const char* id, int32_t level) {
+        auto a = std::make_shared<DAppliedToJoinData>();
+        a->userId = id;
+        a->userLevel = level;
+        return a;
+    };
+    auto pushed = std::make_shared<SSocietyMessageBoardReceive>();
+    pushed->appliedToJoinDataList = std::vector<DAppliedToJoinDataPtr>{applicant("low", 3), applicant("high", 9)};
+    module->boardResponse(pushed);
+    ASSERT_TRUE(screen->applyRows);
+    ASSERT_EQ(screen->applyRows->size(), 2u);
+    EXPECT_EQ(screen->applyRows->at(0)->id, "high") << "in applicant order, as the list reply shows them";
+    EXPECT_EQ(screen->infoTips, true);
+    EXPECT_EQ(screen->applyTips, true);
+
+    // With another tab shown the rows wait for the tab; the dots still follow.
+    screen->applyShown = false;
+    pushed->appliedToJoinDataList->clear();
+    module->boardResponse(pushed);
+    EXPECT_EQ(screen->applyRows->size(), 2u);
+    EXPECT_EQ(screen->infoTips, false);
+    EXPECT_EQ(screen->applyTips, false);
 }
 
 TEST_F(SocietyModuleTest, PatrolTimesAndQuickFinishPricesFollowTheirFormulas) {

@@ -56,6 +56,7 @@ public:
     void removeApplyItem(const std::string& userId) override;
     void showOtherGuildList(const std::vector<GuildUiDataPtr>& list) override;
     void applyListTipsVisible(bool visible) override;
+    bool applyListShown() const override { return onTab(TAB_APPLY) && current(); }
     void dispose() override;
 
     // Whether the top bar's back may leave for the home; an open level dialog closes first, and from the other
