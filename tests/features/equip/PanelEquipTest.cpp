@@ -155,6 +155,8 @@ protected:
         std::vector<Region> common = {{"Dummy", 4, 4}, {"lv_icon", 8, 8}, {"small_star", 6, 6}, {"white_grid9", 4, 4},
                                       {"bonus_activity_txt_bg", 20, 8}, {"trinket_strengthen_title", 10, 6}};
         common.push_back({"new_prop", 8, 8});
+        common.push_back({"btn_icon", 8, 8});
+        common.push_back({"max_icon", 12, 8});
         common.push_back({"polish_prop_highlight", 8, 8});
         for (const char* g : {"white_grid9_0", "bg_grid9_0", "item_grid9_0", "white_bevel_grid9_0", "blue_highlight_bevel_grid9_0",
                               "white_bg_bevel_grid9_0", "polish_prop_select_grid9_0"})
@@ -527,6 +529,38 @@ TEST_F(PanelEquipTest, TheTrinketFrameGoesUpOneLevelAtATimeAndThenToTheHeroList)
     panel->guideClickBack();
     settle();
     EXPECT_TRUE(content().heroListShowing());
+}
+
+// The worn trinket's buttons: a fresh draw gives strengthen and take off with their icon, the bag shown again
+// gives them without it; a strengthen-max trinket's strengthen button is disabled and carries the max mark,
+// take off stays usable.
+TEST_F(PanelEquipTest, TheWornTrinketsButtonsCarryTheirIconOnAFreshDrawAndTheMaxMark) {
+    openTrinkets();
+    auto& d = *frame().detail();
+    struct Case {
+        bool max;
+    };
+    for (const Case c : {Case{false}, Case{true}}) {
+        SCOPED_TRACE(c.max ? "strengthen max" : "below max");
+        auto worn = trinket("w0", 0, 3);
+        worn->isStrengthenMax = c.max;
+        d.initData(worn, hero("a", 20));
+        ASSERT_TRUE(d.firstButton() && d.secondButton());
+        EXPECT_TRUE(d.firstButton()->icon()) << "strengthen with its icon";
+        EXPECT_TRUE(d.secondButton()->icon()) << "take off with its icon";
+        EXPECT_EQ(d.firstButton()->enabled(), !c.max);
+        EXPECT_TRUE(d.secondButton()->enabled());
+        const auto& mark = d.firstButton()->maxImage();
+        EXPECT_EQ(mark && mark->visible(), c.max) << "the max mark";
+        d.setBtnType(TrinketDetailContent::TYPE_TACK_POLISH);
+        EXPECT_FALSE(d.firstButton()->icon());
+        EXPECT_TRUE(d.firstButton()->enabled()) << "transfer is always usable";
+        d.setBtnType(TrinketDetailContent::TYPE_TACK_OFF);
+        EXPECT_FALSE(d.firstButton()->icon()) << "the pair again, without the icon";
+        EXPECT_FALSE(d.secondButton()->icon());
+        EXPECT_EQ(d.firstButton()->enabled(), !c.max);
+        EXPECT_EQ(d.firstButton()->maxImage() && d.firstButton()->maxImage()->visible(), c.max);
+    }
 }
 
 // A touch at a bag cell's middle, as a player taps: a filled cell shows nothing of its own but its card, which

@@ -42,10 +42,13 @@ void TrinketDetailContent::initData(const TrinketUiDataPtr& trinket, const std::
         return;
     }
     TrinketCard::draw(*card_, root_, trinket_, TrinketCard::Look{.worn = true, .packed = true});
-    setBtnType(TYPE_TACK_OFF);
+    // A fresh draw gives the strengthen and take-off pair with their icon; a later switch back gives it without.
+    drawButtons(TYPE_TACK_OFF, true);
 }
 
-void TrinketDetailContent::setBtnType(int32_t t) {
+void TrinketDetailContent::setBtnType(int32_t t) { drawButtons(t, false); }
+
+void TrinketDetailContent::drawButtons(int32_t t, bool withIcon) {
     buttons_->removeChildren(0, -1, true);
     first_.reset();
     second_.reset();
@@ -53,13 +56,17 @@ void TrinketDetailContent::setBtnType(int32_t t) {
     if (btnType_ < 0) return;
     const bool takeOff = btnType_ == TYPE_TACK_OFF;
     auto make = [&](const char* label, int32_t x, int32_t which) {
-        auto b = std::dynamic_pointer_cast<UISimpleButton>(buttons_->addButton(root_, {.text = text(label), .x = x, .width = 200}));
+        auto b = std::dynamic_pointer_cast<UISimpleButton>(
+            buttons_->addButton(root_, {.icon = takeOff && withIcon ? BUTTON_ICON : "", .text = text(label), .x = x, .width = 200}));
         if (b) b->registerClickBtnCallback(ButtonFn([this, which](const amf::Value&) { press(which); }));
         return b;
     };
     first_ = make(takeOff ? "UI_TRINKET_STRENGTHEN" : "UI_TRINKET_TRANSFER_BTN", 40, takeOff ? STRENGTHEN : TRANSFER);
     second_ = make(takeOff ? "UI_TRINKET_TAKE_OFF" : "UI_TRINKET_POLISH_BTN", TrinketCard::WIDTH - 240, takeOff ? TAKE_OFF : POLISH);
-    if (takeOff && first_) first_->setEnabled(!trinket_->isStrengthenMax);
+    if (takeOff && first_) {
+        first_->setEnabled(!trinket_->isStrengthenMax);
+        first_->setIsMax(trinket_->isStrengthenMax);
+    }
 }
 
 bool TrinketDetailContent::firstEnabled() const { return first_ && first_->enabled(); }

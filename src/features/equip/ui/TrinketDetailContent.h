@@ -34,10 +34,12 @@ public:
     void dispose() override;
 
     static constexpr int32_t STRENGTHEN = 0, TAKE_OFF = 1, TRANSFER = 2, POLISH = 3;
+    static constexpr const char* BUTTON_ICON = "btn_icon";
 
 private:
     void build();
     void raise(int32_t which);
+    void drawButtons(int32_t t, bool withIcon);
 
     EquipContent* root_;
     TrinketUiDataPtr trinket_;
