@@ -8,6 +8,8 @@
 #include "battle/flow/IUnitControl.h"
 #include "battle/flow/msg/ResultInfoArenaTimestamp.h"
 #include "battle/rules/BattleUnit.h"
+#include "battle/rules/ai/AIStateController.h"
+#include "battle/rules/ai/StateEnterFight.h"
 #include "core/base/CoreConstant.h"
 #include "core/base/Utility.h"
 #include "model/tables/UserContainer.h"
@@ -126,14 +128,50 @@ void BattleStage::reviveAlliesAndFight() {
     changingLeader_ = false;
     bFinished_ = false;
     IUnitControl& c = IUnitControl::get();
-    for (const BattleUnitPtr& u : std::vector<BattleUnitPtr>(arena_->allies()))
-        if (u->unitHero && !u->unitHero->isGhost && !u->unitHero->isAllyNpc()) c.changeAIState(*u, 5);
+    IStageView& view = IStageView::get();
+    const double left = view.cameraLeft();
+    const double width = view.sceneWidth();
+    for (const BattleUnitPtr& u : std::vector<BattleUnitPtr>(arena_->allies())) {
+        if (!u->unitHero || u->unitHero->isGhost || u->unitHero->isAllyNpc()) continue;
+        const bool inScene = u->parent() != nullptr;
+        // The formation stands again as it began: the odd slots are the substitutes.
+        if (u->unitHero->tcSlotsIdx() % 2 == 1) {
+            u->unitHero->onStage = false;
+            if (inScene) view.removeUnit(*u);
+            continue;
+        }
+        u->unitHero->onStage = true;
+        if (!inScene) {
+            if (u->x() < left || u->x() > left + width) u->setX(left);
+            addUnitToScene(*u);
+        }
+        // A revived ally casts its stage, passive and pet skills again.
+        if (auto* enter = u->aiControl ? dynamic_cast<StateEnterFight*>(
+                                             u->aiControl->getState(BaseState::AI_STATE_ENTER_FIGHT))
+                                       : nullptr)
+            enter->firstTime = true;
+        c.changeAIState(*u, BaseState::AI_STATE_ENTER_FIGHT);
+        uiChangeHero(u->uuid);
+    }
+    arena_->manualLeaderId("");
+    changeManualLeader(std::nullopt);
+    reviveTargeting_.clear();
     for (const BattleUnitPtr& u : std::vector<BattleUnitPtr>(arena_->enemies())) {
         if (!u->unitHero || u->unitHero->isGhost) continue;
         u->unitHero->resetSkillStatus();
         for (const auto& b : std::vector<UnitBuffEffectPtr>(u->unitHero->buffList)) u->removeBuff(b->uuid());
         u->unitHero->delayedTargetEffects.clear();
-        c.changeAIState(*u, 4);
+        if (!u->unitHero->isMonster()) {
+            c.changeAIState(*u, BaseState::AI_STATE_TARGETING);
+            continue;
+        }
+        // The monsters take up the fight one by one within a second.
+        const std::string id = u->uuid;
+        reviveTargeting_.push_back(GlobalTimer::instance().addOwnedDelayedCallback(
+            TimerFn([this, id](const amf::Value&) {
+                if (BattleUnit* m = readUnit(id)) IUnitControl::get().changeAIState(*m, BaseState::AI_STATE_TARGETING);
+            }),
+            Utility::randomInt(0, 1000), true));
     }
     startHeartBeat(false);
 }
@@ -500,6 +538,7 @@ void BattleStage::dispose() {
     manualSkills_.clear();
     fightSequence_.clear();
     floorRemovals_.clear();
+    reviveTargeting_.clear();
     bannerDelay_.reset();
     skippedLoads_.clear();
     startDelay_.reset();

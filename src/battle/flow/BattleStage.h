@@ -375,6 +375,8 @@ protected:
     bool allyGlobalCasted_ = false;
     bool enemyGlobalCasted_ = false;
     std::vector<TimerHandle> floorRemovals_;
+    // The revived fight's monsters waiting for their first targeting.
+    std::vector<TimerHandle> reviveTargeting_;
     // The invisible units that cast the sides' battle-wide skills: ticked first every frame.
     std::vector<std::shared_ptr<BattleUnit>> phantoms_;
     std::map<std::string, std::shared_ptr<BattleUnit>> mapTeamGhosts_;

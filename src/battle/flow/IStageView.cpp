@@ -30,6 +30,10 @@ void IStageView::addUnit(BattleUnit& u) {
     unitLayer_->addChild(u.shared());
 }
 
+void IStageView::removeUnit(BattleUnit& u) {
+    if (u.parent()) u.removeFromParent();
+}
+
 void IStageView::removeAllUnits() {
     if (unitLayer_) unitLayer_->removeChildren();
 }

@@ -63,6 +63,8 @@ public:
     // Off the display at the battle's exit; the stage and its scenes stay for the result screens.
     virtual void hideScene() {}
     virtual void addUnit(BattleUnit& u);
+    // Takes a unit out of the scene without disposing of it.
+    virtual void removeUnit(BattleUnit& u);
     virtual void removeAllUnits();
     virtual void sortMidLayer() {}
     // The player's unit's marker, the target marker taken off, a lane's highlight.

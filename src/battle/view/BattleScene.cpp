@@ -148,6 +148,13 @@ void BattleScene::moveUnitToFront(IBattleSceneUnit& unit) {
     unit.setBlockAddRemove(false);
 }
 
+void BattleScene::removeUnit(IBattleSceneUnit& unit) {
+    auto d = unit.sceneDisplay();
+    if (d) units_.erase(d.get());
+    for (const auto& part : {d, unit.uiHp(), unit.uiNameSp(), unit.pet()})
+        if (part && part->parent()) part->removeFromParent();
+}
+
 void BattleScene::removeAllUnits() {
     for (const auto& l : {midAuraLayer_, midUnitLayer_, midPetLayer_, layerHp_, layerName_, layerDmgNum_,
                           layerDmgNumCritical_, layerBuffEffect_, layerTopMost_, layerEffectList_[1],

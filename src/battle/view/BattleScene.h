@@ -49,6 +49,8 @@ public:
     // Units (held weakly; the battle owns them).
     void addUnits(const std::vector<std::shared_ptr<IBattleSceneUnit>>& units);
     void addUnit(const std::shared_ptr<IBattleSceneUnit>& unit, bool skipDead = true);
+    // One unit's display, bar, name and pet off the scene, none disposed.
+    void removeUnit(IBattleSceneUnit& unit);
     void removeAllUnits();
     void sortMidLayer();
     std::vector<IBattleSceneUnit*> findNearbyUnits(const IBattleSceneUnit& beacon, double deltaXMin = -50,

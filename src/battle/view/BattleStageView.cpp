@@ -249,6 +249,14 @@ void BattleStageView::addUnit(BattleUnit& u) {
     current_->sortMidLayer();
 }
 
+void BattleStageView::removeUnit(BattleUnit& u) {
+    if (!current_) {
+        IStageView::removeUnit(u);
+        return;
+    }
+    if (IBattleSceneUnit* a = adapterOf(u)) current_->removeUnit(*a);
+}
+
 void BattleStageView::removeAllUnits() {
     if (current_) current_->removeAllUnits();
     units_.clear();

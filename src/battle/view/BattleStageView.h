@@ -46,6 +46,7 @@ public:
     void showScene(int32_t blockIdx) override;
     void hideScene() override;
     void addUnit(BattleUnit& u) override;
+    void removeUnit(BattleUnit& u) override;
     void removeAllUnits() override;
     void sortMidLayer() override;
     void markManualAlly(const std::string& unitId) override;

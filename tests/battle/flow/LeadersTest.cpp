@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -9,6 +10,9 @@
 #include "battle/flow/IFightController.h"
 #include "battle/flow/IStageView.h"
 #include "battle/rules/BattleUnit.h"
+#include "battle/rules/ai/AIStateController.h"
+#include "battle/rules/ai/StateEnterFight.h"
+#include "battle/flow/IUnitControl.h"
 #include "core/base/CoreConstant.h"
 #include "model/tables/UserContainer.h"
 #include "platform/runtime/Clock.h"
@@ -491,6 +495,71 @@ TEST_F(LeadersTest, AnOwnedUnitDyingInATeamFightSendsItsLastHpOnce) {
     EXPECT_EQ(relay.hpSyncs.size(), 1u) << "once, before it is marked dead";
     battle->stopHeartBeat();
     battle->teamRelay(nullptr);
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+// The AI states the stage asks for, kept without entering them.
+struct StateCalls : IUnitControl {
+    std::vector<std::string> changes;
+    void changeAIState(BattleUnit& u, int32_t state) override {
+        changes.push_back(u.uuid + " " + std::to_string(state));
+    }
+};
+
+StateEnterFight* enterFight(BattleUnit& u) {
+    return dynamic_cast<StateEnterFight*>(u.aiControl->getState(BaseState::AI_STATE_ENTER_FIGHT));
+}
+
+// The artifact trial's revive: the formation stands as it began, the revived allies enter the fight as the first
+// time (their stage, passive and pet skills are cast again), the enemies take up the fight, monsters within 1 s.
+TEST_F(LeadersTest, TheReviveStandsTheFormationAgainAndTheAlliesEnterTheFightAsTheFirstTime) {
+    auto view = std::make_shared<CameraCalls>();
+    IStageView::install(view);
+    auto states = std::make_shared<StateCalls>();
+    fighting();  // a hero enemy
+    BattleUnit& lead = ally("s0", 0);
+    BattleUnit& sub = ally("s1", 1);
+    BattleUnit& far = ally("s2", 2);
+    monsterDesign("wolf", "wolfHero");
+    BattleUnit& wolf = addUnit("wolf_1", 2, tables->monsters["wolf"]->createMonster("wolf_1"), 700);
+    lead.setX(100);
+    far.setX(5000);
+    view->addUnit(lead);
+    view->addUnit(sub);
+    for (BattleUnit* u : {&lead, &sub, &far}) {
+        enterFight(*u)->firstTime = false;
+        u->unitHero->hp = 0;
+    }
+    battle->setFinished(true);
+    IUnitControl::install(states);
+    hud.cards.clear();
+
+    battle->reviveAlliesAndFight();
+    EXPECT_FALSE(battle->bFinished());
+    EXPECT_EQ(states->changes, (std::vector<std::string>{"s0 5", "s2 5", "enemy 4"}));
+    EXPECT_TRUE(enterFight(lead)->firstTime);
+    EXPECT_TRUE(enterFight(far)->firstTime);
+    EXPECT_FALSE(enterFight(sub)->firstTime) << "a substitute stays on the bench";
+    EXPECT_FALSE(sub.unitHero->onStage);
+    EXPECT_EQ(sub.parent(), nullptr) << "the substitute left the scene";
+    EXPECT_NE(far.parent(), nullptr) << "the ally not in the scene is added";
+    EXPECT_EQ(far.x(), 0) << "outside the view: at its left edge";
+    EXPECT_EQ(lead.x(), 100);
+    EXPECT_EQ(hud.cards, (std::vector<std::string>{"s0", "s2"}));
+    EXPECT_EQ(arena().manualLeaderId(), "s2") << "the leader is chosen anew by the slot order";
+
+    step(31);  // 1023 ms
+    EXPECT_EQ(states->changes.back(), "wolf_1 4") << "the monster takes up the fight within a second";
+    EXPECT_EQ(std::count(states->changes.begin(), states->changes.end(), "wolf_1 4"), 1);
+    (void)wolf;
+    battle->stopHeartBeat();
+    IUnitControl::install(nullptr);
+    IStageView::install(nullptr);
 }
 
 }  // namespace
