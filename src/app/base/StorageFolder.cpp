@@ -52,11 +52,16 @@ bool StorageFolder::isWritablePath(const std::string& rel) {
 }
 
 bool StorageFolder::writeDownloaded(const std::string& rel, const std::vector<uint8_t>& data) {
+    std::set<std::string> folders;
+    return writeDownloaded(rel, data, folders) && runtime::Files::syncFolders(folders);
+}
+
+bool StorageFolder::writeDownloaded(const std::string& rel, const std::vector<uint8_t>& data, std::set<std::string>& folders) {
     if (!isWritablePath(rel)) {
         Utility::error(kClass, "拒绝写入不安全的更新文件路径：" + rel);
         return false;
     }
-    if (!runtime::Files::write(rel, data)) {
+    if (!runtime::Files::write(rel, data, folders)) {
         Utility::error(kClass, "更新文件写入失败：" + rel);
         return false;
     }

@@ -5,6 +5,7 @@
 // never written. Clearing deletes only what lies inside the root, never follows a link and keeps the
 // settings file.
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ public:
     static bool isWritablePath(const std::string& rel);
     // Writes a downloaded file atomically; false (and a log line) for a refused path or a failed write.
     static bool writeDownloaded(const std::string& rel, const std::vector<uint8_t>& data);
+    // One file of a batch: its folder is added to `folders`, to be flushed once the batch is written
+    // (runtime::Files::syncFolders).
+    static bool writeDownloaded(const std::string& rel, const std::vector<uint8_t>& data, std::set<std::string>& folders);
     // Deletes every top-level entry of the storage folder except the settings file; the deleted names, in
     // order. An empty, relative, missing, linked or system root ("/", the home folder) is refused: nothing
     // is deleted and the result is empty.

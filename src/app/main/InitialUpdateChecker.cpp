@@ -418,7 +418,7 @@ void InitialUpdateChecker::onResourceBatchComplete() {
 
 void InitialUpdateChecker::writeSpread(std::vector<BinBatchLoaderInfo> files, std::string prefix,
                                        std::function<void()> then) {
-    writing_ = PendingWrite{std::move(files), std::move(prefix), 0, std::move(then)};
+    writing_ = PendingWrite{std::move(files), std::move(prefix), 0, std::move(then), {}};
     const uint64_t gen = gen_;
     writeSome(gen);
     if (writing_ && gen == gen_) {
@@ -438,10 +438,12 @@ void InitialUpdateChecker::writeSome(uint64_t gen) {
     do {
         if (w.next >= w.files.size()) break;
         auto& f = w.files[w.next++];
-        if (!StorageFolder::writeDownloaded(w.prefix + f.resName, f.data)) writeFailed_ = true;
+        if (!StorageFolder::writeDownloaded(w.prefix + f.resName, f.data, w.folders)) writeFailed_ = true;
         std::vector<uint8_t>().swap(f.data);
     } while (std::chrono::steady_clock::now() < end);
     if (w.next < w.files.size()) return;
+    // The new names are on the disk before the batch counts as written (and the version can advance).
+    if (!runtime::Files::syncFolders(w.folders)) writeFailed_ = true;
     auto then = std::move(w.then);
     writing_.reset();
     write_.reset();

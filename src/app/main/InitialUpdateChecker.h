@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,8 @@ private:
         std::string prefix;
         size_t next = 0;
         std::function<void()> then;
+        std::set<std::string> folders;  // flushed once, after the last file
+
     };
     std::optional<PendingWrite> writing_;
 

@@ -134,7 +134,33 @@ bool Files::write(const std::string& rel, const uint8_t* data, size_t size) {
     return writeDurably(p, data, size);
 }
 
+namespace {
+bool syncFolder(const fs::path& dir, Files::SyncFn sync) {
+    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0) return false;
+    const bool ok = sync(dfd) == 0;
+    ::close(dfd);
+    return ok;
+}
+}  // namespace
+
+bool Files::write(const std::string& rel, const Bytes& data, std::set<std::string>& folders) {
+    std::string p = resolve(Root::Storage, rel);
+    if (p.empty() || rel.empty()) return false;
+    return writeFile(p, data.data(), data.size(), &folders);
+}
+
+bool Files::syncFolders(const std::set<std::string>& folders) {
+    bool ok = true;
+    for (const auto& f : folders) ok = syncFolder(f, g_sync.load()) && ok;
+    return ok;
+}
+
 bool Files::writeDurably(const std::string& nativePath, const uint8_t* data, size_t size) {
+    return writeFile(nativePath, data, size, nullptr);
+}
+
+bool Files::writeFile(const std::string& nativePath, const uint8_t* data, size_t size, std::set<std::string>* folders) {
     if (nativePath.empty()) return false;
     std::error_code ec;
     fs::path target(nativePath);
@@ -160,10 +186,10 @@ bool Files::writeDurably(const std::string& nativePath, const uint8_t* data, siz
     }
     // The rename itself lives in the folder: flush it so the new name survives a power loss too.
     fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        sync(dfd);
-        ::close(dfd);
+    if (folders) {
+        folders->insert(dir.string());
+    } else {
+        syncFolder(dir, sync);
     }
     return true;
 }

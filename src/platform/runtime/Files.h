@@ -3,6 +3,7 @@
 // Paths are relative to a root; an absolute path, or one that climbs out with "..", is refused with a log line.
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,10 @@ public:
     static bool write(const std::string& rel, const uint8_t* data, size_t size);
     // The same for a native path in any folder (a server's own data folder), without the root's confinement.
     static bool writeDurably(const std::string& nativePath, const uint8_t* data, size_t size);
+    // Many files at once: each file is flushed before its rename as above, but its folder only goes into
+    // `folders`; `syncFolders` flushes each of them once when the batch is written.
+    static bool write(const std::string& rel, const Bytes& data, std::set<std::string>& folders);
+    static bool syncFolders(const std::set<std::string>& folders);
     static bool write(const std::string& rel, const Bytes& data) { return write(rel, data.data(), data.size()); }
     static bool writeText(const std::string& rel, const std::string& text) {
         return write(rel, reinterpret_cast<const uint8_t*>(text.data()), text.size());
@@ -61,6 +66,9 @@ public:
     // What flushes a file or folder descriptor to the disk (fsync); tests replace it to watch the order.
     using SyncFn = int (*)(int fd);
     static void setSyncForTests(SyncFn fn);
+
+private:
+    static bool writeFile(const std::string& nativePath, const uint8_t* data, size_t size, std::set<std::string>* folders);
 };
 
 }  // namespace vt::runtime

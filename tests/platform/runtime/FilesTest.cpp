@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "platform/runtime/Console.h"
 #include "platform/runtime/Files.h"
@@ -90,6 +91,27 @@ TEST(Files, WriteFlushesTheDataBeforeTheRenameAndTheFolderAfterIt) {
     // ...then the folder, once the rename has put the new text in place.
     EXPECT_EQ(std::filesystem::path(g_seen[1].path).filename(), "state");
     EXPECT_EQ(g_seen[1].targetThen, "new");
+}
+
+// A batch flushes every file before its rename, and each folder once, when syncFolders is called.
+TEST(Files, ABatchFlushesEachFileAndEachFolderOnceAtTheEnd) {
+    vt::test::TempRoots roots;
+    g_target = "res/a";
+    g_seen.clear();
+    g_failAt = -1;
+    Files::setSyncForTests(&recordSync);
+    std::set<std::string> folders;
+    const Bytes data{'x'};
+    for (const char* rel : {"res/a", "res/b", "res/c", "other/d"}) ASSERT_TRUE(Files::write(rel, data, folders));
+    ASSERT_EQ(g_seen.size(), 4u) << "the four files, no folder yet";
+    for (const auto& s : g_seen) EXPECT_NE(s.path.find(".tmp"), std::string::npos) << s.path;
+    EXPECT_EQ(folders.size(), 2u);
+    EXPECT_TRUE(Files::syncFolders(folders));
+    Files::setSyncForTests(nullptr);
+    ASSERT_EQ(g_seen.size(), 6u);
+    EXPECT_EQ(std::filesystem::path(g_seen[4].path).filename(), "other");
+    EXPECT_EQ(std::filesystem::path(g_seen[5].path).filename(), "res");
+    EXPECT_EQ(*Files::readText(Root::Storage, "other/d"), "x");
 }
 
 TEST(Files, AFailedFlushKeepsTheOldFileAndLeavesNoTemporary) {
