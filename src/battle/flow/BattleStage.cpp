@@ -119,7 +119,7 @@ void BattleStage::showLeaderSkillCutIn(BattleUnit& caster, std::function<void()>
     IStageView::get().showLeaderSkillCutIn(caster, std::move(finished));
 }
 
-void BattleStage::playSound(const std::string& file) { SoundManager::instance().playFile(file, false, true, "sg_battle"); }
+void BattleStage::playSound(const std::string& file) { SoundManager::instance().playFile(file, false, true, std::string(SOUND_GROUP_ID)); }
 
 void BattleStage::reviveAlliesAndFight() {
     if (!arena_) return;
@@ -530,6 +530,7 @@ void BattleStage::dispose() {
     disposed_ = true;
     worldClockTick_.reset();
     heartBeat_.reset();
+    SoundManager::instance().stopAndCleanCacheGroup(std::string(SOUND_GROUP_ID));
     winLoseDelay_.reset();
     aniFinishedDelay_.reset();
     leaderRelease_.reset();

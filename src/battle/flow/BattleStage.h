@@ -129,6 +129,7 @@ public:
     bool isArtifactTrial = false;
 
     // --- set-up and loading
+    static constexpr const char* SOUND_GROUP_ID = "sg_battle";
     static constexpr const char* GHOST_HERO_DATA_ID = "Mghost";
     static constexpr int32_t GHOST_BATTLE_INDEX = -10000;
     static constexpr int32_t PHANTOM_UNIT_BATTLE_INDEX = -20000;

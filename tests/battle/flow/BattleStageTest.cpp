@@ -4,13 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "app/base/Constant.h"
+#include "app/sound/SoundManager.h"
 #include "battle/flow/BattleStage.h"
 #include "battle/flow/msg/ResultInfoArenaTimestamp.h"
 #include "battle/flow/stage/InstanceData.h"
 #include "core/events/GlobalTimer.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/FrameSource.h"
+#include "platform/sound/RecordingBackend.h"
+#include "platform/sound/Sound.h"
 #include "support/LogCapture.h"
+#include "support/TempRoots.h"
 
 namespace vt {
 namespace {
@@ -316,6 +321,31 @@ TEST_F(BattleStageTest, StatisticsOnlyWhenSwitchedOn) {
     EXPECT_DOUBLE_EQ(stage->statistics()->at("a").damage, 7.5);
     EXPECT_DOUBLE_EQ(stage->statistics()->at("b").healing, 4);
     EXPECT_EQ(stage->statistics()->at("b").unitId, "b");
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+TEST_F(BattleStageTest, DisposalStopsAndReleasesTheBattlesSounds) {
+    test::TempRoots roots;
+    roots.putInstall("musics/fight/hit.mp3", "mp3");
+    auto rec = std::make_shared<sound::RecordingBackend>();
+    sound::SoundSystem::install(rec);
+    SoundManager::resetForTests();
+    const bool wasOpen = Constant::PLATFORM_SOUND_IS_OPEN;
+    Constant::PLATFORM_SOUND_IS_OPEN = true;
+    stage->playSound("fight/hit");
+    ASSERT_EQ(rec->playsOf("musics/fight/hit.mp3", true).size(), 1u);
+    ASSERT_EQ(SoundManager::instance().cacheGroups().count("sg_battle"), 1u);
+    stage->dispose();
+    EXPECT_TRUE(rec->playsOf("musics/fight/hit.mp3", true).empty()) << "stopped";
+    EXPECT_EQ(SoundManager::instance().cacheGroups().count("sg_battle"), 0u) << "and released";
+    Constant::PLATFORM_SOUND_IS_OPEN = wasOpen;
+    SoundManager::resetForTests();
+    sound::SoundSystem::install(std::make_shared<sound::RecordingBackend>());
 }
 
 }  // namespace
