@@ -128,6 +128,18 @@ protected:
         ASSERT_TRUE(content().built());
     }
     BattleListContent& content() { return *panel->listContent(); }
+    // The common panel fade-in of five frames, read by a UI root made anew, and a new panel from it.
+    void withPanelFadeIn() {
+        UIXmlInfoManager::instance().mapCommonInfo["panel_fade_in.xml"] = std::make_shared<XMLInfo>(parseXml(
+            motionXml("x=\"0\" y=\"0\" scaleX=\"1\" scaleY=\"1\"", {{"index=\"0\" tweenSnap=\"true\""}, {"index=\"4\""}})));
+        panel.reset();
+        UIMain::resetForTests();
+        UIMain::instance()->setSize(1280, 720);
+        ASSERT_TRUE(UIMain::instance()->commonFadeInXMLInfo());
+        panel = std::dynamic_pointer_cast<PanelBattleList>(UIMain::instance()->getPanel(PanelBattleList::ID));
+        ASSERT_TRUE(panel);
+        for (const auto& e : panel->eventList()) panel->addCallback(e, &events);
+    }
     std::vector<std::string> names() const {
         std::vector<std::string> out;
         for (const auto& m : events.got) out.push_back(m->getId());
@@ -494,6 +506,80 @@ TEST_F(PanelBattleListTest, StarRewardCardsShowTheGrantedAmountsNotTheOwnedOnes)
         EXPECT_FALSE(std::count(texts.begin(), texts.end(), "40K")) << i;
         EXPECT_FALSE(std::count(texts.begin(), texts.end(), "7")) << i;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PanelBattleListTest, TheChapterTabsShowOnlyWhenAllowedAndUnlocked) {
+    panel->showChapterList({chapter(1, true)}, true);
+    build();
+    EXPECT_FALSE(content().tabsVisible()) << "a new screen: neither flag set";
+    panel->showTabVisible(true);
+    EXPECT_FALSE(content().tabsVisible()) << "allowed, but the tutorial has not unlocked them";
+    panel->guideTabOpen(true);
+    EXPECT_TRUE(content().tabsVisible());
+    panel->showTabVisible(false);
+    EXPECT_FALSE(content().tabsVisible());
+}
+
+// The star rewards and the stage view coming back from them fade in with the common panel fade, and join the
+// screen when it ends; until then back does nothing.
+TEST_F(PanelBattleListTest, TheStarBonusViewAndTheReturningStageViewFadeIn) {
+    withPanelFadeIn();
+    panel->showChapterList({chapter(1, true)}, true);
+    build();
+    step(3);
+    panel->showInstanceList({stage("s1", 2)}, "cha01", false);
+    step(8);
+    ASSERT_TRUE(content().stageViewShown());
+    panel->setStarBonus(std::vector<InstanceStarBonusUiDataPtr>{}, 0);
+
+    content().onClickStarLine();
+    EXPECT_FALSE(content().stageViewShown());
+    EXPECT_FALSE(content().bonusViewShown()) << "drawn by its fade, not yet attached";
+    EXPECT_TRUE(content().fading());
+    content().onBack();
+    EXPECT_FALSE(content().stageViewShown()) << "back does nothing while no view is attached";
+    step(10);
+    EXPECT_FALSE(content().fading());
+    ASSERT_TRUE(content().bonusViewShown());
+    EXPECT_EQ(content().starBonusView()->panelBottomLayer()->parent(), content().panelBottomLayer().get());
+
+    content().onBack();
+    EXPECT_FALSE(content().bonusViewShown());
+    EXPECT_FALSE(content().detailAttached()) << "the stage view fades back in";
+    EXPECT_TRUE(content().fading());
+    step(10);
+    EXPECT_FALSE(content().fading());
+    EXPECT_TRUE(content().stageViewShown());
+    EXPECT_TRUE(content().detailAttached());
+    EXPECT_EQ(content().instanceList()->panelBottomLayer()->parent(), content().panelBottomLayer().get());
+    EXPECT_EQ(content().instanceList()->x(), 20);
+    EXPECT_EQ(content().instanceInfo()->x(), 460);
+}
+
+// Shown on its chapter tiles the screen is there at once; shown again on a stage's detail it plays the panel's
+// fade-in first.
+TEST_F(PanelBattleListTest, TheScreenFadesInOnlyOverAStagesDetail) {
+    withPanelFadeIn();
+    int fadedIn = 0;
+    panel->registerFadeInCallback(PanelFadeFn([&](GpuDisplayBase*) { ++fadedIn; }));
+    panel->showChapterList({chapter(1, true)}, true);
+    build();
+    fadedIn = 0;
+    panel->show();
+    EXPECT_EQ(fadedIn, 1) << "over the chapter tiles, at once";
+    step(3);
+    panel->showInstanceList({stage("s1", 2)}, "cha01", false);
+    step(8);
+    ASSERT_TRUE(content().detailAttached());
+    fadedIn = 0;
+    panel->show();
+    EXPECT_EQ(fadedIn, 0) << "the detail's screen plays its fade-in first";
+    step(10);
+    EXPECT_EQ(fadedIn, 1);
 }
 
 }  // namespace

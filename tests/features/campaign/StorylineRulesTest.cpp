@@ -156,7 +156,12 @@ TEST_F(StorylineRulesTest, StarsRewardsAndSweepFlagsOfAStageRecord) {
     auto below = record("cha01", "s1");
     EXPECT_EQ(below->tenQuickVIPOpenLv, 2);
     EXPECT_FALSE(below->isVIPOpen);
-    EXPECT_FALSE(below->isTenQuickBattle) << "a fresh record offers no ten sweeps below the VIP level";
+    EXPECT_TRUE(below->isTenQuickBattle) << "a freshly built record follows the single sweep";
+    // The tap's refresh adds the VIP level.
+    StorylineModule::refreshInstanceRecord(*below, *table->readChapterData("cha01")->readInstanceData("s1"),
+                                           *user.readStorylineData("cha01", "s1"), user);
+    EXPECT_FALSE(below->isTenQuickBattle) << "tapped below the VIP level: no ten sweeps";
+    EXPECT_FALSE(below->isVIPOpen);
     user.topUpData->vipLevel = 2;
     EXPECT_TRUE(record("cha01", "s1")->isTenQuickBattle);
 }

@@ -2,6 +2,7 @@
 
 #include "app/base/Constant.h"
 #include "app/ui/UIMain.h"
+#include "display/anim/UIXmlInfoManager.h"
 #include "display/texture/CommonAtlas.h"
 #include "display/texture/TextureManager.h"
 #include "features/campaign/battlelist/ChapterListContent.h"
@@ -113,6 +114,8 @@ void BattleListContent::build() {
     titles(true, false, false);
 }
 
+bool BattleListContent::detailAttached() const { return attached(*this, info_); }
+
 bool BattleListContent::tabsVisible() const { return tabs_ && tabs_->visible() && attached(*this, tabs_); }
 
 void BattleListContent::applyTabRule() {
@@ -139,6 +142,8 @@ void BattleListContent::attachChapterList() {
 }
 
 void BattleListContent::detachStageView() {
+    listFade_.cancel();
+    infoFade_.cancel();
     removeChild(instList_);
     removeChild(info_);
     stageShown_ = false;
@@ -147,14 +152,15 @@ void BattleListContent::detachStageView() {
 void BattleListContent::showChapterList(const std::vector<ChapterUiDataPtr>& chapters, bool redraw) {
     chapters_ = chapters;
     hasChapters_ = true;
-    if (!redraw || !built() || !showChapter_) return;
+    if (!redraw || !built()) return;
     starLine_->setVisible(false);
     applyTabRule();
     if (!attached(*this, tabs_)) addChild(tabs_);
     detachStageView();
+    bonusFade_.cancel();
     if (bonusView_) removeChild(bonusView_);
     bonusShown_ = false;
-    attachChapterList();
+    if (showChapter_) attachChapterList();
     titles(true, false, false);
     topType(PanelTop::TYPE_NONE, true);
 }
@@ -226,11 +232,26 @@ void BattleListContent::onBack() {
         bonusShown_ = false;
         topType(PanelTop::TYPE_ENERGY_CASH);
         titles(false, true, false);
-        addChild(instList_);
-        addChild(info_);
-        stageShown_ = true;
+        fadeInView(listFade_, instList_, [this] { stageShown_ = true; });
+        fadeInView(infoFade_, info_, [this] { stageShown_ = true; });
         starLine_->mouseDummyIsVisible(true);
     }
+}
+
+void BattleListContent::fadeInView(FadeSlot& slot, const std::shared_ptr<GpuLayerDisplayBase>& view, Fn<void()> landed) {
+    const double x = view->x(), y = view->y();
+    auto land = [this, view, x, y, landed](const gpu::DisplayObjectPtr&) {
+        if (isDisposed()) return;
+        view->setX(x);
+        view->setY(y);
+        addChild(view);
+        if (landed) landed();
+    };
+    if (!UIXmlInfoManager::instance().readCommonXmlInfo("panel_fade_in.xml")) {
+        land(view);
+        return;
+    }
+    slot.fadeIn(this, view, FadeSlot::Landed(land));
 }
 
 void BattleListContent::onClickStarLine() {
@@ -245,8 +266,7 @@ void BattleListContent::onClickStarLine() {
     titles(false, false, true);
     bonusView_->starBonus(bonus_.value_or(std::vector<InstanceStarBonusUiDataPtr>{}));
     starLine_->mouseDummyIsVisible(false);
-    addChild(bonusView_);
-    bonusShown_ = true;
+    fadeInView(bonusFade_, bonusView_, [this] { bonusShown_ = true; });
 }
 
 void BattleListContent::setStarBonus(const std::optional<std::vector<InstanceStarBonusUiDataPtr>>& bonus, int32_t star) {
@@ -355,6 +375,9 @@ void BattleListContent::clearPanel() {
 }
 
 void BattleListContent::dispose() {
+    bonusFade_.cancel();
+    listFade_.cancel();
+    infoFade_.cancel();
     for (const auto& v : {std::static_pointer_cast<GpuLayerDisplayBase>(chapterList_),
                           std::static_pointer_cast<GpuLayerDisplayBase>(instList_),
                           std::static_pointer_cast<GpuLayerDisplayBase>(info_),

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "display/anim/FadeSlot.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "features/campaign/storyline/StorylineUiData.h"
 
@@ -73,6 +74,9 @@ public:
     bool chapterViewShown() const { return chapterShown_; }
     bool stageViewShown() const { return stageShown_; }
     bool bonusViewShown() const { return bonusShown_; }
+    bool detailAttached() const;
+    // A view fading in is drawn by its fade and joins the screen when the fade ends.
+    bool fading() const { return bonusFade_.running() || listFade_.running() || infoFade_.running(); }
     bool tabsVisible() const;
     const std::shared_ptr<ChapterListContent>& chapterList() const { return chapterList_; }
     const std::shared_ptr<InstanceListContent>& instanceList() const { return instList_; }
@@ -95,6 +99,8 @@ private:
     void onChapterFadedOut();
     void onStageChosen(const InstanceUiDataPtr& stage);
     void onClickTab(int32_t tab);
+    // The common panel fade-in of one view, which is attached for good when it ends.
+    void fadeInView(FadeSlot& slot, const std::shared_ptr<GpuLayerDisplayBase>& view, Fn<void()> landed);
 
     double w_ = 1280, h_ = 720;
     std::vector<ChapterUiDataPtr> chapters_;
@@ -105,7 +111,7 @@ private:
     std::optional<std::vector<InstanceStarBonusUiDataPtr>> bonus_;
     int32_t quickItems_ = 0;
     bool tabsAllowed_ = false;
-    bool tabsUnlocked_ = true;  // the tutorial may lock them; without one they stay unlocked
+    bool tabsUnlocked_ = false;
     int32_t curTab_ = 0;
     int32_t guideIndex_ = -1;
     bool showChapter_ = true;
@@ -118,6 +124,7 @@ private:
     std::shared_ptr<UITabGroup> tabs_;
     gpu::ImagePtr chapterTitle_, stageTitle_, bonusTitle_;
     TextureMapPtr pictures_;
+    FadeSlot bonusFade_, listFade_, infoFade_;
 };
 
 }  // namespace vt

@@ -15,9 +15,13 @@ std::vector<std::string> PanelBattleList::eventList() const {
 
 void PanelBattleList::setSize(double w, double h) { content_->setSize(w, h); }
 
+// Only a screen that comes back on a stage's detail fades in; the chapter tiles bring their own motion.
 void PanelBattleList::show() {
+    auto keep = shared();
+    const bool detail = content_->detailAttached();
     content_->show();
-    GpuDisplayBase::show();
+    if (detail) panelFadeIn();
+    else if (fadeInCb()) fadeInCb()(this);
 }
 
 void PanelBattleList::hide() {

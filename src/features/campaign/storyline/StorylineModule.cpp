@@ -385,9 +385,8 @@ InstanceUiDataPtr StorylineModule::buildInstUIData(const ChapterData& chapter, c
     const int32_t tenLv = VipContainer::instance()->getCanMopupTenTimesLevel();
     r->tenQuickVIPOpenLv = tenLv;
     r->isVIPOpen = tenLv == -1 || vipLevelOf(user) >= tenLv;
-    // The ten-sweep follows the single sweep only where the VIP level allows it: an offer the server refuses
-    // with "VIP level too low" is no offer.
-    r->isTenQuickBattle = r->isQuickBattle && r->isVIPOpen;
+    // The list's record follows the single sweep; the VIP level joins in when the stage is tapped.
+    r->isTenQuickBattle = r->isQuickBattle;
     r->tenQuickNeedEnergy = multiSweepEnergy(s, r->challengeTimes);
     r->isResetVIPOpen = false;
     if (s.type == InstanceData::INSTANCE_TYPE_ELITE && p) {
