@@ -46,6 +46,8 @@ std::shared_ptr<ResourceWarData> options() {
 }
 std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
 void say(const std::string& t) { ConfirmModule::instance()->showPanel(t); }
+// The answer no to giving up the held target: the dialog shows its cancel only for a callback, and it only closes.
+ConfirmModule::ConfirmFn keepTarget() { return [](const amf::Value&) {}; }
 
 const std::vector<int32_t> expect(int32_t reply) { return {reply, SResourceWarErrorResponse::MSG_NUM}; }
 
@@ -541,19 +543,18 @@ void ResourceWarModule::onClickSearchPoint() {
 
 void ResourceWarModule::onClickChangeTarget() {
     if (!targetResourceWar_) return search(std::nullopt, std::nullopt);
-    ConfirmModule::instance()->showPanel(text("RESOURCEWAR_HAVE_TARGET"), ConfirmModule::ConfirmFn([this](const amf::Value&) {
-                                             search(std::nullopt, std::nullopt);
-                                         }));
+    ConfirmModule::instance()->showPanel(
+        text("RESOURCEWAR_HAVE_TARGET"),
+        ConfirmModule::ConfirmFn([this](const amf::Value&) { search(std::nullopt, std::nullopt); }), keepTarget());
 }
 
 void ResourceWarModule::onClickReportsDefenseBackFight(const ResRobReportsUiDataPtr& row) {
     if (!row || !row->userInfo) return;
     const std::string userId = row->userInfo->userId;
     if (!targetResourceWar_) return search(userId, row->userInfo->id);
-    ConfirmModule::instance()->showPanel(text("RESOURCEWAR_HAVE_TARGET"),
-                                         ConfirmModule::ConfirmFn([this, userId](const amf::Value&) {
-                                             search(userId, std::nullopt);
-                                         }));
+    ConfirmModule::instance()->showPanel(
+        text("RESOURCEWAR_HAVE_TARGET"),
+        ConfirmModule::ConfirmFn([this, userId](const amf::Value&) { search(userId, std::nullopt); }), keepTarget());
 }
 
 void ResourceWarModule::searchTargetResponse(const std::shared_ptr<SResourceWarSearchTargetResponse>& msg) {
@@ -629,6 +630,8 @@ void ResourceWarModule::onClickFight(int32_t team) {
     FormationLink::get().showPanel(
         TACTICAL_SLOTS_RESOURCEWAR_ATTACK, [this, team](const amf::Value&) { onAttackComfirm(team); },
         [this](const std::optional<TacticalHeroIds>&) { onAttackCannel(); }, {}, true, false);
+    // The raid's line-up goes to the server with the fight alone: backing out stores nothing.
+    FormationLink::get().setSaveOnCancel(false);
 }
 
 void ResourceWarModule::onAttackComfirm(int32_t team) {

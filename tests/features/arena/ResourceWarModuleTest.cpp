@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <vector>
 
 #include "app/main/BaseModule.h"
 #include "app/main/GameMain.h"
+#include "app/text/StringTableManager.h"
+#include "app/ui/UIMain.h"
 #include "core/data/DesignInstance.h"
 #include "features/arena/ResourceWarContainer.h"
 #include "features/arena/ResourceWarMessages.h"
@@ -16,7 +19,10 @@
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 #include "platform/amf/Codec.h"
+#include "screens/base/SharedScreens.h"
+#include "screens/confirm/PanelCommonConfirm.h"
 #include "support/LinkHarness.h"
+#include "support/ModuleFixture.h"
 #include "support/ScopedInstall.h"
 
 using namespace vt;
@@ -188,4 +194,102 @@ TEST_F(ResourceWarModuleTest, ADefenceTeamOpensWithASaveButtonAndItsBackButtonSt
     formation->calls.clear();
     war->onClickTacticalResRob(3);
     EXPECT_TRUE(formation->calls.empty()) << "there are three defence teams";
+}
+
+// The attack formation opens with its start button and without substitutes, and leaving it stores nothing: the
+// raid's line-up is made afresh at every opening and goes to the server only with the fight.
+TEST_F(ResourceWarModuleTest, TheAttackFormationOpensWithItsStartButtonAndItsBackStoresNothing) {
+    auto formation = std::make_shared<RecordedFormation>();
+    ScopedInstall<FormationLink> installed(formation);
+    user->resourceWar->bread = 1;
+    user->resourceWar->fightCount = 0;
+    war->onClickFight(2);
+    EXPECT_EQ(formation->calls, (std::vector<std::string>{"open " + std::string(ResourceWarModule::TACTICAL_SLOTS_RESOURCEWAR_ATTACK) + " start",
+                                                          "back stores nothing"}));
+}
+
+namespace {
+// The war's questions, in the confirm dialog on a UI root, against a zone peer.
+class ResourceWarQuestionTest : public ModuleFixture {
+protected:
+    void SetUp() override {
+        ModuleFixture::SetUp();
+        SharedScreens::install();
+        ConfirmModule::instance()->initialize();
+        DesignInstance<ResourceWarContainer>::resetForTests();
+        user = std::make_shared<User>();
+        UserManager::instance().user = user;
+        war = ResourceWarModule::instance();
+        war->initialize();
+        connect();
+    }
+    void TearDown() override {
+        war.reset();
+        DesignInstance<ResourceWarContainer>::resetForTests();
+        ModuleFixture::TearDown();
+    }
+    std::shared_ptr<PanelCommonConfirm> dialog() {
+        auto d = std::dynamic_pointer_cast<PanelCommonConfirm>(UIMain::instance()->cachedPanel("PanelCommonConfirm"));
+        return d && d->parent() ? d : nullptr;
+    }
+    std::vector<std::shared_ptr<CResourceWarSearchTargetRequest>> searchesSince(size_t from) {
+        LinkHarness::pump(*link, peer, [] { return false; }, 20);
+        std::vector<std::shared_ptr<CResourceWarSearchTargetRequest>> out;
+        for (size_t i = from; i < peer.frames.size(); ++i)
+            if (peer.frames[i].msgNum == CResourceWarSearchTargetRequest::MSG_NUM)
+                out.push_back(amf::decodeAs<CResourceWarSearchTargetRequest>(peer.frames[i].body));
+        return out;
+    }
+
+    std::shared_ptr<User> user;
+    std::shared_ptr<ResourceWarModule> war;
+};
+}  // namespace
+
+// With a target held, a change of target and a fight back from a defence report ask first; 取消 keeps the target
+// and sends nothing, 确定 searches (the fight back with the raider's id alone).
+TEST_F(ResourceWarQuestionTest, GivingUpTheHeldTargetCanBeAnsweredNo) {
+    auto held = std::make_shared<SResourceWarSearchTargetResponse>();
+    held->resourceWarInfo = std::make_shared<DUserResourceWarInfo>();
+    held->resourceWarInfo->userId = "foe";
+    held->ownResourceWarInfo = std::make_shared<DUserResourceWarInfo>();
+    war->searchTargetResponse(held);
+    ASSERT_TRUE(war->targetResourceWar());
+    NetMessageHelper::removeAllCallback();
+    auto row = std::make_shared<ResRobReportsUiData>();
+    row->userInfo = std::make_shared<UserInfoUiData>();
+    row->userInfo->userId = "raider";
+    row->userInfo->id = "rep-7";
+    struct Case {
+        const char* what;
+        std::function<void()> ask;
+        std::optional<std::string> targetId;
+    } cases[] = {
+        {"change of target", [&] { war->onClickChangeTarget(); }, std::nullopt},
+        {"fight back", [&] { war->onClickReportsDefenseBackFight(row); }, "raider"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.ask();
+        auto d = dialog();
+        ASSERT_TRUE(d) << "no question";
+        EXPECT_EQ(d->text(), StringTableManager::instance().getValue("RESOURCEWAR_HAVE_TARGET"));
+        ASSERT_TRUE(d->showsCancel()) << "no way to say no";
+        EXPECT_EQ(d->cancelText(), "取消");
+        size_t before = peer.frames.size();
+        d->onClickCancel();
+        EXPECT_FALSE(dialog()) << "the cancel closes the question";
+        EXPECT_TRUE(searchesSince(before).empty()) << "and sends nothing";
+        EXPECT_TRUE(war->targetResourceWar()) << "the target is kept";
+        c.ask();
+        ASSERT_TRUE(d = dialog());
+        before = peer.frames.size();
+        d->onClickOk();
+        auto sent = searchesSince(before);
+        ASSERT_EQ(sent.size(), 1u);
+        ASSERT_TRUE(sent[0]);
+        EXPECT_EQ(sent[0]->targetId, c.targetId);
+        EXPECT_FALSE(sent[0]->reportId);
+        NetMessageHelper::removeAllCallback();
+    }
 }
