@@ -77,6 +77,10 @@ protected:
         installForestScreen();
         UIMain::instance()->setSize(1280, 720);
         std::vector<Region> common = {{"Dummy", 4, 4, 0}, {"lv_icon", 8, 8}};
+        // The boss box's plates: the quality plate of quality 3 (its cap and middle), its ornaments, the level plate.
+        for (const char* g : {"hero_quality_bg_4_grid9_01", "hero_quality_bg_4_grid9_02", "hero_quality_left_texture",
+                              "hero_quality_right_texture", "hero_lv_bg_grid9_01", "hero_lv_bg_grid9_02", "hero_lv_bg_grid9_03"})
+            common.push_back({g, 4, 4});
         for (const char* g : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0"})
             for (int i = 1; i <= 3; ++i) common.push_back({g + std::to_string(i), 4, 4});
         putAtlas("ui_assets/zh-CN/commonRes", "common.png", common);
@@ -85,7 +89,8 @@ protected:
                  {{"forest_search_empty_item_bg", 180, 92, EMPTY}, {"forest_search_item_bg", 180, 92, LOCK},
                   {"forest_search_cur_item_bg", 180, 92, OPEN}, {"forest_search_portal", 8, 8, 0x8060FFFF},
                   {"forest_boss_row_bg", 8, 8, 0x808080FF}, {"blue_arrow_grid9_0", 8, 8, 0x202060FF},
-                  {"damage_line", 8, 8, 0xFF8000FF}, {"white_grid9", 8, 8}});
+                  {"damage_line", 8, 8, 0xFF8000FF}, {"white_grid9", 8, 8}, {"forest_boss_head_frame", 8, 8, 0xD02828FF},
+                  {"forest_boss_box_bg", 8, 8, 0x200808FF}});
         bool loaded = false;
         UICommonTextureManager::instance().loadTextures(Fn<void()>([&] { loaded = true; }));
         for (int i = 0; i < 20 && !loaded; ++i) step();
@@ -748,6 +753,45 @@ TEST_F(PanelForestTest, TheHpBarIsA244By15BarOfTwentySegmentsFilledToTheHpShare)
         EXPECT_DOUBLE_EQ(bars[i]->x(), ForestUIBoss::TEXT_X);
         EXPECT_TRUE(showsText(*panel, cases[i].text)) << cases[i].text;
     }
+}
+
+// The grid's boss box as the player sees it: the boss's small card in its red head frame, the name on the plate
+// of the boss's quality between its ornaments, the level on its plate after "lv_icon", the hp share on a
+// 244 x 18 bar of thirty segments, and the countdown.
+TEST_F(PanelForestTest, TheGridsBossBoxShowsTheBossCardPlatesAndA30SegmentHpBar) {
+    load();
+    auto stage = gpu::Stage::create(1280, 720);
+    stage->addChild(panel);
+    panel->showSubPanel(IPanelForest::FOREST_PANEL_SEARCH);
+    step(20);
+    auto boss = std::make_shared<HeroUiData>();
+    boss->quality = 3;
+    boss->smallResID = "boss_face_7";
+    boss->name = "Gorath";
+    boss->level = 37;
+    auto row = bossRow("b1");
+    row->boss = boss;
+    panel->setBossData(row, false);
+    auto& grid = *content().search();
+    ASSERT_TRUE(grid.bossShown());
+    ASSERT_TRUE(grid.bossCard());
+    EXPECT_EQ(grid.bossCard()->uiData(), boss) << "the boss's own small card";
+    RowShown shown;
+    collectRow(*panel, shown);
+    for (const char* p : {"forest_boss_head_frame", "hero_quality_bg_4_grid9_01", "hero_quality_bg_4_grid9_02",
+                          "hero_quality_left_texture", "hero_quality_right_texture", "lv_icon"})
+        EXPECT_GE(shown.pictures[p], 1) << p;
+    for (const char* t : {"首领", "Gorath", "37", "24.7%"}) EXPECT_TRUE(shownText(shown, t)) << t;
+    EXPECT_FALSE(shownText(shown, "Lv37 Gorath")) << "the level stands on its own plate";
+    const auto& bar = grid.bossHpBar();
+    ASSERT_TRUE(bar && bar->fill());
+    EXPECT_NEAR(bar->fill()->width(), 244 * 0.2468, 1e-6);
+    EXPECT_DOUBLE_EQ(bar->fill()->height(), 18);
+    EXPECT_EQ(bar->dividers().size(), 31u) << "thirty segments between 31 lines";
+    panel->setBossData(nullptr, false);
+    EXPECT_FALSE(grid.bossShown());
+    EXPECT_FALSE(grid.bossHpBar());
+    panel->removeFromParent();
 }
 
 TEST(ForestBossBonusTest, RewardCardsAreCentredForAtMostThree) {

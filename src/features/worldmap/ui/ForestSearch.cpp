@@ -1,5 +1,6 @@
 #include "features/worldmap/ui/ForestSearch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -8,6 +9,7 @@
 #include "core/res/ResManager.h"
 #include "display/anim/UIGpuAnimationNew.h"
 #include "display/anim/UIXmlInfoManager.h"
+#include "display/geom/UIGrid3Manager.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
 #include "display/panel/UIDummy.h"
@@ -18,6 +20,7 @@
 #include "features/worldmap/ui/ForestPicture.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/cards/ShareSmallUICard.h"
+#include "widgets/counters/UIPctLine.h"
 
 namespace vt {
 
@@ -346,23 +349,53 @@ void ForestSearch::setBossData(const ForestBossUiDataPtr& boss, bool animate) {
     }
     boss_ = boss;
     tick_ = TimerHandle();
+    if (bossCard_) bossCard_->dispose();
+    bossCard_.reset();
+    hpBar_.reset();
     bossBox_->removeChildren();
     countdown_.reset();
     bossBox_->setVisible(boss != nullptr);
     if (!boss) return;
     bossBox_->addBottomChild(host_, {.texture = "forest_boss_box_bg", .x = 0, .y = 0, .width = 400, .height = 150});
-    bossBox_->addText({.text = text("UI_FOREST_BOSS_TXT02"), .fontSize = 22, .color = ColorUtil::yellow(), .x = 20, .y = 10});
-    if (boss->boss)
-        bossBox_->addText({.text = "Lv" + std::to_string(boss->boss->level) + " " + boss->boss->name, .fontSize = 22,
-                           .x = 120, .y = 10});
+    bossBox_->addText({.text = text("UI_FOREST_BOSS_TXT02"), .fontSize = 22, .color = ColorUtil::yellow(), .x = 20, .y = 8});
+    // The boss's small card in its red head frame; beside it the name plate in the boss's quality colour and the
+    // level plate, then the hp bar and the countdown.
+    bossBox_->addBottomChild(host_, {.texture = "forest_boss_head_frame", .x = HEAD_X - 4, .y = HEAD_Y - 4, .width = HEAD + 8,
+                                     .height = HEAD + 8});
+    if (boss->boss) {
+        bossCard_ = ShareSmallUICard::create();
+        bossCard_->initSmallHeroUiData(boss->boss, host_);
+        bossCard_->setScale(HEAD / HEAD_CARD);
+        bossCard_->setX(HEAD_X);
+        bossCard_->setY(HEAD_Y);
+        bossCard_->setTouchable(false);
+        bossBox_->addChild(bossCard_);
+        const std::string plate = "hero_quality_bg_" + std::to_string(std::clamp(boss->boss->quality, 0, 5) + 1) + "_grid9_0";
+        bossBox_->addBottomChild(host_, {.texture = plate + "1", .x = PLATE_X, .y = PLATE_Y, .width = PLATE_CAP, .height = PLATE_H});
+        bossBox_->addBottomChild(host_, {.texture = plate + "2", .x = PLATE_X + PLATE_CAP, .y = PLATE_Y, .width = PLATE_W - 2 * PLATE_CAP,
+                                         .height = PLATE_H});
+        bossBox_->addTopChild(host_, {.texture = "hero_quality_left_texture", .x = PLATE_X - 4, .y = PLATE_Y});
+        bossBox_->addTopChild(host_, {.texture = "hero_quality_right_texture", .x = PLATE_X + PLATE_W - 12, .y = PLATE_Y});
+        bossBox_->addText({.text = boss->boss->name, .fontSize = 20, .x = int32_t(PLATE_X + PLATE_W / 2), .y = int32_t(PLATE_Y) + 7,
+                           .align = 1});
+        bossBox_->addUIGrid3(host_, {.texture = "hero_lv_bg_grid9_0", .width = 80, .height = int32_t(PLATE_H), .x = LEVEL_X, .y = PLATE_Y});
+        bossBox_->addTopChild(host_, {.texture = "lv_icon", .x = LEVEL_X + 2, .y = PLATE_Y + 2});
+        bossBox_->addNumber({.text = std::to_string(boss->boss->level), .fontSize = 22, .x = int32_t(LEVEL_X) + 52, .y = int32_t(PLATE_Y) + 7,
+                             .align = 1});
+    }
     const double p = boss->maxHp > 0 ? std::min(boss->curHp / boss->maxHp, 1.0) : 0;
-    bossBox_->addBottomChild(host_, {.texture = "forest_boss_hp_bg", .x = 120, .y = 50, .width = 260, .height = 18});
-    if (p > 0) bossBox_->addTopChild(host_, {.texture = "forest_boss_hp_line", .x = 120, .y = 50, .width = 260 * p, .height = 18});
+    hpBar_ = UIPctLine::create(host_, HP_W, HP_H, HP_SEGMENTS);
+    if (hpBar_) {
+        hpBar_->setX(PLATE_X);
+        hpBar_->setY(HP_Y);
+        hpBar_->setPct(p);
+        bossBox_->panelTopLayer()->addChild(hpBar_);
+    }
     char pct[32];
     std::snprintf(pct, sizeof pct, "%.1f%%", p * 100);
-    bossBox_->addText({.text = pct, .fontSize = 18, .x = 250, .y = 50, .align = 1});
+    bossBox_->addText({.text = pct, .fontSize = 18, .x = int32_t(PLATE_X + HP_W / 2), .y = int32_t(HP_Y), .align = 1});
     countdown_ = bossBox_->addText({.text = text("UI_FOREST_BOSS_CLOSE_TXT") + countdownText(boss->lastTime - Utility::getServerTime()),
-                                    .fontSize = 20, .x = 120, .y = 90});
+                                    .fontSize = 20, .x = int32_t(PLATE_X), .y = 110});
     bossBox_->textLayer()->setTouchable(false);
     auto area = bossBox_->addDummy(host_, {.x = 0, .y = 0, .width = 400, .height = 150, .onClick = touchOn()});
     if (area) area->registerClickCallback(DummyFn([this](UIDummy*, int32_t, int32_t) { tapBoss(); }));
@@ -456,6 +489,8 @@ void ForestSearch::dispose() {
     revealEnd_ = TimerHandle();
     if (bossReveal_) bossReveal_->dispose();
     bossReveal_.reset();
+    if (bossCard_) bossCard_->dispose();
+    bossCard_.reset();
     if (labelAni_) {
         labelAni_->cbFinished = nullptr;
         labelAni_->stop();

@@ -28,6 +28,7 @@ class UISimpleButton;
 class UITextField;
 class UIDummy;
 class ShareSmallUICard;
+class UIPctLine;
 class UIGpuAnimationNew;
 
 class ForestSearch : public GpuLayerDisplayBase {
@@ -80,6 +81,14 @@ public:
     double cellAlpha(int32_t x, int32_t y) const;
     bool revealPlaying() const { return bossReveal_ != nullptr; }
     const ForestBossUiDataPtr& boss() const { return boss_; }
+    // The boss box's card and hp bar (none while no boss is shown).
+    const std::shared_ptr<ShareSmallUICard>& bossCard() const { return bossCard_; }
+    const std::shared_ptr<UIPctLine>& bossHpBar() const { return hpBar_; }
+    // The boss box: the card in its head frame on the left, the plates, the hp bar and the countdown right of it.
+    static constexpr double HEAD_X = 14, HEAD_Y = 44, HEAD = 90, HEAD_CARD = 120;
+    static constexpr double PLATE_X = 122, PLATE_Y = 8, PLATE_W = 170, PLATE_H = 36, PLATE_CAP = 30, LEVEL_X = 306;
+    static constexpr double HP_Y = 70;
+    static constexpr int32_t HP_W = 244, HP_H = 18, HP_SEGMENTS = 30;
     const std::shared_ptr<UITextField>& treasureText() const { return treasureText_; }
     const std::shared_ptr<UITextField>& countdown() const { return countdown_; }
     const std::shared_ptr<UISimpleButton>& revealButton() const { return reveal_; }
@@ -126,6 +135,8 @@ private:
     std::shared_ptr<UITextField> costText_, treasureText_, countdown_, costLabel_;
     std::shared_ptr<UISimpleButton> reveal_;
     ForestBossUiDataPtr boss_;
+    std::shared_ptr<ShareSmallUICard> bossCard_;
+    std::shared_ptr<UIPctLine> hpBar_;
     bool guildHelp_ = false;
     bool guideReported_ = false;  // the first open cell went to the tutorial
     std::optional<std::pair<int32_t, int32_t>> guideCell_;
