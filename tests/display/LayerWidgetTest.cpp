@@ -143,7 +143,7 @@ TEST(LayerWidget, RemovalAndReAdding) {
     EXPECT_EQ(plain->parent(), root.get());
 }
 
-TEST(LayerWidget, APlainObjectOnAWidgetThatIsNoRootIsDrawnFromItsTopLayer) {
+TEST(LayerWidget, APlainObjectOnAWidgetThatIsNoRootIsKeptUndrawnInItsOwnContainer) {
     auto root = std::make_shared<GpuContentDisplayBase>();
     auto w = widget();
     piece(w, L::Bottom, "w.frame");
@@ -152,13 +152,27 @@ TEST(LayerWidget, APlainObjectOnAWidgetThatIsNoRootIsDrawnFromItsTopLayer) {
     auto late = gpu::Quad::create(1, 1);
     late->setName("w.late");
     EXPECT_EQ(w->addChild(plain), nullptr);  // before the merge
-    EXPECT_EQ(plain->parent(), w->panelTopLayer().get());
+    EXPECT_EQ(plain->parent(), w.get());
     root->addChild(w);
-    EXPECT_EQ(w->addLayerChildAt(late, 0), nullptr);  // after it
-    EXPECT_EQ(late->parent(), w->panelTopLayer().get());
-    // Both are drawn with the widget's pieces, from the root's top layer.
-    EXPECT_EQ(drawOrder(*root->panelTopLayer()), (std::vector<std::string>{"w.plain", "w.late"}));
-    EXPECT_EQ(drawOrder(*root->panelBottomLayer()), std::vector<std::string>{"w.frame"});
+    EXPECT_EQ(w->addLayerChildAt(late, 0), nullptr);  // after it; the index is not used
+    EXPECT_EQ(late->parent(), w.get());
+    EXPECT_EQ(w->getChildIndex(late.get()), 1);
+    // Neither is drawn: the merged widget's own container is not under the root.
+    EXPECT_EQ(drawOrder(*root), std::vector<std::string>{"w.frame"});
+    // Emptying the layers leaves them where they are.
+    w->removeChildren();
+    EXPECT_EQ(plain->parent(), w.get());
+    EXPECT_EQ(late->parent(), w.get());
+}
+
+TEST(LayerWidget, APlainObjectOnALayerRootIsDrawnAsItsOwnChild) {
+    auto root = std::make_shared<GpuContentDisplayBase>();
+    auto plain = gpu::Quad::create(1, 1);
+    plain->setName("root.plain");
+    EXPECT_EQ(root->addChild(plain), nullptr);
+    EXPECT_EQ(plain->parent(), root.get());
+    root->removeChildren();
+    EXPECT_EQ(drawOrder(*root).back(), "root.plain");
 }
 
 TEST(LayerWidget, AddLayerChildAtIndexPerLayer) {
@@ -245,11 +259,17 @@ TEST(LayerWidget, ChildrenRoutedThroughThePlainContainer) {
         EXPECT_EQ(child->parent(), nullptr);  // never a plain child of the holder
         auto plain = gpu::Quad::create(1, 1);
         EXPECT_EQ(c.c.addChild(plain), nullptr);
-        EXPECT_EQ(plain->parent(), c.top.get());
         c.c.removeChildren();
         EXPECT_EQ(c.bottom->numChildren(), 0);
         EXPECT_EQ(c.top->numChildren(), 0);
     }
+    // A plain object goes to the widget's own container and stays there; a LayerSprite puts it on its top layer.
+    auto plain = gpu::Quad::create(1, 1);
+    w->addChild(plain);
+    EXPECT_EQ(plain->parent(), w.get());
+    auto onSprite = gpu::Quad::create(1, 1);
+    s->addChild(onSprite);
+    EXPECT_EQ(onSprite->parent(), s->panelTopLayer().get());
     auto child = widget();
     gpu::DisplayObjectContainer& c = *w;
     c.addChild(child);

@@ -23,14 +23,11 @@ constexpr GpuLayerDisplayBase::Layer kMergeOrder[] = {
 
 void GpuLayerDisplayBase::addPlainChild(const gpu::DisplayObjectPtr& o) {
     if (!o) return;
-    // Only a layer root shows its own children: on any other widget a plain object would never be drawn, so it
-    // goes on the top layer, which travels with the widget wherever it is merged.
-    if (layers_[Bottom]->parent() == this) {
-        gpu::Sprite::addChild(o);
-        return;
-    }
-    Utility::debug(this, "addChild: a plain object on a widget that is not a layer root goes on its top layer");
-    layers_[Top]->addChild(o);
+    // Kept in the widget's own container, which only a layer root shows: on a merged widget the object is
+    // held but not drawn. Screens put what must be seen on one of the layers.
+    if (layers_[Bottom]->parent() != this)
+        Utility::debug(this, "addChild: a plain object on a widget that is not a layer root is not drawn");
+    gpu::Sprite::addChild(o);
 }
 
 const std::array<std::string, 5>& GpuLayerDisplayBase::iconKeys() {

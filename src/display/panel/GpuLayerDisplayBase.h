@@ -134,8 +134,8 @@ public:
 
     // --- merging
     // A layered widget: its layers join this widget's layers of the same name (answer: o). Any other object
-    // becomes a plain child of a layer root's own container, or goes on the top layer of any other widget,
-    // whose own container is never drawn (answer: null, although it was added).
+    // becomes a plain child of this widget's own container, which only a layer root draws (answer: null,
+    // although it was added); removeChildren leaves it there.
     gpu::DisplayObjectPtr addChild(const gpu::DisplayObjectPtr& o) override;
     // The same with each layer inserted at index of this widget's layer (appended when the layer is shorter).
     gpu::DisplayObjectPtr addLayerChildAt(const gpu::DisplayObjectPtr& o, int index);

@@ -75,7 +75,7 @@ void TeamFightInst::setTeamFightInst(const std::vector<TeamFightInstUiDataPtr>& 
     list_->setSize(TeamFightInstItem::WIDTH * COLUMNS, TeamFightInstItem::HEIGHT);
     view_ = ScrollPanel::create(list_, UIScrollBar::create(c_), VIEW_W, VIEW_H, 1, true, true, false, 0, 0, 35, true,
                                 0, true);
-    holder_->addChild(view_);
+    holder_->panelTopLayer()->addChild(view_);
     list_->showList();
 }
 

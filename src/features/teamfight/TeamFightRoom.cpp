@@ -61,7 +61,7 @@ void TeamFightRoom::build() {
     number_->setScaleX(0.8);
     number_->setScaleY(0.8);
     number_->setY(WAIT_Y + 8);
-    addChild(number_);
+    panelTopLayer()->addChild(number_);
 }
 
 void TeamFightRoom::freeRow(Row& r) {

@@ -148,7 +148,7 @@ void ResultContent::buildItems() {
     list_->setSize(650, 100);
     // One row a page, page arrows but no dots, no scroll bar of its own.
     view_ = ScrollPanel::create(list_, gpu::Sprite::create(), 650, 93, 1, true, true, false, 0, 0, 35, false);
-    items_->addChild(view_);
+    items_->panelTopLayer()->addChild(view_);
     list_->showList();
     for (size_t k = 0; k < std::min<size_t>(n, COLUMNS) && k < list_->itemList().size(); ++k)
         if (auto cell = std::dynamic_pointer_cast<RewardItem>(list_->itemList()[k])) cells_.push_back(cell);

@@ -72,7 +72,7 @@ void SweepContent::showList() {
     list_->loop = false;
     list_->setSize(952, h_ - 139);
     view_ = ScrollPanel::create(list_, UIScrollBar::create(this), 952, int32_t(h_ - 200), int32_t(rows_->size()), false);
-    holder_->addChild(view_);
+    holder_->panelTopLayer()->addChild(view_);
     list_->showList();
 }
 

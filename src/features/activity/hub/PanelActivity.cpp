@@ -629,7 +629,7 @@ void ActivityPane::showRows(std::vector<std::shared_ptr<ActivityPaneRow::Record>
     list_->setSize(viewW, viewH);
     view_ = ScrollPanel::create(list_, UIScrollBar::create(content_), viewW, viewH,
                                 static_cast<int32_t>(records.size()), false);
-    holder_->addChild(view_);
+    holder_->panelTopLayer()->addChild(view_);
     list_->showList();
 }
 
@@ -793,7 +793,7 @@ void ActivityContent::showTabs() {
     tabList_->registerClickItemCallback(ListItemFn(this, &ActivityContent::onTabClick));
     tabView_ = ScrollPanel::create(tabList_, gpu::Sprite::create(), TAB_LIST_W, TAB_LIST_H,
                                    static_cast<int32_t>(tabs_->size()), false);
-    tabHolder_->addChild(tabView_);
+    tabHolder_->panelTopLayer()->addChild(tabView_);
     if (tabs_->size() > 5) {
         // Just above the column, by its own height: a fixed lift let a taller arrow reach into the first tab.
         if (auto up = tabHolder_->addTopChild(this, {.texture = "scroll_arrow_top", .x = TAB_LIST_W / 2.0 - 20, .y = -28}))

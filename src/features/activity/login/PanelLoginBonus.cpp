@@ -154,7 +154,7 @@ void LoginBonusContent::drawList() {
     list_->setSize(LoginBonusItem::WIDTH, LIST_H);
     view_ = ScrollPanel::create(list_, gpu::Sprite::create(), LoginBonusItem::WIDTH, LIST_H,
                                 static_cast<int32_t>(rows_->size()), false);
-    holder_->addChild(view_);
+    holder_->panelTopLayer()->addChild(view_);
     list_->showList();
     list_->setY(scrollOffset(static_cast<int32_t>(rows_->size()), day_));
 }

@@ -63,7 +63,7 @@ void MyselfRankInfo::build() {
     place_->setX(30);
     place_->setY(60);
     place_->setVisible(false);
-    addChild(place_);
+    panelTopLayer()->addChild(place_);
     noRank_ = addText({.text = text("UI_FIGHTING_RANK_NOENTRYRANK"), .fontSize = 28, .color = ColorUtil::red(), .x = 20, .y = 62});
     noRank_->setVisible(false);
     addTopChild(c, {.texture = "home_lv", .x = 330, .y = 96});
@@ -167,7 +167,7 @@ void FightingRankTop3Item::initData(const ListItemDataPtr& data) {
         auto num = digits(c, p, 0.4);
         num->setX(130);
         num->setY(y + 4);
-        addChild(num);
+        panelTopLayer()->addChild(num);
         if (page->isRewards) {
             addText({.text = text("UI_FIGHTING_RANK_TOP3_BONUS_TXT"), .fontSize = 20, .x = 15, .y = int32_t(y) + 45});
             const auto& r = i < page->rewards.size() ? page->rewards[i] : nullptr;
@@ -237,7 +237,7 @@ void FightingRankTop3::initTop3Info(const std::optional<std::vector<FightingRank
     view_ = ScrollPanel::create(list_, UIScrollBar::create(content_), 260, 435, 1, true, true, false, 0, 0, 35, true, 0, true);
     view_->setX(10);
     view_->setY(60);
-    addChild(view_);
+    panelTopLayer()->addChild(view_);
     list_->showList();
     view_->setPageIsVisible(false);
     onPage(0);
@@ -357,7 +357,7 @@ void FightingRankBonus::showFightingRankBonusList(const std::vector<FightingRank
     view_->setX(10);
     view_->setY(10);
     list_->setY(scrollOffsetOf(rows));
-    addChild(view_);
+    panelTopLayer()->addChild(view_);
     list_->showList();
 }
 

@@ -220,7 +220,7 @@ void SignBonusContent::drawGrid() {
     list_->setSize(GRID_W, GRID_H);
     const int32_t perPage = static_cast<int32_t>((days_->size() + 4) / 5);
     view_ = ScrollPanel::create(list_, gpu::Sprite::create(), GRID_W, GRID_H, perPage, false);
-    grid_->addChild(view_);
+    grid_->panelTopLayer()->addChild(view_);
     list_->showList();
     list_->setY(scrollOffset(static_cast<int32_t>(days_->size()), day_));
 }

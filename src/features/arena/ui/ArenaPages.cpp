@@ -178,7 +178,7 @@ void ArenaBonus::showBonus(const std::vector<ArenaBonusUiDataPtr>& list) {
     list_->setPageIndex(int32_t(firstPage(list)));
     list_->showList();
     view_->refreshPageNumber();
-    holder_->addChild(view_);
+    holder_->panelTopLayer()->addChild(view_);
 }
 
 size_t ArenaBonus::page() const { return list_ ? size_t(std::max(list_->pageIndex(), 0)) : 0; }
@@ -239,7 +239,7 @@ void ArenaReportItem::initData(const ArenaReportUiDataPtr& d, int32_t index) {
     rank->setX(300 + (175 - rank->width() * 0.4) / 2);
     rank->setY(35);
     rank->setTouchable(false);
-    addChild(rank);
+    panelTopLayer()->addChild(rank);
     addText({.text = timeText(d->challengeTime, Utility::getServerTime()), .fontSize = 22, .color = ColorUtil::green(),
              .x = 560, .y = 40, .align = 1});
     if (auto icon = addTopChild(content_, {.texture = "fighting_icon", .x = 760, .y = 60})) icon->setScaleX(0.75), icon->setScaleY(0.75);
@@ -306,7 +306,7 @@ void AreanReport::showReportList(const std::vector<ArenaReportUiDataPtr>& report
     view_ = ScrollPanel::create(moved, UIScrollBar::create(content_), LIST_W, LIST_H, 1, false);
     view_->setX(14);
     view_->setY(20);
-    holder_->addChild(view_);
+    holder_->panelTopLayer()->addChild(view_);
 }
 
 double AreanReport::rowY(size_t i) const {

@@ -60,7 +60,7 @@ void ArenaUserItem::initData(const ArenaUserUiDataPtr& d, int32_t index) {
     rank->setScaleX(0.4), rank->setScaleY(0.4);
     rank->setX(20 + (100 - rank->width() * 0.4) / 2);
     rank->setY(35);
-    addChild(rank);
+    panelTopLayer()->addChild(rank);
     addBottomChild(content_, {.texture = "white_grid9_0", .x = 130, .y = 10, .width = 80, .height = 80, .alpha = 0.25});
     auto head = headOf(*d, content_);
     head->setX(130);
@@ -93,7 +93,7 @@ void ArenaUser::build() {
     rank_->dis = 40;
     rank_->setScaleX(0.8), rank_->setScaleY(0.8);
     rank_->setY(110);
-    addChild(rank_);
+    panelTopLayer()->addChild(rank_);
     addText({.text = text("UI_ARENA_DAILY_REWARD_TXT"), .fontSize = 22, .color = ColorUtil::yellow(), .x = 60, .y = 200});
     rewardHolder_ = std::make_shared<GpuLayerDisplayBase>();
     addChild(rewardHolder_);

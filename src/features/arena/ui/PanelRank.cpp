@@ -77,7 +77,7 @@ void RankTab::setRankTab(const std::vector<RankTabUiDataPtr>& tabs) {
     list_->registerClickItemCallback(ListItemFn(this, &RankTab::onTap));
     view_ = ScrollPanel::create(list_, UIScrollBar::create(content_), 255, 537, list_->amountPerPage, false, true, false,
                                 0, 0, 35, true, 0, true);
-    addChild(view_);
+    panelTopLayer()->addChild(view_);
     arrowsShown_ = tabs.size() > TABS_WITHOUT_ARROWS;
     if (auto up = addTopChild(content_, {.texture = "scroll_arrow_top", .x = 110, .y = -20})) up->setVisible(arrowsShown_);
     if (auto down = addTopChild(content_, {.texture = "scroll_arrow_bottom", .x = 110, .y = 540})) down->setVisible(arrowsShown_);
@@ -140,7 +140,7 @@ void RankList::showRankList(const std::vector<RankUiDataPtr>& rows, int32_t kind
                                 false, 0, 0, 35, true, 0, true);
     view_->setX(22);
     view_->setY(26);
-    addChild(view_);
+    panelTopLayer()->addChild(view_);
     list_->showList();
 }
 

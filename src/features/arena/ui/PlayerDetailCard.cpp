@@ -63,7 +63,7 @@ void PlayerDetailCard::showPlayer(const Player* p) {
     rank->setTouchable(false);
     rank->setX(15 + (130 - rank->width() * 0.4) / 2);
     rank->setY(layout_.rankY);
-    part_->addChild(rank);
+    part_->panelTopLayer()->addChild(rank);
     auto hero = std::make_shared<HeroUiData>();
     hero->quality = 2;
     hero->smallResID = p->smallResID.empty() ? "herodefaults" : p->smallResID;

@@ -85,7 +85,7 @@ void RankItem::initData(const ListItemDataPtr& data) {
     place_ = digits(c, p, 0.8);
     place_->setX(20 + (120 - place_->width() * 0.8) / 2);
     place_->setY(45);
-    parts_->addChild(place_);
+    parts_->panelTopLayer()->addChild(place_);
     auto head = ShareSmallUICard::create();
     head->setX(180);
     head->setY(12);
@@ -190,7 +190,7 @@ void RankMySelfItem::initData(const RankUiDataPtr& entry, int32_t kind) {
         place_ = digits(c, d.rank, 0.44);
         place_->setX(40);
         place_->setY(50);
-        w.addChild(place_);
+        w.panelTopLayer()->addChild(place_);
     } else {
         noRank_ = w.addText({.text = text("UI_FIGHTING_RANK_NOENTRYRANK"), .fontSize = 28, .color = ColorUtil::red(), .x = 30, .y = 50});
     }

@@ -173,7 +173,7 @@ void ResRobReports::showList(const std::vector<ResRobReportsUiDataPtr>& rows, bo
     list_->setSize(w, ResRobAttackReportsItem::HEIGHT * list_->amountPerPage);
     view_ = ScrollPanel::create(list_, UIScrollBar::create(content_), w, VIEW_HEIGHT, list_->amountPerPage, false, true,
                                 false, 0, 0, 35, true, 0, true);
-    holder_->addChild(view_);
+    holder_->panelTopLayer()->addChild(view_);
     list_->showList();
 }
 

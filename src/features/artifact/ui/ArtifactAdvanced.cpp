@@ -197,7 +197,7 @@ void ArtifactAdvanced::costCheck() {
             dark->setTouchable(false);
             dark->setX(cardX_[i]);
             dark->setY(ROW_Y);
-            covers_->addChild(dark);
+            covers_->panelTopLayer()->addChild(dark);
         }
         ++i;
     }
@@ -216,7 +216,7 @@ void ArtifactAdvanced::showAdvancedSuccess(int32_t level) {
     successLevel_ = level;
     movie_->advancedLevel(level);
     ani_->removeChildren();
-    ani_->addChild(movie_);
+    ani_->panelTopLayer()->addChild(movie_);
 }
 
 int32_t ArtifactAdvanced::successShown() const { return movie_ && movie_->parent() ? successLevel_ : 0; }

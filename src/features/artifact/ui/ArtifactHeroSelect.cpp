@@ -69,7 +69,7 @@ void ArtifactHeroItem::initData(const ListItemDataPtr& data) {
         band->setSkewX(0.15);
         band->setX(140);
         band->setY(95);
-        addChild(band);
+        panelTopLayer()->addChild(band);
         addTopChild(c, {.texture = "artifact_rank_txt", .x = 140, .y = 99});
         for (int32_t i = 0; i < 7; ++i) {
             addTopChild(c, {.texture = "artifact_rank_bg", .x = 200 + 36.0 * i, .y = 100});
@@ -78,7 +78,7 @@ void ArtifactHeroItem::initData(const ListItemDataPtr& data) {
             bar->setSkewX(-0.05);
             bar->setX(201 + 36.0 * i);
             bar->setY(101);
-            addChild(bar);
+            panelTopLayer()->addChild(bar);
             ++rankBars_;
         }
         addText({.text = a->name + " +" + std::to_string(a->strengthenLevel), .fontSize = 22, .color = ColorUtil::yellow(),
@@ -112,7 +112,7 @@ void ArtifactHeroSelect::build() {
     holder_ = gpu::Sprite::create();
     holder_->setX(42);
     holder_->setY(24);
-    addChild(holder_);
+    panelTopLayer()->addChild(holder_);
 }
 
 void ArtifactHeroSelect::showHeroSelectList(const std::vector<HeroUiDataPtr>& heroes) {

@@ -52,7 +52,7 @@ void ArtifactOpen::drawBar() {
     bar_->setX(48);
     bar_->setY(24);
     bar_->setPct(fill_);
-    addChild(bar_);
+    panelTopLayer()->addChild(bar_);
 }
 
 void ArtifactOpen::screenFolderLoaded() {

@@ -89,7 +89,7 @@ void ArtifactRuneDevelop::build() {
     holder_ = gpu::Sprite::create();
     holder_->setX(LIST_X);
     holder_->setY(LIST_Y);
-    addChild(holder_);
+    panelTopLayer()->addChild(holder_);
     inlay_ = button(text("UI_ARTIFACT_INSET_BTN"), 160, 720, 470);
     compound_ = button(text("UI_ARTIFACT_COMPARE_RUNE_BTN"), 160, 850, 470);
     takeOff_ = button(text("UI_ARTIFACT_TAKE_OFF"), 150, 20, 470);

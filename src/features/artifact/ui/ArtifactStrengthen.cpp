@@ -39,7 +39,7 @@ void ArtifactStrengthen::build() {
     protect_ = UICheckbox::create(host_);
     protect_->setRes("check_box_on", "check_box_off");
     protect_->cbCheckBoxClick = Fn<void(bool, const amf::Value&)>([this](bool on, const amf::Value&) { setProtect(on); });
-    protectBox_->addChild(protect_);
+    protectBox_->panelTopLayer()->addChild(protect_);
     protectBox_->addText({.text = text("UI_ARTIFACT_STRENGTHEN_PROTECT_TXT"), .fontSize = 20, .x = 44, .y = 6});
     protectBox_->setX(PROTECT_X);
     protectBox_->setY(PROTECT_Y);
@@ -177,7 +177,7 @@ void ArtifactStrengthen::propEnough() {
         dark->setTouchable(false);
         dark->setX(x);
         dark->setY(CARDS_Y);
-        marks_->addChild(dark);
+        marks_->panelTopLayer()->addChild(dark);
     };
     bool all = true;
     const size_t n = data_->consumeList.size();
@@ -216,7 +216,7 @@ void ArtifactStrengthen::showStrengthenResult(bool success) {
         mc->setX(-197);
         mc->setY(-120);
     }
-    ani_->addChild(mc);
+    ani_->panelTopLayer()->addChild(mc);
 }
 
 int32_t ArtifactStrengthen::resultShown() const {

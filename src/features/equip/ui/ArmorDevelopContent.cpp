@@ -167,7 +167,7 @@ void ArmorStrengthen::armorDevelopSuccess() {
     mc->autoRemove = true;
     mc->disposeOnAutoRemove = true;
     mc->setTouchable(false);
-    movie_->addChild(mc);
+    movie_->panelTopLayer()->addChild(mc);
 }
 
 bool ArmorStrengthen::guideArmorStrengthenEnabled() const { return one_ && one_->enabled() && !maxShown_; }

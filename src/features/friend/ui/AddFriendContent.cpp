@@ -160,7 +160,7 @@ void AddFriendContent::initSearchFriendsData(const std::vector<AddFriendUiDataPt
     list_->setSize(AddFriendItem::WIDTH, height);
     view_ = ScrollPanel::create(list_, UIScrollBar::create(host_), AddFriendItem::WIDTH, height,
                                 static_cast<int32_t>(rows_.size()), false);
-    holder_->addChild(view_);
+    holder_->panelTopLayer()->addChild(view_);
     list_->showList();
 }
 

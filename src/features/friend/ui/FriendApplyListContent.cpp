@@ -125,7 +125,7 @@ void FriendApplyListContent::initFriendApplyData(const std::vector<FriendUiDataP
     list_->setSize(FriendApplyItem::WIDTH, height);
     view_ = ScrollPanel::create(list_, UIScrollBar::create(host_), FriendApplyItem::WIDTH, height,
                                 std::max<int32_t>(1, static_cast<int32_t>(rows_->size())), false);
-    holder_->addChild(view_);
+    holder_->panelTopLayer()->addChild(view_);
     list_->showList();
     writeCount();
 }

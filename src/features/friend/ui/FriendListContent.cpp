@@ -164,7 +164,7 @@ void FriendListContent::initFriendData(const std::vector<FriendUiDataPtr>& recor
         list_->setSize(FriendItem::WIDTH, height);
         view_ = ScrollPanel::create(list_, UIScrollBar::create(host_), FriendItem::WIDTH, height,
                                     static_cast<int32_t>(rows_.size()), false);
-        holder_->addChild(view_);
+        holder_->panelTopLayer()->addChild(view_);
         list_->showList();
         if (removeMode_)
             for (auto* r : rows()) r->setRemoveMode(true);

@@ -191,7 +191,7 @@ void GuildInfo::wrapNotice(GpuLayerDisplayBase& v, double x, double y) {
     noticeScroll_->calculateScrollBar();
     noticeScroll_->setX(x);
     noticeScroll_->setY(y);
-    v.addChild(noticeScroll_);
+    v.panelTopLayer()->addChild(noticeScroll_);
 }
 
 void GuildInfo::dropNotice() {

@@ -132,7 +132,7 @@ void CommonShopContent::buildTabs() {
     tabList_->setSize(CommonShopTabItem::WIDTH, CommonShopTabItem::HEIGHT * double(std::max<size_t>(cells.size(), 1)));
     tabView_ = ScrollPanel::create(tabList_, UIScrollBar::create(this), TAB_VIEW_W, TAB_VIEW_H, tabList_->amountPerPage,
                                    false, true, false, 0, 0, 35, true, 0, false);
-    tabHolder_->addChild(tabView_);
+    tabHolder_->panelTopLayer()->addChild(tabView_);
     tabList_->showList();
     if (tabs_.size() > MAX_TABS_WITHOUT_ARROWS) {
         arrowUp_ = tabHolder_->addTopChild(this, {.texture = "scroll_arrow_top", .x = TAB_VIEW_W / 2.0 - 20, .y = -30});
@@ -196,7 +196,7 @@ void CommonShopContent::buildGrid() {
     goodsView_ = ScrollPanel::create(goodsList_, UIScrollBar::create(this), int32_t(GRID_W), int32_t(GRID_H),
                                      goodsList_->amountPerPage, false, true, false, 0, 0, 35, true, 0, false);
     goodsView_->setX(cells.size() <= 8 ? 8 : 0);
-    gridHolder_->addChild(goodsView_);
+    gridHolder_->panelTopLayer()->addChild(goodsView_);
     goodsList_->showList();
     layoutTop();
     refreshTxt();

@@ -49,7 +49,7 @@ NoticeTabContent::~NoticeTabContent() = default;
 void NoticeTabContent::build() {
     if (built_) return;
     built_ = true;
-    addChild(holder_);
+    panelTopLayer()->addChild(holder_);
     arrowTop_ = addTopChild(host_, {.texture = "scroll_arrow_top", .x = VIEW_W / 2.0 - 20, .y = -30});
     arrowBottom_ = addTopChild(host_, {.texture = "scroll_arrow_bottom", .x = VIEW_W / 2.0 - 20, .y = VIEW_H + 4});
 }

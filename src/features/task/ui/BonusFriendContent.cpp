@@ -161,7 +161,7 @@ void BonusFriendContent::showFriendsBonus(const std::vector<BonusFriendUiDataPtr
     list_->setSize(BonusFriendItem::WIDTH, BonusFriendItem::HEIGHT * int32_t(records.size()));
     view_ = ScrollPanel::create(list_, UIScrollBar::create(host_), BonusFriendItem::WIDTH, height,
                                 static_cast<int32_t>(records.size()), false);
-    holder_->addChild(view_);
+    holder_->panelTopLayer()->addChild(view_);
     list_->showList();
 }
 

@@ -81,7 +81,7 @@ void CarnivalBonusTop::build() {
     for (const char* part : {"cur_tab", "tab_day"})
         if (auto t = host_->textureOf(part)) marker_->addChild(gpu::Image::create(t));
     marker_->setVisible(false);
-    addChild(marker_);
+    panelTopLayer()->addChild(marker_);
 }
 
 void CarnivalBonusTop::curDay(int32_t day) {
@@ -183,7 +183,7 @@ void CarnivalBonusTab::setActivityTab(const std::vector<CarnivalTabUiDataPtr>& t
     list_->registerClickItemCallback(ListItemFn(this, &CarnivalBonusTab::onRowClick));
     // One page of every tag, no page numbers and no visible bar.
     view_ = ScrollPanel::create(list_, gpu::Sprite::create(), VIEW_W, VIEW_H, static_cast<int32_t>(tabs_.size()), false);
-    addChild(view_);
+    panelTopLayer()->addChild(view_);
     list_->showList();
 }
 
@@ -328,7 +328,7 @@ void CarnivalBonusList::showCarnivalBonusList(const std::vector<CarnivalBonusUiD
     list_->setSize(CarnivalBonusItem::WIDTH, CarnivalBonusItem::HEIGHT * int32_t(rows_.size()));
     view_ = ScrollPanel::create(list_, UIScrollBar::create(host_), CarnivalBonusItem::WIDTH, 510,
                                 static_cast<int32_t>(rows_.size()), false);
-    addChild(view_);
+    panelTopLayer()->addChild(view_);
     list_->showList();
 }
 

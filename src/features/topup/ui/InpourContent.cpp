@@ -116,10 +116,10 @@ void InpourTop::build(GpuContentDisplayBase* c) {
     // The digit art is drawn tall (a 109 px cell): at its own size the figure hangs over the bar below it.
     level_->setScaleX(LEVEL_SCALE);
     level_->setScaleY(LEVEL_SCALE);
-    addChild(level_);
+    panelTopLayer()->addChild(level_);
     bar_ = UIPctLine::create(c, 320, 20);
     bar_->setY(64);
-    addChild(bar_);
+    panelTopLayer()->addChild(bar_);
     drawInfo();
 }
 
@@ -267,7 +267,7 @@ void InpourContent::buildList() {
     list_->setSize(InpourItem::WIDTH * 2.0, InpourItem::HEIGHT * double(rows));
     listView_ = ScrollPanel::create(list_, UIScrollBar::create(this), LIST_W, LIST_H, list_->amountPerPage, false, true,
                                     false, 0, 0, 35, true, 0, false);
-    if (view_ == INPOUR_LIST_CONTENT) viewHolder_->addChild(listView_);
+    if (view_ == INPOUR_LIST_CONTENT) viewHolder_->panelTopLayer()->addChild(listView_);
     list_->showList();
 }
 
@@ -295,7 +295,7 @@ void InpourContent::showList() {
     takeOutViews();
     view_ = INPOUR_LIST_CONTENT;
     if (vipBtn_) vipBtn_->setVisible(true);
-    if (listView_ && viewHolder_) viewHolder_->addChild(listView_);
+    if (listView_ && viewHolder_) viewHolder_->panelTopLayer()->addChild(listView_);
     fadeInView();
 }
 

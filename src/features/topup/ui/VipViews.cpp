@@ -32,7 +32,7 @@ void addTitle(GpuLayerDisplayBase& layer, GpuContentDisplayBase* c, int32_t leve
     digits->setNumber(level);
     digits->setX(x + 90);
     digits->setY(y);
-    layer.addChild(digits);
+    layer.panelTopLayer()->addChild(digits);
     layer.addTopChild(c, {.texture = closing, .x = x + 150, .y = y});
 }
 

@@ -163,7 +163,7 @@ void GuideFunctionContent::start() {
     }
     obj_->setX(from_.x);
     obj_->setY(from_.y);
-    holder_->addChild(obj_);
+    holder_->panelTopLayer()->addChild(obj_);
     holder_->addTopChild(this, {.texture = continuePicture(), .x = w_ / 2 - 90, .y = h_ / 2 + 120});
     onOpened();
 }
@@ -251,7 +251,7 @@ void GuideFunctionContent::onContinue() {
         obj_->removeFromParent();
         obj_->setX(from_.x);
         obj_->setY(from_.y);
-        holder_->addChild(obj_);
+        holder_->panelTopLayer()->addChild(obj_);
     }
     loop_ = GlobalTimer::instance().addOwnedCallback(TimerFn(this, &GuideFunctionContent::stepFlight), e);
 }

@@ -65,7 +65,7 @@ void addRankHead(GpuLayerDisplayBase& row, GpuContentDisplayBase* host, int32_t 
     digits->setX(70 - std::trunc(digits->width() / 2));
     digits->setY(66);
     digits->setTouchable(false);
-    row.addChild(digits);
+    row.panelTopLayer()->addChild(digits);
 }
 
 // The boss's picture, name and level, and who found it. The picture is the small hero card of the boss's
@@ -204,7 +204,7 @@ void ForestUIBoss::showForestBossList(const std::vector<ForestBossUiDataPtr>& ro
     scroll_ = scrollOf(host_, body_, ROW_W, 450 + h_ - 720);
     scroll_->setX(left);
     scroll_->setY(ROW_TOP);
-    list_->addChild(scroll_);
+    list_->panelTopLayer()->addChild(scroll_);
     tick_ = GlobalTimer::instance().addOwnedTimerCallback(TimerFn(this, &ForestUIBoss::tick), 1000);
 }
 
@@ -311,7 +311,7 @@ void ForestBossBonus::showForestBossBonus(const std::vector<ForestBossBonusUiDat
     scroll_ = scrollOf(host_, body_, ForestUIBoss::ROW_W, 450 + h_ - 720);
     scroll_->setX(left);
     scroll_->setY(ROW_TOP);
-    list_->addChild(scroll_);
+    list_->panelTopLayer()->addChild(scroll_);
 }
 
 double ForestBossBonus::cardX(size_t count, size_t k) {
@@ -434,7 +434,7 @@ void ForestBossDamage::showForestDamage(const std::vector<ForestBossDamageUiData
     scrolls_ = ROW_STEP * double(rows.size()) > h_ - 110;
     if (scrolls_) {
         scroll_ = scrollOf(host_, entries_, 520, h_ - 110);
-        holder_->addChild(scroll_);
+        holder_->panelTopLayer()->addChild(scroll_);
     } else {
         holder_->addChild(entries_);
     }

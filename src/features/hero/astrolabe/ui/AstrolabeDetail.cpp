@@ -84,7 +84,7 @@ void AstrolabeDetailItem::drawFirst() {
         prompt_->setTouchable(false);
         prompt_->setX(290);
         prompt_->setY(370);
-        main_->addChild(prompt_);
+        main_->panelTopLayer()->addChild(prompt_);
     }
     area(0, 17, 145, 480, 380, canActivate(p0), *main_);
 }
