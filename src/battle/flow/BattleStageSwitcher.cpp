@@ -223,8 +223,9 @@ void BattleStageSwitcher::cleanCurrBlock() {
     trace.push_back("clean");
     IStageView& view = IStageView::get();
     view.removeAllUnits();
-    view.hideScriptBackdrop();
     if (stage_->controller()) stage_->controller()->uiClearBoss();
+    view.hideAllPanels();
+    view.hideScriptBackdrop();
     view.clearBanners();
     ++stage_->blockIdx;
     stage_->loadArenaBlock();

@@ -124,6 +124,8 @@ public:
     // --- what the stage's scripted scenes ask (headless: every completion on the next frame)
     // Every panel hidden and the black backdrop under the scene, before a script's actors come on.
     virtual void showScriptBackdrop() {}
+    // Every panel of the UI root hidden (a block is left; its start shows the HUD again).
+    virtual void hideAllPanels() {}
     // The backdrop taken away again once the block's own scene is back.
     virtual void hideScriptBackdrop() {}
     // A movie of the scene's story folder on the front effect layer; ended once it has played and been removed

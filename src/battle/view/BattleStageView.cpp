@@ -446,6 +446,10 @@ void BattleStageView::showScriptBackdrop() {
     UIMain::instance()->showBottom(UiConstant::PANEL_BLACK);
 }
 
+void BattleStageView::hideAllPanels() {
+    if (UIMain::exists()) UIMain::instance()->hideAllPanel();
+}
+
 void BattleStageView::hideScriptBackdrop() {
     if (UIMain::exists()) UIMain::instance()->hideBottom();
 }

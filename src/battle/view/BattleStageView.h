@@ -86,6 +86,7 @@ public:
 
     // Scripted scenes on the shown scene.
     void showScriptBackdrop() override;
+    void hideAllPanels() override;
     void hideScriptBackdrop() override;
     void playStoryMovie(const std::string& name, bool loop, Done ended) override;
     void forwardStateAni(const std::vector<std::string>& names, Done stable) override;

@@ -110,3 +110,26 @@ TEST_F(BlockSwitcherTest, LostArtifactTrialWaitsForTheMode) {
 
 }  // namespace
 }  // namespace vt
+
+namespace vt {
+namespace {
+
+// What leaving a block asks of the screen.
+struct LeaveCalls : IStageView {
+    std::vector<std::string> calls;
+    void hideAllPanels() override { calls.push_back("hide panels"); }
+    void hideScriptBackdrop() override { calls.push_back("hide bottom"); }
+};
+
+TEST_F(BlockSwitcherTest, LeavingABlockHidesEveryPanelAndTheBottomPanel) {
+    auto view = std::make_shared<LeaveCalls>();
+    IStageView::install(view);
+    addBlock(false);
+    build(ally(100));
+    ASSERT_TRUE(runToEnd());
+    EXPECT_EQ(view->calls, (std::vector<std::string>{"hide panels", "hide bottom"}));
+    IStageView::install(nullptr);
+}
+
+}  // namespace
+}  // namespace vt
