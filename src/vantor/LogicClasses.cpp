@@ -20,7 +20,9 @@
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 #include "model/wire/UserMessages.h"
+#include "platform/natives/NativeViewHost.h"
 #include "platform/runtime/ClassSpace.h"
+#include "screens/confirm/Panel2dConfirm.h"
 
 namespace vt {
 
@@ -140,6 +142,23 @@ std::shared_ptr<FnClassRef> topUpClass() {
     return c;
 }
 
+// The stand-in SDKs' own views (the user centre): the classic overlay's dialog over every screen, with the
+// view's text and its close control; the close is told back to the launcher.
+std::shared_ptr<FnClassRef> nativeViewsClass(runtime::ClassSpace& space) {
+    using Host = natives::NativeViewHost;
+    auto c = std::make_shared<FnClassRef>(Host::GAME_CLASS);
+    runtime::ClassSpace* at = &space;
+    c->op(Host::SHOW_OP, [at](const std::vector<std::string>& a) -> Text {
+        const std::string text = a.empty() ? "" : a[0], label = a.size() > 1 ? a[1] : "";
+        Panel2dConfirm::instance().show2dConfirm(text, label, "", Fn<void()>([at] {
+            Panel2dConfirm::instance().hide2dConfirm();
+            if (auto shell = at->find(Host::SHELL_CLASS)) shell->call(Host::CLOSED_OP, {});
+        }));
+        return std::nullopt;
+    });
+    return c;
+}
+
 }  // namespace
 
 void defineLogicClasses(runtime::ClassSpace& space) {
@@ -162,6 +181,7 @@ void defineLogicClasses(runtime::ClassSpace& space) {
     space.define(propertiesClass());
     space.define(guidClass());
     space.define(topUpClass());
+    space.define(nativeViewsClass(space));
     space.define(replyClass<SZoneLoginResponse>("vt.login.msg.SZoneLoginResponse"));
     space.define(replyClass<SUserCreateResponse>("vt.user.msg.SUserCreateResponse"));
 

@@ -26,8 +26,12 @@
 #include "model/user/User.h"
 #include "platform/gpu/Event.h"
 #include "platform/natives/NativeExtension.h"
+#include "platform/natives/NativeViewHost.h"
+#include "platform/natives/StandIns.h"
+#include "platform/overlay/Event.h"
 #include "platform/runtime/Clock.h"
 #include "screens/base/SharedScreens.h"
+#include "screens/confirm/Panel2dConfirm.h"
 #include "screens/confirm/PanelCommonConfirm.h"
 #include "support/LinkedZoneFixture.h"
 #include "support/LogCapture.h"
@@ -61,6 +65,7 @@ struct HostedPlatform {
         OskelExt::resetForTests();
         ShellRuntime::resetForTests();
         natives::Extensions::resetForTests();
+        natives::NativeViewHost::install(nullptr);
         ShellAgentEntry::resetForTests();
         LogicAgentEntry::resetForTests();
     }
@@ -132,6 +137,68 @@ TEST(HostedPlatform, TheBackKeyAsksTheGamesOwnQuestionAndOnlyItsOkQuits) {
         openDialog()->onClickOk();
         EXPECT_TRUE(program.engine().quitRequested()) << "OK quits";
     }
+    GameMain::resetForTests();
+    BaseModule::resetForTests();
+    GlobalTimer::instance().resetForTests();
+    runtime::Clock::install(nullptr);
+}
+
+// The account centre the settings screen offers: the stand-in SDK's own view, drawn by the game over its
+// screens as the classic overlay's dialog, showing the account; its close control closes it and the SDK
+// answers that the centre was left.
+TEST(HostedPlatform, TheAccountCentreShowsTheAccountOverTheGameUntilItsCloseControl) {
+    test::TempRoots roots;
+    auto clock = runtime::Clock::installManual();
+    test::LogCapture cap;
+    HostedPlatform hosted;
+    struct CountedStart : GpuMainStartLink {
+        int handOvers = 0;
+        void handOver() override { ++handOvers; }
+    };
+    auto start = std::make_shared<CountedStart>();
+    test::ScopedInstall<GpuMainStartLink> startFlow(start);
+    {
+        ProgramOptions o;
+        o.headless = true;
+        o.watchWindow = false;
+        Program program(o);
+        auto frame = [&] {
+            clock->advance(33);
+            program.step(0.033);
+            ShellRuntime::tick();
+        };
+        defineLogicClasses(LogicAgentEntry::space());
+        for (int i = 0; i < 10 && start->handOvers == 0; ++i) frame();
+        ASSERT_EQ(start->handOvers, 1);
+        auto pm = GameMain::instance().platformManager();
+        ASSERT_TRUE(std::dynamic_pointer_cast<OskelPlatformManager>(pm));
+        EXPECT_TRUE(pm->showSystemAccountButton()) << "the settings screen offers the account centre";
+        pm->loginByAccount();
+        frame();
+        std::vector<std::string> left;
+        OskelExt::instance().addStatusListener([&](const natives::StatusEvent& e) {
+            if (e.code == "WqEnterUserCenter") left.push_back(e.level);
+        });
+
+        pm->showPlatformCenterView();
+        auto& dialog = Panel2dConfirm::instance();
+        ASSERT_TRUE(dialog.shown());
+        auto& body = *dialog.dialog()->confirm();
+        EXPECT_NE(body.txt()->text().find("账号：local_" + natives::machineId().substr(0, 12)), std::string::npos)
+            << body.txt()->text();
+        for (int i = 0; i < 5; ++i) frame();
+        EXPECT_TRUE(dialog.shown()) << "the centre stays until it is closed";
+        EXPECT_TRUE(left.empty());
+        ASSERT_TRUE(body.confirmButton()->visible());
+        overlay::Event down(overlay::Event::MOUSE_DOWN), up(overlay::Event::MOUSE_UP);
+        body.confirmButton()->dispatchEvent(down);
+        body.confirmButton()->dispatchEvent(up);
+        EXPECT_FALSE(dialog.shown());
+        frame();
+        ASSERT_EQ(left.size(), 1u);
+        EXPECT_NE(left[0].find("\"code\":22"), std::string::npos) << left[0];
+    }
+    Panel2dConfirm::resetForTests();
     GameMain::resetForTests();
     BaseModule::resetForTests();
     GlobalTimer::instance().resetForTests();

@@ -4,6 +4,7 @@
 #include "launcher/core/LogicAgentEntry.h"
 #include "launcher/platform/ApplicationExit.h"
 #include "launcher/platform/PlatformEvents.h"
+#include "launcher/platform/ShellNativeViews.h"
 #include "launcher/platform/ShellRuntime.h"
 #include "launcher/platform/oskel/OskelPlatformManager.h"
 
@@ -92,6 +93,8 @@ void definePlatformClasses() {
         return std::optional<std::string>();
     });
     space.define(rt);
+    // The stand-in SDKs' own views (the user centre), drawn by the game.
+    ShellNativeViews::define(space);
 }
 
 }  // namespace vt

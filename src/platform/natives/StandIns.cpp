@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/natives/NativeViewHost.h"
 #include "platform/runtime/Console.h"
 
 namespace vt::natives {
@@ -51,22 +52,53 @@ public:
         const std::string user = "local_" + machineId().substr(0, 12);
         if (fn == "wq_function_init") raiseStatus("WqInit", R"({"code":0,"data":{}})");
         else if (fn == "wq_function_init_oskel_config") raiseStatus("WqInitOSKELConfig", R"({"code":0,"data":{}})");
-        else if (fn == "wq_function_login")
+        else if (fn == "wq_function_login") {
+            loggedIn_ = true;
             raiseStatus("WqLogin", R"({"code":1,"data":{"userId":")" + user + R"(","appId":"standin","channel":"oskel",)" +
                                        R"("token":")" + randomHex(32) + R"(","ext":""}})");
-        else if (fn == "wq_function_logout") raiseStatus("WqLogout", R"({"code":4,"data":{}})");
+        } else if (fn == "wq_function_logout") {
+            loggedIn_ = false;
+            raiseStatus("WqLogout", R"({"code":4,"data":{}})");
+        }
         // No exit dialog a player could see: the answer false lets the game ask its own question.
         else if (fn == "wq_function_exit_game") return amf::Value(false);
         else if (fn == "wq_function_pay") sandboxPay(args);
-        else if (fn == "wq_function_enter_user_center") raiseStatus("WqEnterUserCenter", R"({"code":22,"data":{}})");
+        else if (fn == "wq_function_enter_user_center") enterUserCenter(user);
+        else if (fn == "wq_function_is_show_user_center") return amf::Value(hasUserCenter());
         else if (fn == "pruv_function_get_device_id") return amf::Value(machineId());
         else if (fn == "wq_function_getchannel" || fn == "pruv_function_get_channel") return amf::Value("oskel");
-        else if (fn == "wq_function_has_anti_addiction_query" || fn == "wq_function_is_show_user_center")
-            return amf::Value(false);
+        else if (fn == "wq_function_has_anti_addiction_query") return amf::Value(false);
         return amf::Value();
     }
 
 private:
+    // The user centre is a view of the SDK's own over the game: the account logged in and a close control. It
+    // exists where the program has a screen for such views.
+    static bool hasUserCenter() {
+        auto* host = NativeViewHost::get();
+        return host && host->canShow();
+    }
+    void enterUserCenter(const std::string& user) {
+        // Entering again while it shows opens it afresh (a dialog of the game may have covered it).
+        if (!hasUserCenter()) {
+            // Nothing to show: the centre closes at once.
+            raiseStatus("WqEnterUserCenter", R"({"code":22,"data":{}})");
+            return;
+        }
+        centreOpen_ = true;
+        const std::string text = loggedIn_ ? "账号中心\n\n账号：" + user + "\n渠道：oskel" : "账号中心\n\n尚未登录";
+        std::weak_ptr<ExtensionContext> weak = weak_from_this();
+        NativeViewHost::get()->show(text, "关闭", [weak] {
+            auto self = std::static_pointer_cast<OskelStandIn>(weak.lock());
+            if (!self || !self->centreOpen_) return;
+            self->centreOpen_ = false;
+            self->raiseStatus("WqEnterUserCenter", R"({"code":22,"data":{}})");  // the centre was left
+        });
+    }
+
+    bool loggedIn_ = false;
+    bool centreOpen_ = false;
+
     // The sandbox store: nothing is charged, a bill with a price and a product is paid at once, and the answer
     // says it came from the sandbox, so the game reports it to its own server instead of waiting for a
     // store's server to do so. No log line carries the player's data.

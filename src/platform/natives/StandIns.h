@@ -4,8 +4,10 @@
 //                   a fresh token each time); logout succeeds (code 4); it has no exit dialog, so the exit call
 //                   answers false; its store is a sandbox: a bill with a price and a product is paid at once
 //                   ("WqPay", code 10, data.sandbox true and the product id), any other is refused (code 11 with
-//                   the store's reason in data.msg); the analytics SDK's device id text is this machine's id;
-//                   every other call is accepted and answers nothing
+//                   the store's reason in data.msg); its user centre is a view over the game (NativeViewHost)
+//                   showing the account logged in and a close control, whose closing answers "WqEnterUserCenter"
+//                   code 22, and the SDK says it has one only where such a view can show; the analytics SDK's
+//                   device id text is this machine's id; every other call is accepted and answers nothing
 //   usage analytics accepts every report; its device information is a small JSON text
 //   device identity answers "getOpenUDID" with this machine's id and no verification code
 //   toolkit         accepts a restart and only records it

@@ -4,6 +4,7 @@
 
 #include "PlatformFixture.h"
 #include "launcher/platform/ApplicationExit.h"
+#include "platform/natives/NativeViewHost.h"
 #include "platform/natives/StandIns.h"
 #include "support/ScopedInstall.h"
 
@@ -291,4 +292,68 @@ TEST_F(OskelTest, TheLocalSdkAsksNoExitQuestionAndItsSandboxPaysAPricedBill) {
     ASSERT_EQ(types(), (std::vector<std::string>{"Platform_Payment_Event_Fail"}));
     EXPECT_EQ(events[0].params.get("code").toInt(), 11);
     EXPECT_FALSE(events[0].params.get("msg").toString().empty());
+}
+
+// The machine's own stand-in SDK has a user centre only where a view can show over the game: then the account
+// button shows, and the centre shows the account logged in until its close control answers that it was left.
+TEST_F(OskelTest, TheLocalSdksUserCentreShowsTheAccountWhereAViewCanShowAndAnswersWhenClosed) {
+    struct Views : natives::NativeViewHost {
+        bool screen = true;
+        std::vector<std::pair<std::string, std::string>> shown;
+        std::function<void()> close;
+        bool canShow() const override { return screen; }
+        void show(const std::string& text, const std::string& label, std::function<void()> onClosed) override {
+            shown.push_back({text, label});
+            close = std::move(onClosed);
+        }
+    };
+    natives::Extensions::install(natives::OSKEL_EXTENSION, [](const std::string&) { return natives::makeOskelStandIn(); });
+    OskelExt::resetForTests();
+    natives::NativeViewHost::install(nullptr);
+    std::vector<std::string> left;  // the user-centre answers of the SDK
+    OskelExt::instance().addStatusListener([&](const natives::StatusEvent& e) {
+        if (e.code == "WqEnterUserCenter") left.push_back(nlohmann::json::parse(e.level).at("code").dump());
+    });
+    EXPECT_FALSE(pm.showSystemAccountButton()) << "no screen for the SDK's views: no account button";
+    pm.showPlatformCenterView();
+    advance(33);
+    EXPECT_EQ(left, std::vector<std::string>{"22"}) << "with nothing to show the centre closes at once";
+
+    auto views = std::make_shared<Views>();
+    natives::NativeViewHost::install(views);
+    EXPECT_TRUE(pm.showSystemAccountButton());
+    views->screen = false;
+    EXPECT_FALSE(pm.showSystemAccountButton()) << "a host that cannot show yet";
+    views->screen = true;
+
+    pm.init();
+    pm.loginByAccount();
+    advance(33);
+    ASSERT_TRUE(pm.isLogined());
+    left.clear();
+    pm.showPlatformCenterView();
+    ASSERT_EQ(views->shown.size(), 1u);
+    EXPECT_NE(views->shown[0].first.find("账号：local_" + natives::machineId().substr(0, 12)), std::string::npos)
+        << views->shown[0].first;
+    EXPECT_EQ(views->shown[0].second, "关闭");
+    advance(100);
+    EXPECT_TRUE(left.empty()) << "the centre stays until the player closes it";
+    views->close();
+    advance(33);
+    EXPECT_EQ(left, std::vector<std::string>{"22"});
+    views->close();
+    advance(33);
+    EXPECT_EQ(left.size(), 1u) << "one close, one answer";
+
+    // Logged out, the centre says so.
+    pm.logout();
+    advance(33);
+    pm.showPlatformCenterView();
+    ASSERT_EQ(views->shown.size(), 2u);
+    EXPECT_EQ(views->shown[1].first.find("账号："), std::string::npos);
+
+    // A device without the SDK offers no account centre, and asking does not fail.
+    natives::Extensions::install(natives::OSKEL_EXTENSION, nullptr);
+    OskelExt::resetForTests();
+    EXPECT_FALSE(pm.showSystemAccountButton());
 }

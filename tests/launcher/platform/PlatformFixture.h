@@ -16,6 +16,7 @@
 #include "launcher/platform/ShellRuntime.h"
 #include "launcher/platform/oskel/OskelPlatformManager.h"
 #include "platform/natives/NativeExtension.h"
+#include "platform/natives/NativeViewHost.h"
 #include "platform/runtime/Clock.h"
 #include "support/LogCapture.h"
 
@@ -78,6 +79,7 @@ protected:
         OskelExt::resetForTests();
         ShellRuntime::resetForTests();
         natives::Extensions::resetForTests();
+        natives::NativeViewHost::install(nullptr);
         LogicAgentEntry::resetForTests();
     }
     // Records every event type the manager may raise.
