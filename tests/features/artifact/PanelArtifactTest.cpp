@@ -116,6 +116,10 @@ protected:
         for (const char* g :
              {"item_grid9_0", "bg_grid9_0", "white_grid9_0", "blue_select_grid9_0", "txt_bg_grid9_0", "button_bg_grid9_0"})
             for (int i = 1; i <= 9; ++i) common.push_back({g + std::to_string(i), 4, 4});
+        // The hero list cards' plates (three-slices) and ornaments.
+        for (const char* g : {"pure_black_bevel_grid9_0", "hero_quality_bg_2_grid9_0", "hero_lv_bg_grid9_0", "hero_strengthen_bg_grid9_0"})
+            for (int i = 1; i <= 3; ++i) common.push_back({g + std::to_string(i), 4, 36});
+        for (const char* p : {"hero_quality_left_texture", "hero_quality_right_texture"}) common.push_back({p, 8, 8});
         for (const char* g : {"res_small_icon_grid9", "small_quality_shadow_grid9_0", "gray_grid9_0"})
             for (int i = 1; i <= 9; ++i) common.push_back({g + std::to_string(i), 4, 4});
         // The holes overview's dividers, as thick as drawn across and down.
@@ -199,6 +203,35 @@ TEST_F(PanelArtifactTest, AHeroListSentBeforeTheAtlasIsShownWhenTheScreenIsBuilt
     EXPECT_EQ(names(), std::vector<std::string>{ArtifactModule::EVENT_PANEL_ARTIFACT_HERO_SELECT_ITEM_CLICK});
     auto e = std::dynamic_pointer_cast<ArtifactDevelopEvent>(events.got.back());
     EXPECT_EQ(e->hero, owned->record()) << "the list's own record";
+}
+
+// A hero card as the player sees it: the dark strip, the quality plate between its ornaments, the strengthen
+// and level plates, and the state line of an artifact not yet activated slanted like the rank band.
+TEST_F(PanelArtifactTest, AHeroCardShowsItsPlatesAndASlantedStateLine) {
+    build();
+    panel->showHeroSelectList({heroView(false), heroView(true)});
+    step(5);
+    const auto& rows = content().heroSelect()->list()->itemList();
+    ASSERT_EQ(rows.size(), 2u);
+    for (size_t i : {size_t(0), size_t(1)}) {
+        SCOPED_TRACE(i ? "activated" : "not activated");
+        auto* card = dynamic_cast<ArtifactHeroItem*>(rows[i].get());
+        ASSERT_TRUE(card);
+        const auto pictures = widgetPictures(*card);
+        const auto strip = named(pictures, "pure_black_bevel_grid9_0");
+        ASSERT_EQ(strip.size(), 1u) << "the dark strip";
+        EXPECT_NEAR(strip[0].alpha, 0.2, 1e-9);
+        EXPECT_EQ(strip[0].box.width, 330);
+        for (const char* p : {"hero_quality_bg_2_grid9_0", "hero_quality_left_texture", "hero_quality_right_texture",
+                              "hero_lv_bg_grid9_0", "hero_strengthen_bg_grid9_0"})
+            EXPECT_EQ(named(pictures, p).size(), 1u) << p;
+        const auto texts = widgetTexts(*card);
+        const auto state = withText(texts, StringTableManager::instance().getValue("UI_ARTIFACT_SELECT_HERO_NOT_ACTIVATION_TXT"));
+        EXPECT_EQ(bool(state), i == 0);
+        if (state) {
+            EXPECT_DOUBLE_EQ(state->field->skewX(), 0.15) << "slanted like the rank band";
+        }
+    }
 }
 
 TEST_F(PanelArtifactTest, TheActivationViewEnablesItsButtonOnlyWhenQualityStarAndMoneyAreMet) {

@@ -1,6 +1,9 @@
 #include "features/artifact/ui/ArtifactHeroSelect.h"
 
+#include <algorithm>
+
 #include "app/text/StringTableManager.h"
+#include "display/geom/UIGrid3Manager.h"
 #include "display/geom/UIGrid9Manager.h"
 #include "display/text/UITextField.h"
 #include "features/artifact/ArtifactModule.h"
@@ -36,18 +39,26 @@ void ArtifactHeroItem::initData(const ListItemDataPtr& data) {
         if (!activated && !can) bg->setColor(ColorUtil::pureBlack());
     }
     addBottomChild(c, {.texture = "Dummy", .width = 370, .height = 100});
+    if (auto strip = addUIGrid3(c, {.texture = "pure_black_bevel_grid9_0", .width = 330, .height = 33, .x = 136, .y = 16}))
+        strip->setAlpha(0.2);
     card_ = ShareSmallUICard::create();
     card_->initSmallHeroUiData(record_, c);
     card_->setTouchable(false);
     card_->setX(14);
     card_->setY(18);
     addChild(card_);
-    addUIGrid9(c, {.texture = "hero_quality_bg_" + std::to_string(record_->quality + 1) + "_grid9_0", .width = 200, .height = 36,
-                   .x = 140, .y = 14});
-    addTopChild(c, {.texture = "lv_icon", .x = 140, .y = 56});
-    addNumber({.text = std::to_string(record_->level), .fontSize = 30, .x = 200, .y = 56, .align = 1});
-    addText({.text = record_->name, .fontSize = 24, .x = 240, .y = 20, .align = 1});
-    addNumber({.text = "+" + std::to_string(record_->strengthenLv), .fontSize = 32, .x = 350, .y = 16});
+    // The quality plate (its colour tells the quality) between its two ornaments, the name on it; the strengthen
+    // plate after it; the level plate under them.
+    addUIGrid3(c, {.texture = "hero_quality_bg_" + std::to_string(std::clamp(record_->quality, 0, 5) + 1) + "_grid9_0",
+                   .width = QUALITY_W, .height = 36, .x = QUALITY_X, .y = 14});
+    addTopChild(c, {.texture = "hero_quality_left_texture", .x = QUALITY_X - 4, .y = 14});
+    addTopChild(c, {.texture = "hero_quality_right_texture", .x = QUALITY_X + QUALITY_W - 4, .y = 14});
+    addText({.text = record_->name, .fontSize = 24, .x = int32_t(QUALITY_X + QUALITY_W / 2), .y = 20, .align = 1});
+    addUIGrid3(c, {.texture = "hero_strengthen_bg_grid9_0", .width = 80, .height = 36, .x = 366, .y = 14});
+    addNumber({.text = "+" + std::to_string(record_->strengthenLv), .fontSize = 32, .x = 406, .y = 16, .align = 1});
+    addUIGrid3(c, {.texture = "hero_lv_bg_grid9_0", .width = 110, .height = 36, .x = 140, .y = 54});
+    addTopChild(c, {.texture = "lv_icon", .x = 144, .y = 56});
+    addNumber({.text = std::to_string(record_->level), .fontSize = 30, .x = 210, .y = 56, .align = 1});
     // Stars fill from the right; every card's last slot stands at the same place.
     for (int32_t i = 0; i < record_->maxStar; ++i) {
         const double x = 460 - 18.0 * double(record_->maxStar - i);
@@ -66,7 +77,7 @@ void ArtifactHeroItem::initData(const ListItemDataPtr& data) {
         state_ = "activated";
         auto band = gpu::Quad::create(330, 33, 0x000000);
         band->setAlpha(0.6);
-        band->setSkewX(0.15);
+        band->setSkewX(STATE_SLANT);
         band->setX(140);
         band->setY(95);
         panelTopLayer()->addChild(band);
@@ -85,12 +96,14 @@ void ArtifactHeroItem::initData(const ListItemDataPtr& data) {
                  .x = 300, .y = 66, .align = 1});
     } else if (can) {
         state_ = "can";
-        addText({.text = text("UI_ARTIFACT_SELECT_HERO_CAN_ACTIVATION_TXT"), .fontSize = 20, .color = ColorUtil::green(),
-                 .x = 300, .y = 100, .align = 1});
+        if (auto t = addText({.text = text("UI_ARTIFACT_SELECT_HERO_CAN_ACTIVATION_TXT"), .fontSize = 20, .color = ColorUtil::green(),
+                              .x = 300, .y = 100, .align = 1}))
+            t->setSkewX(STATE_SLANT);
     } else {
         state_ = "not";
-        addText({.text = text("UI_ARTIFACT_SELECT_HERO_NOT_ACTIVATION_TXT"), .fontSize = 20, .color = ColorUtil::red(),
-                 .x = 300, .y = 100, .align = 1});
+        if (auto t = addText({.text = text("UI_ARTIFACT_SELECT_HERO_NOT_ACTIVATION_TXT"), .fontSize = 20, .color = ColorUtil::red(),
+                              .x = 300, .y = 100, .align = 1}))
+            t->setSkewX(STATE_SLANT);
     }
 }
 

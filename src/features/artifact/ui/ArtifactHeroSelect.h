@@ -21,6 +21,9 @@ class ShareSmallUICard;
 class ArtifactHeroItem : public ListItem {
 public:
     static constexpr int32_t WIDTH = 490, HEIGHT = 135;
+    // The quality plate's place; the slant of the state line and of the rank band.
+    static constexpr int32_t QUALITY_X = 144, QUALITY_W = 210;
+    static constexpr double STATE_SLANT = 0.15;
     void initData(const ListItemDataPtr& data) override;
     void dispose() override;
     const HeroUiDataPtr& record() const { return record_; }
