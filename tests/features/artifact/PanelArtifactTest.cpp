@@ -114,7 +114,8 @@ protected:
         UIMain::instance()->setSize(1280, 720);
         std::vector<Region> common = {{"Dummy", 4, 4}, {"lv_icon", 8, 8}, {"money_icon", 8, 8}, {"cash_icon", 9, 9}, {"title_bg", 8, 8}};
         for (const char* g :
-             {"item_grid9_0", "bg_grid9_0", "white_grid9_0", "blue_select_grid9_0", "txt_bg_grid9_0", "button_bg_grid9_0"})
+             {"item_grid9_0", "bg_grid9_0", "white_grid9_0", "blue_select_grid9_0", "blue_border_grid9_0", "txt_bg_grid9_0",
+              "button_bg_grid9_0"})
             for (int i = 1; i <= 9; ++i) common.push_back({g + std::to_string(i), 4, 4});
         // The hero list cards' plates (three-slices) and ornaments.
         for (const char* g : {"pure_black_bevel_grid9_0", "hero_quality_bg_2_grid9_0", "hero_lv_bg_grid9_0", "hero_strengthen_bg_grid9_0"})
@@ -517,6 +518,11 @@ TEST_F(PanelArtifactTest, TheRuneLayerSelectsTheFirstRuneAndOnlyOpenHolesTakeTou
     EXPECT_EQ(r.selected(), runes[2]);
     EXPECT_FALSE(runes[0]->isSpecial);
     EXPECT_TRUE(dynamic_cast<ArtifactRuneItem*>(rows[2].get())->framed());
+    // The row's selection frame is the blue border, 106 x 106.
+    const auto border = named(widgetPictures(*dynamic_cast<ArtifactRuneItem*>(rows[2].get())), "blue_border_grid9_0");
+    ASSERT_EQ(border.size(), 1u);
+    EXPECT_EQ(border[0].box.width, 106);
+    EXPECT_EQ(border[0].box.height, 106);
 
     panel->showRuneDevelopList({});
     EXPECT_FALSE(r.noRuneText()->visible()) << "a rune was selected before";

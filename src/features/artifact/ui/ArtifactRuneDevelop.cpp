@@ -2,7 +2,6 @@
 
 #include "app/text/StringTableManager.h"
 #include "display/geom/UIGrid9Manager.h"
-#include "display/geom/UIGrid9Manager.h"
 #include "display/panel/UIDummy.h"
 #include "display/text/UITextField.h"
 #include "features/artifact/ArtifactModule.h"
@@ -51,7 +50,7 @@ void ArtifactRuneItem::initData(const ListItemDataPtr& data) {
     card_->setX(6);
     card_->setY(6);
     addChild(card_);
-    frame_ = addUIGrid9(content(), {.texture = "blue_select_grid9_0", .width = 106, .height = 106, .onTop = true});
+    frame_ = addUIGrid9(content(), {.texture = "blue_border_grid9_0", .width = 106, .height = 106, .onTop = true});
     if (frame_) {
         frame_->setTouchable(false);
         frame_->setVisible(record_->isSpecial);
