@@ -485,8 +485,6 @@ inline const std::vector<KnownFault>& knownFaults() {
          "the yellow item names and the green refresh line on the beige rows"},
         {"PanelCommonShop|shop", "^a tap target panelTopLayer at [0-9,]+ [0-9x]+ and \"x1\" at .* lie over each other",
          "the refresh cost's count stands on the refresh button's edge"},
-        {"PanelHero(-tab[0-9]+)?|PanelEquip|hero-bag|hero-information", " is hard to read on its background in FFFFFB on A[0-9A-F]{5} ",
-         "the white hero names on the light green name plate"},
         {"PanelLottery", "^\"[0-9]+\" at .* is hard to read on its background in F0360C ", "the red prices on the gold and blue draw buttons"},
         {"PanelRozivi", "^\"幼龙\" at .* runs past the edge of its panel, a frame ", "the dragon's name stands across its plate's rim"},
         {"PanelRozivi|hero-information", "^\"(生命|命中|暴伤|暴击|闪避)\" at .* is hard to read on its background in FFE234 ",
