@@ -116,9 +116,9 @@ void BattleStageSwitcher::onEnterAniFinished() {
         guarded([this] {
             if (!stage_) return;
             stage_->initAllyLocations();
-            BaseArenaBlockPtr block = stage_->currBlock();
+            // At once on the manual leader, as the battle's own camera would aim.
+            stage_->moveCamera(false);
             IStageView& v = IStageView::get();
-            v.moveCameraX((block && block->areaRect ? block->areaRect->left() : 0) * v.sceneScale(), false);
             showPanelOnce();
             // The script's darkening and backdrop leave with it.
             v.setSceneBlack(false);
@@ -302,6 +302,7 @@ void BattleStageSwitcher::onExitAniFinished() {
                 view.sortMidLayer();
                 showPanelOnce();
                 view.hideScriptBackdrop();
+                stage_->moveCamera(false);
             }),
             guarded([this] {
                 after(300, [this] {

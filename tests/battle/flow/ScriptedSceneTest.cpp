@@ -2,6 +2,8 @@
 // the dialogue's next and skip, the state animations' reports, and steps whose completion never comes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -397,6 +399,42 @@ TEST_F(ScriptedBattleTest, TheSwitcherTakesTheScriptsBackdropAwayAfterEachScript
     run(true);
     EXPECT_EQ(view->calls, (std::vector<std::string>{"backdrop", "black", "no black", "no backdrop", "backdrop",
                                                      "no backdrop"}));
+}
+
+// After a script the camera is aimed at once, as the battle's camera aims: on the manual leader.
+class CameraView : public IStageView {
+public:
+    std::vector<std::string> calls;
+    void moveCameraX(double left, bool fast) override {
+        calls.push_back("move");
+        IStageView::moveCameraX(left, fast);
+    }
+    void aimCamera(double left, bool tween, bool high) override {
+        calls.push_back(tween ? "aim" : "aim at once");
+        IStageView::aimCamera(left, tween, high);
+    }
+    // The script left the camera at the scene's start.
+    void hideScriptBackdrop() override {
+        calls.push_back("no backdrop");
+        IStageView::moveCameraX(0, false);
+    }
+};
+
+TEST_F(ScriptedBattleTest, AfterTheLastExitScriptTheViewIsRestoredOnTheManualLeader) {
+    block->initLocations[1] = std::make_shared<MPoint>(1500, 50);  // the ally's place, far from the start
+    auto view = std::make_shared<CameraView>();
+    IStageView::install(view);
+    struct ViewReset {
+        ~ViewReset() { IStageView::install(nullptr); }
+    } reset;
+    run(true);
+    const auto& c = view->calls;
+    auto last = std::find(c.rbegin(), c.rend(), "no backdrop");
+    ASSERT_NE(last, c.rend());
+    EXPECT_EQ(last - c.rbegin(), 1) << "the restore ends with the camera at once";
+    EXPECT_EQ(c.back(), "aim at once");
+    // After the entry script the block's fight has no manual leader yet: no aim, and no jump to the area's edge.
+    EXPECT_EQ(std::count(c.begin(), c.end(), "move"), 1) << "the block start's only, none after the entry script";
 }
 
 TEST_F(ScriptedBattleTest, EntryAndExitScriptsFrameTheWonBlock) {
