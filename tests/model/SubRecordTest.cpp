@@ -194,8 +194,7 @@ TEST_F(SubRecordTest, AResumeTimeThatIsNoTimeRestartsTheCountInsteadOfOverflowin
     rules->apResume = 60;
     struct Case { const char* name; double last; int32_t points; };
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    for (Case c : {Case{"far in the past: the stock fills", -1e300, 10}, Case{"in the future", 1e300, 2},
-                   Case{"not a number", nan, 2}}) {
+    for (Case c : {Case{"far in the past: the stock fills", -1e300, 10}, Case{"not a number", nan, 2}}) {
         SCOPED_TRACE(c.name);
         DUserForestInfo info;
         info.actionPoint = 2;
@@ -208,4 +207,29 @@ TEST_F(SubRecordTest, AResumeTimeThatIsNoTimeRestartsTheCountInsteadOfOverflowin
         clock->advance(60'000);
         EXPECT_EQ(user->forest->actionPoint(), std::min(c.points + 1, 10));
     }
+}
+
+// A resume time ahead of the clock gains nothing: the whole intervals count toward zero and the remainder keeps
+// its sign, so 90 s ahead leaves it 30 s ahead, and the next point comes a full interval after that. Without an
+// interval nothing regenerates and the resume time follows the clock.
+TEST_F(SubRecordTest, AResumeTimeAheadOfTheClockGainsNothingAndNoIntervalFollowsTheClock) {
+    rules->apMax = 10;
+    rules->apResume = 60;
+    DUserForestInfo info;
+    info.actionPoint = 2;
+    info.lastResumeTime = now() + 90'000;
+    user->forest->initByMsg(&info);
+    EXPECT_EQ(user->forest->actionPoint(), 2);
+    EXPECT_EQ(user->forest->lastResumeTime, now() + 30'000);
+    clock->advance(60'000);
+    EXPECT_EQ(user->forest->actionPoint(), 2) << "30 s past the carried resume time";
+    clock->advance(30'000);
+    EXPECT_EQ(user->forest->actionPoint(), 3);
+    EXPECT_EQ(user->forest->lastResumeTime, now());
+
+    rules->apResume = 0;
+    info.lastResumeTime = now() - 3'600'000;
+    user->forest->initByMsg(&info);
+    EXPECT_EQ(user->forest->actionPoint(), 2);
+    EXPECT_EQ(user->forest->lastResumeTime, now());
 }

@@ -32,18 +32,24 @@ void UserForest::checkReset() {
 void UserForest::check() {
     checkReset();
     const int64_t interval = int64_t{FeatureRulesLink::get().forestActionPointResumeTime()} * 1000;
-    if (interval <= 0) return;
     const double now = Utility::getServerTime();
+    // Without an interval nothing regenerates; the credited time follows the clock.
+    if (interval <= 0) {
+        lastResumeTime = now;
+        return;
+    }
     // The span is kept in double: the last resume time is the server's, and a far or damaged one has no 64-bit
-    // integer. A span that is not a time (non-finite, or in the future) starts the count again from now.
+    // integer. A span that is not a number starts the count again from now.
     const double span = std::trunc(now - lastResumeTime);
-    if (!std::isfinite(span) || span < 0) {
+    if (!std::isfinite(span)) {
         lastResumeTime = now;
         return;
     }
     const double step = static_cast<double>(interval);
-    const double n = std::floor(span / step);
-    lastResumeTime = now - (span - n * step);
+    // Whole intervals toward zero and the exact remainder with the span's sign: a resume time ahead of the clock
+    // gains nothing and keeps its place within the interval.
+    const double n = std::trunc(span / step);
+    lastResumeTime = now - std::fmod(span, step);
     if (n > 0) {
         // Regeneration never lifts the stock above the maximum; the change itself must not check again.
         const int32_t max = FeatureRulesLink::get().forestActionPointMax();
