@@ -22,6 +22,7 @@
 #include "features/campaign/battlelist/PanelBattleList.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
+#include "support/DrawnPictures.h"
 #include "support/HeadlessGl.h"
 #include "support/MessageRecorder.h"
 #include "support/Pixels.h"
@@ -74,7 +75,8 @@ protected:
         UIWidgetKit::install();
         CampaignScreens::install();
         UIMain::instance()->setSize(1280, 720);
-        std::vector<Region> common = {{"Dummy", 4, 4}, {"energy_icon", 8, 8}, {"btn_tips", 8, 8}};
+        std::vector<Region> common = {{"Dummy", 4, 4},           {"energy_icon", 8, 8}, {"btn_tips", 8, 8},
+                                      {"bg_border_arrow", 12, 12}, {"bg_border_y", 6, 20},  {"bg_border_x", 20, 6}};
         for (const char* g : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0",
                               "button_common_yellow_grid9_0", "button_highlight_yellow_grid9_0", "tab_bg_grid9_0",
                               "tab_select_bg_grid9_0", "tab_bg_disabled_grid9_0"})
@@ -580,6 +582,38 @@ TEST_F(PanelBattleListTest, TheScreenFadesInOnlyOverAStagesDetail) {
     EXPECT_EQ(fadedIn, 0) << "the detail's screen plays its fade-in first";
     step(10);
     EXPECT_EQ(fadedIn, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The tile's frame carries its three corner ornaments, mirrored into the frame's bottom-right, bottom-left and
+// top-right corners.
+TEST_F(PanelBattleListTest, AChapterTileCarriesItsThreeMirroredCornerOrnaments) {
+    panel->showChapterList({chapter(1, true)}, true);
+    build();
+    auto& tiles = *content().chapterList();
+    for (int i = 0; i < 20 && !tiles.listAttached(); ++i) step();
+    ASSERT_TRUE(tiles.listAttached());
+    step(5);
+    const auto& tile = tiles.list()->itemList().at(0);
+    struct Want {
+        const char* name;
+        double left, top, right, bottom;
+    };
+    const Want wants[] = {{"bg_border_arrow", 258, 531, 270, 543}, {"bg_border_y", 10, 523, 16, 543},
+                          {"bg_border_x", 250, 0, 270, 6}};
+    const auto pictures = drawnPictures(*tile->panelTopLayer(), tile->panelTopLayer().get());
+    for (const auto& w : wants) {
+        SCOPED_TRACE(w.name);
+        const auto it = std::find_if(pictures.begin(), pictures.end(), [&](const DrawnPicture& p) { return p.name == w.name; });
+        ASSERT_NE(it, pictures.end());
+        EXPECT_NEAR(it->box.x, w.left, 0.5);
+        EXPECT_NEAR(it->box.y, w.top, 0.5);
+        EXPECT_NEAR(it->box.x + it->box.width, w.right, 0.5);
+        EXPECT_NEAR(it->box.y + it->box.height, w.bottom, 0.5);
+    }
 }
 
 }  // namespace

@@ -63,7 +63,13 @@ void ChapterItem::initData(const ListItemDataPtr& data) {
                    .x = int32_t(dx) + 110, .y = int32_t(dy) + 480, .slanted = true});
         if (chapter_->isShowTips) tips_ = addTopChild(c, {.texture = "btn_tips", .x = dx + 236, .y = dy + 4});
     }
-    addTopChild(c, {.texture = "bg_border_arrow", .x = dx + 10, .y = dy});
+    // The three corner ornaments, mirrored into the frame's corners.
+    if (auto arrow = addTopChild(c, {.texture = "bg_border_arrow", .x = dx + 10 + FRAME_W, .y = dy + FRAME_H})) {
+        arrow->setScaleX(-1);
+        arrow->setScaleY(-1);
+    }
+    if (auto edge = addTopChild(c, {.texture = "bg_border_y", .x = dx + 10, .y = dy + FRAME_H})) edge->setScaleY(-1);
+    if (auto edge = addTopChild(c, {.texture = "bg_border_x", .x = dx + 10 + FRAME_W, .y = dy})) edge->setScaleX(-1);
 }
 
 // --- the list
