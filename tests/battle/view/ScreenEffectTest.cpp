@@ -1,5 +1,5 @@
 // Screen effects: one shake at a time (a declined request's callbacks, stopping only one's own shake), the
-// time slow's frame rate, and the overlays' dimming of the panel, counted over overlays.
+// time slow's frame rate, and the overlays' dimming of the panel.
 #include <gtest/gtest.h>
 
 #include "ViewFixture.h"
@@ -59,7 +59,7 @@ TEST_F(ScreenEffectTest, ASecondShakeIsDeclinedWithItsCallbacksLater) {
     EXPECT_DOUBLE_EQ(target->x(), 5);  // back where it was
 }
 
-TEST_F(ScreenEffectTest, StoppingEndsOnlyOnesOwnShakeAndStillCallsItsFinish) {
+TEST_F(ScreenEffectTest, StoppingEndsOnlyOnesOwnShakeAndDropsItsFinish) {
     auto mine = ActionEffectScreenShake::startShaking(shake(30), target, 0, nullptr, note("end"));
     frame(3);
     EXPECT_NE(target->x(), 5);
@@ -72,9 +72,20 @@ TEST_F(ScreenEffectTest, StoppingEndsOnlyOnesOwnShakeAndStillCallsItsFinish) {
     ActionEffectScreenShake::stopShaking(mine.get());
     EXPECT_EQ(ActionEffectScreenShake::current(), nullptr);
     EXPECT_DOUBLE_EQ(target->x(), 5);
-    EXPECT_EQ(log, (std::vector<std::string>{"end@3"}));
     frame(40);
-    EXPECT_EQ(log.size(), 1u);
+    EXPECT_TRUE(log.empty());
+    EXPECT_DOUBLE_EQ(target->x(), 5);
+}
+
+TEST_F(ScreenEffectTest, StoppingAShakeThatHasNotBegunCancelsItsBeginning) {
+    auto s = ActionEffectScreenShake::startShaking(shake(10), target, 4, note("start"), note("end"));
+    frame(2);
+    ActionEffectScreenShake::stopShaking(s.get());
+    frame(20);
+    EXPECT_TRUE(log.empty());
+    EXPECT_DOUBLE_EQ(target->x(), 5);
+    // The slot is free again: the next request plays.
+    EXPECT_NE(ActionEffectScreenShake::startShaking(shake(3), target, 0), nullptr);
 }
 
 TEST_F(ScreenEffectTest, FreezeHoldsOnlyAShakeThatHasBegun) {

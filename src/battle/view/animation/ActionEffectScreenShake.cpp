@@ -79,10 +79,10 @@ void ActionEffectScreenShake::stopShaking(const ActionEffectScreenShake* shake) 
     auto cur = slot();
     if (!shake || cur.get() != shake) return;
     slot().reset();
-    auto cb = std::move(cur->cbFinished_);
+    // Its starter asked for the stop, so it waits for no finish.
+    cur->cbFinished_ = nullptr;
     cur->cbDelayStart_ = nullptr;
     cur->end();
-    if (cb) cb();
 }
 
 void ActionEffectScreenShake::stopAll() {

@@ -2,8 +2,9 @@
 // A key-frame shake of one object (the battle scene, or the UI root at home); at most one runs at a time.
 // startShaking answers the shake it started, or null when another was running: the declined request's
 // callbacks then run 1 and 3 frames later. stopShaking(shake) ends only that shake, when it is still the
-// current one: the object returns to its state from before the shake and the shake's finish callback runs,
-// so a caller waiting for it goes on.
+// current one: the object returns to its state from before the shake and both callbacks are dropped. Only
+// the starter may stop it: a scene-script step waits for its shake's finish, and another owner's stop would
+// leave the script waiting for good.
 #include <cstdint>
 #include <functional>
 #include <memory>
