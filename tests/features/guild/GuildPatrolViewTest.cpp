@@ -15,6 +15,7 @@
 #include "features/guild/ui/GuildPatrolItems.h"
 #include "features/guild/ui/PanelGuild.h"
 #include "platform/gpu/TouchProcessor.h"
+#include "support/DrawnPictures.h"
 #include "support/HeadlessGl.h"
 #include "support/Pixels.h"
 #include "support/ScreenFixture.h"
@@ -52,9 +53,11 @@ protected:
         GuildScreenFixture::SetUp();
         std::vector<Region> common = {{"Dummy", 4, 4, 0x00000000}, {"task_1", 28, 12, 0xC87828FF},
                                       {"task_2", 28, 12, 0x28C878FF}, {"select_hero", 20, 20},
-                                      {"small_quality_2", 8, 8, 0xFF20FFFF}, {"completed_icon", 20, 20}};
+                                      {"small_quality_2", 8, 8, 0xFF20FFFF}, {"completed_icon", 20, 20},
+                                      {"black_grid9", 8, 8, 0x000000FF}, {"vip_bg", 40, 30}};
         for (int i = 1; i <= 9; ++i) {
             common.push_back({"blue_selected_grid9_0" + std::to_string(i), 8, 8, 0x20FFFFFF});
+            common.push_back({"bg_grid9_0" + std::to_string(i), 8, 8, 0x141414FF});
             for (const char* g : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0",
                                   "button_common_yellow_grid9_0", "button_highlight_yellow_grid9_0"})
                 common.push_back({g + std::to_string(i), 8, 56, 0x404040FF});
@@ -260,4 +263,34 @@ TEST_F(GuildPatrolViewTest, ACountdownRunsOnWhileThePatrolIsHiddenAndItsSlotShow
     tap(slotX() + GuildPatrolItem::BUTTON_X + 90, slotY(0) + GuildPatrolItem::BUTTON_Y + 28);
     ASSERT_FALSE(events.got.empty());
     EXPECT_EQ(events.got.back()->getId(), SocietyModule::EVENT_PATROL_RECEIVE_BONUS) << "the claim button shows";
+}
+
+// The view stands on two boards, the hero list's around the list's window and the slots' around both slots, and
+// the VIP line lies on a dark plate leaning forward at the top of the slots' board, its plate image on it.
+TEST_F(GuildPatrolViewTest, TheListAndTheSlotsStandOnTheirBoardsAndTheVipLineOnItsSlantedPlate) {
+    content().patrol().showHeroList({}, {});
+    step(60);  // the fade-in's end
+    const auto pictures = drawnPictures(*panel);
+    const auto boards = named(pictures, "bg_grid9_0");
+    ASSERT_EQ(boards.size(), 2u);
+    const gpu::Rectangle list{double(GuildPatrol::PATROL_LIST_X), double(GuildPatrol::PATROL_LIST_Y), double(GuildTaskHeroItem::WIDTH),
+                              double(GuildPatrol::PATROL_VIEW_H)};
+    const gpu::Rectangle slots{double(slotX()), double(slotY(0)), double(GuildPatrolItem::WIDTH),
+                               double(slotY(1) + GuildPatrolItem::HEIGHT - slotY(0))};
+    auto holds = [](const gpu::Rectangle& outer, const gpu::Rectangle& inner) {
+        return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.width >= inner.x + inner.width &&
+               outer.y + outer.height >= inner.y + inner.height;
+    };
+    EXPECT_TRUE(holds(boards[0].box, list) || holds(boards[1].box, list)) << "a board around the hero list";
+    EXPECT_TRUE(holds(boards[0].box, slots) || holds(boards[1].box, slots)) << "a board around the slots";
+    for (const auto& b : boards) EXPECT_LE(b.box.y + b.box.height, 720) << "on the screen";
+    const DrawnPicture* plate = nullptr;
+    for (const auto& p : named(pictures, "black_grid9"))
+        if (p.object->skewX() != 0) plate = &p;
+    ASSERT_TRUE(plate) << "a dark slanted plate";
+    EXPECT_DOUBLE_EQ(plate->object->skewX(), GuildPatrol::VIP_PLATE_SKEW);
+    const auto vip = named(pictures, "vip_bg");
+    ASSERT_EQ(vip.size(), 1u);
+    EXPECT_TRUE(holds(plate->box, {vip[0].box.x + 10, vip[0].box.y + 5, 1, 1})) << "the VIP plate stands on it";
+    EXPECT_LT(plate->box.y + plate->box.height, slotY(0)) << "above the first slot";
 }

@@ -38,14 +38,21 @@ void GuildPatrol::tick(const amf::Value&) {
 
 void GuildPatrol::draw(GpuLayerDisplayBase& v) {
     if (!tick_) tick_ = GlobalTimer::instance().addOwnedTimerCallback(TimerFn(this, &GuildPatrol::tick), 1000);
+    // The two boards, the hero list's and the slots', and at the top of the slots' board the VIP line's dark
+    // plate leaning forward. The slots' board starts below the top bar's back button.
+    v.addCommonBg(content_, {.width = LIST_BOARD_W, .height = LIST_BOARD_H, .x = PATROL_LIST_X - 20, .y = PATROL_LIST_Y - 20});
+    v.addCommonBg(content_, {.width = SLOT_BOARD_W, .height = SLOT_BOARD_H, .x = PATROL_SLOT_X - 20, .y = SLOT_BOARD_Y});
+    if (auto plate = v.addBottomChild(content_, {.texture = "black_grid9", .x = PATROL_SLOT_X + 10, .y = VIP_Y, .width = VIP_PLATE_W,
+                                                  .height = VIP_PLATE_H, .alpha = 0.6}))
+        plate->setSkewX(VIP_PLATE_SKEW);
     // The VIP plate: the level in the VIP colour (grey at 0) and the patrol time it saves.
-    v.addTopChild(content_, {.texture = vipLevel_ > 0 ? "open_vip_bg" : "vip_bg", .x = PATROL_SLOT_X, .y = 96});
+    v.addTopChild(content_, {.texture = vipLevel_ > 0 ? "open_vip_bg" : "vip_bg", .x = PATROL_SLOT_X, .y = VIP_Y + 4});
     v.addNumber({.text = std::to_string(vipLevel_), .fontSize = 24,
-                 .color = vipLevel_ > 0 ? ColorUtil::vip() : ColorUtil::gray(), .x = PATROL_SLOT_X + 60, .y = 100});
+                 .color = vipLevel_ > 0 ? ColorUtil::vip() : ColorUtil::gray(), .x = PATROL_SLOT_X + 60, .y = VIP_Y + 8});
     v.addText({.text = StringTableManager::instance().getValue("UI_GUILD_PATROL_VIP_ADDITION_TXT"), .fontSize = 20,
-               .x = PATROL_SLOT_X + 120, .y = 100});
+               .x = PATROL_SLOT_X + 120, .y = VIP_Y + 8});
     v.addNumber({.text = patrolSavedText(reduce_), .fontSize = 24, .color = ColorUtil::green(),
-                 .x = PATROL_SLOT_X + 240, .y = 100});
+                 .x = PATROL_SLOT_X + 240, .y = VIP_Y + 8});
     for (int32_t i = 0; i < 2; ++i) {
         auto& slot = slotItems_[size_t(i)];
         slot->setX(PATROL_SLOT_X);

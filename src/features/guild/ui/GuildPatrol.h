@@ -22,7 +22,10 @@ class ListItem;
 class GuildPatrol : public GuildSubScreen, public IGuildPatrol {
 public:
     static constexpr int32_t PATROL_LIST_X = 140, PATROL_LIST_Y = 130, PATROL_VIEW_H = 485;
-    static constexpr int32_t PATROL_SLOT_X = 610, PATROL_SLOT_Y = 150, PATROL_SLOT_STEP = 270;
+    static constexpr int32_t PATROL_SLOT_X = 610, PATROL_SLOT_Y = 162, PATROL_SLOT_STEP = 270;
+    static constexpr int32_t LIST_BOARD_W = 470, LIST_BOARD_H = 540, SLOT_BOARD_W = 600, SLOT_BOARD_H = 574, SLOT_BOARD_Y = 114;
+    static constexpr int32_t VIP_PLATE_W = 330, VIP_PLATE_H = 36, VIP_Y = 120;
+    static constexpr double VIP_PLATE_SKEW = 0.35;
 
     explicit GuildPatrol(GuildContent* content);
     ~GuildPatrol() override;
