@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/flow/IFightController.h"
 #include "battle/flow/IStageView.h"
+#include "battle/flow/IUnitControl.h"
 #include "battle/rules/BattleUnit.h"
 #include "battle/rules/ai/AIStateController.h"
 #include "battle/rules/ai/StateEnterFight.h"
-#include "battle/flow/IUnitControl.h"
 #include "core/base/CoreConstant.h"
 #include "model/tables/UserContainer.h"
 #include "platform/runtime/Clock.h"
