@@ -153,7 +153,7 @@ TEST_F(HeroAttributesTest, ArtifactRollsScaleByTheStrengthenBonusAndRunesAddBefo
 
     LogCapture log;
     info.dataId = "art9";
-    EXPECT_TRUE(ArtifactManager::instance().createArtifact(info));
+    EXPECT_FALSE(ArtifactManager::instance().createArtifact(info)) << "no record without its design";
     EXPECT_TRUE(log.has("createArtifact error! Artifact Data is null! dataId:art9"));
 }
 

@@ -45,8 +45,11 @@ ArtifactManager& ArtifactManager::instance() {
 }
 
 ArtifactPtr ArtifactManager::createArtifact(const DArtifactInfo& info) {
-    if (Artifact::tables && !Artifact::tables->hasArtifactData(info.dataId))
+    // An artifact the design data does not know makes no record: nothing could draw or grow it.
+    if (Artifact::tables && !Artifact::tables->hasArtifactData(info.dataId)) {
         Utility::debug(this, "createArtifact error! Artifact Data is null! dataId:" + info.dataId);
+        return nullptr;
+    }
     auto a = std::make_shared<Artifact>();
     a->id = info.id;
     a->dataId = info.dataId;
