@@ -294,8 +294,9 @@ TEST_F(OskelTest, TheLocalSdkAsksNoExitQuestionAndItsSandboxPaysAPricedBill) {
     EXPECT_FALSE(events[0].params.get("msg").toString().empty());
 }
 
-// The machine's own stand-in SDK has a user centre only where a view can show over the game: then the account
-// button shows, and the centre shows the account logged in until its close control answers that it was left.
+// The machine's own stand-in SDK shows its user centre where a view can show over the game: the account logged
+// in until its close control answers that it was left. The manager offers the account button whatever the SDK
+// says of its centre.
 TEST_F(OskelTest, TheLocalSdksUserCentreShowsTheAccountWhereAViewCanShowAndAnswersWhenClosed) {
     struct Views : natives::NativeViewHost {
         bool screen = true;
@@ -314,17 +315,13 @@ TEST_F(OskelTest, TheLocalSdksUserCentreShowsTheAccountWhereAViewCanShowAndAnswe
     OskelExt::instance().addStatusListener([&](const natives::StatusEvent& e) {
         if (e.code == "WqEnterUserCenter") left.push_back(nlohmann::json::parse(e.level).at("code").dump());
     });
-    EXPECT_FALSE(pm.showSystemAccountButton()) << "no screen for the SDK's views: no account button";
+    EXPECT_TRUE(pm.showSystemAccountButton()) << "the SDK is not asked";
     pm.showPlatformCenterView();
     advance(33);
     EXPECT_EQ(left, std::vector<std::string>{"22"}) << "with nothing to show the centre closes at once";
 
     auto views = std::make_shared<Views>();
     natives::NativeViewHost::install(views);
-    EXPECT_TRUE(pm.showSystemAccountButton());
-    views->screen = false;
-    EXPECT_FALSE(pm.showSystemAccountButton()) << "a host that cannot show yet";
-    views->screen = true;
 
     pm.init();
     pm.loginByAccount();
@@ -351,9 +348,4 @@ TEST_F(OskelTest, TheLocalSdksUserCentreShowsTheAccountWhereAViewCanShowAndAnswe
     pm.showPlatformCenterView();
     ASSERT_EQ(views->shown.size(), 2u);
     EXPECT_EQ(views->shown[1].first.find("账号："), std::string::npos);
-
-    // A device without the SDK offers no account centre, and asking does not fail.
-    natives::Extensions::install(natives::OSKEL_EXTENSION, nullptr);
-    OskelExt::resetForTests();
-    EXPECT_FALSE(pm.showSystemAccountButton());
 }

@@ -70,14 +70,6 @@ void OskelPlatformManager::logout() {
 }
 void OskelPlatformManager::showPlatformCenterView() { WqExt::instance().enterUserCenter(); }
 
-bool OskelPlatformManager::showSystemAccountButton() const {
-    try {
-        return WqExt::instance().isShowUserCenter();
-    } catch (const NativeExtensionMissing&) {
-        return false;
-    }
-}
-
 void OskelPlatformManager::pay(const std::shared_ptr<PlatformTopUpBillInfo>& bill) {
     if (!bill) return;
     const std::string appName = LogicAgentEntry::read("vt.game.Constant", "APP_NAME").value_or("");

@@ -27,9 +27,6 @@ public:
     void pay(const std::shared_ptr<PlatformTopUpBillInfo>& bill) override;
     void logout() override;
     void showPlatformCenterView() override;
-    // The settings screen offers the account centre only where the SDK has one to open (an SDK missing on the
-    // device has none).
-    bool showSystemAccountButton() const override;
     void showPlatformLoginView() override;
     // The digits at the end of the current zone's id ("zone_101" -> "101"); "1" when they do not read as a number.
     std::string readZoneIdInt() const;
