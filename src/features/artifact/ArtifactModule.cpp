@@ -641,14 +641,8 @@ void ArtifactModule::onRuneHoleOpen(const std::shared_ptr<SRuneHoleOpenResponse>
 
 void ArtifactModule::onClickInsert(const MessagePtr& msg) {
     auto e = as<ArtifactRuneEvent>(msg);
-    auto artifact = workingArtifact();
-    if (!e || !e->runeData || !artifact) return;
-    // A rune of another hole type would be refused by the server; it is not sent.
-    auto design = tables()->readArtifactData(artifact->dataId);
-    auto hole = design ? design->readHole(e->holeIndex) : nullptr;
-    auto rune = ItemContainer::instance()->readItemRuneData(e->runeData->rewardDataID);
-    if (hole && rune && hole->type != ArtifactRuneHoleData::RUNEHOLE_CONMMON && rune->runeHoleType != hole->type)
-        return refuse(text("ARTIFACT_RUNEHOLE_NO_MATCH"));
+    // Hole type, hole state and one rune per attribute kind are the server's to refuse.
+    if (!e || !e->runeData || !workingArtifact()) return;
     auto r = std::make_shared<CRuneInlayRequest>();
     r->artifactId = artifactIdOf(_tempHeroUiData);
     r->pos = e->holeIndex;

@@ -449,7 +449,7 @@ TEST_F(ArtifactModuleTest, TheHoleListShowsEachHoleByItsStateAndTheBagOnlyRunesT
     EXPECT_EQ(bag[1]->curAmount, 3) << "c1, owned three";
 }
 
-TEST_F(ArtifactModuleTest, AnInlayReplyGrowsTheRuneListAndARuneOfAnotherHoleTypeIsNotSent) {
+TEST_F(ArtifactModuleTest, AnInlayReplyGrowsTheRuneListAndTheServerJudgesTheHoleType) {
     auto h = activated();
     h->artifact->runeHoleList = {1, 1, 1, 1};
     user->allRunes().updateMaterials({{"h1", 2}, {"c1", 1}});
@@ -459,9 +459,8 @@ TEST_F(ArtifactModuleTest, AnInlayReplyGrowsTheRuneListAndARuneOfAnotherHoleType
 
     auto crit = ItemContainer::instance()->readItemRuneData("c1")->readRuneUiData();
     raise(std::make_shared<ArtifactRuneEvent>(ArtifactModule::EVENT_PANEL_ARTIFACT_RUNE_INSERT, crit, 1));
-    EXPECT_EQ(sentOf(CRuneInlayRequest::MSG_NUM), 0u) << "hole 1 takes hole type 1 only";
-    EXPECT_EQ(dialogText(), "符石孔类型不匹配,镶嵌失败");
-    closeDialog();
+    EXPECT_EQ(sentOf(CRuneInlayRequest::MSG_NUM), 1u) << "no local check: the server refuses a rune of another hole type";
+    EXPECT_EQ(lastOf<CRuneInlayRequest>()->runeId, "c1");
 
     auto hp = ItemContainer::instance()->readItemRuneData("h1")->readRuneUiData();
     raise(std::make_shared<ArtifactRuneEvent>(ArtifactModule::EVENT_PANEL_ARTIFACT_RUNE_INSERT, hp, 3));
