@@ -4,12 +4,19 @@
 
 #include <algorithm>
 
+#include "display/MotionXml.h"
+#include "display/anim/UIXmlInfoManager.h"
 #include "features/campaign/tower/PanelTower.h"
 #include "platform/gpu/Quad.h"
+#include "screens/top/PanelTop.h"
+#include "screens/top/TopContent.h"
+#include "support/BuiltTopBar.h"
+#include "support/DrawnPictures.h"
 #include "support/RewardCards.h"
 #include "support/ScreenFixture.h"
 #include "support/ShownTexts.h"
 #include "widgets/buttons/UISimpleButton.h"
+#include "widgets/counters/UIPropNum.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -36,11 +43,17 @@ protected:
         installTowerScreen();
         std::vector<Region> own = {{"tower_challenge", 8, 8}, {"tower_not_challenge", 8, 8}, {"cur_tower_bg", 8, 8}};
         for (int d = 0; d <= 9; ++d) own.push_back({"number_48_" + std::to_string(d), 8, 8});
+        own.push_back({"daily_reward_txt", 8, 8});
+        for (int i = 1; i <= 9; ++i) own.push_back({"gray_white_grid9_0" + std::to_string(i), 4, 4});
+        for (int i = 1; i <= 3; ++i) own.push_back({"top_black_bg_grid9_0" + std::to_string(i), 4, 4});
         putAtlas(TowerContent::FOLDER, "tower.png", own);
+        ASSERT_NO_FATAL_FAILURE(openPanel(IPanelTower::ID, commonRegions()));
+    }
+    static std::vector<Region> commonRegions() {
         std::vector<Region> common = {{"Dummy", 4, 4}};
         for (const char* g : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0"})
             for (int i = 1; i <= 3; ++i) common.push_back({g + std::to_string(i), 4, 4});
-        ASSERT_NO_FATAL_FAILURE(openPanel(IPanelTower::ID, common));
+        return common;
     }
     void build() {
         panel->towerContent()->loadTextuer();
@@ -164,7 +177,78 @@ TEST_F(PanelTowerTest, FloorAndDailyCardsShowTheGrantedAmountsNotTheOwnedOnes) {
     auto owned = grantedReward(601, 1, 7);
     owned->name = "精金";
     panel->setItemNum({owned}, false);
-    EXPECT_TRUE(showsText(content(), "精金 7"));
+    ASSERT_EQ(content().counters().size(), 1u);
+    EXPECT_EQ(content().counters()[0]->numTxt()->text().value_or(""), "7");
+}
+
+// The counters are item counters (icon and owned amount), 240 apart, in a row that the top bar carries; a
+// refresh changes the counters without placing the row again, and the row stays in the bar.
+TEST_F(PanelTowerTest, TheCountersStandInTheTopBar) {
+    std::shared_ptr<PanelTop> bar;
+    auto* top = giveBuiltTopBar(*panel, bar);
+    auto a = grantedReward(601, 1, 7);
+    auto b = grantedReward(602, 1, 12);
+    panel->setItemNum({a, b}, true);  // before the build: kept for it
+    EXPECT_TRUE(content().counters().empty());
+    build();
+    ASSERT_EQ(content().counters().size(), 2u);
+    EXPECT_EQ(content().counters()[0]->x(), 0);
+    EXPECT_EQ(content().counters()[1]->x(), 240);
+    EXPECT_EQ(content().counters()[1]->numTxt()->text().value_or(""), "12");
+    const auto& row = content().counterRow();
+    const auto inBar = [&] {
+        const auto* parent = row->panelBottomLayer()->parent();
+        return top->topContent()->dynamicCount() == 1 && parent && parent != content().panelBottomLayer().get();
+    };
+    EXPECT_TRUE(inBar());
+    b->curAmount = 13;
+    panel->setItemNum({a, b}, false);
+    EXPECT_EQ(content().counters()[1]->numTxt()->text().value_or(""), "13");
+    EXPECT_TRUE(inBar()) << "a refresh keeps the row where it stands";
+    content().show();
+    EXPECT_TRUE(inBar()) << "showing the screen again sets the bar's kind and puts the row back in it";
+}
+
+// The daily box: the caption, the dark band at 45 percent and the light strip at 20 percent under the cards.
+TEST_F(PanelTowerTest, TheDailyBoxHasItsDarkBandAndLightStrip) {
+    build();
+    auto r = std::make_shared<RewardUiData>();
+    r->type = 100;
+    panel->showDailyReward({r}, true);
+    ASSERT_TRUE(content().dailyBox());
+    auto pictures = drawnPictures(*content().dailyBox()->panelBottomLayer());
+    for (const auto& p : drawnPictures(*content().dailyBox()->panelTopLayer())) pictures.push_back(p);
+    auto alphaOf = [&](const std::string& name) {
+        for (const auto& p : pictures)
+            if (p.name == name) return p.alpha;
+        return -1.0;
+    };
+    EXPECT_NEAR(alphaOf("top_black_bg_grid9_0"), 0.45, 0.001);
+    EXPECT_NEAR(alphaOf("gray_white_grid9_0"), 0.2, 0.001);
+}
+
+// A column drawn with the climb shows the screen as it stands; otherwise the screen plays its fade-in.
+TEST_F(PanelTowerTest, TheScreenFadesInUnlessItsColumnClimbed) {
+    // A UI root that reads a five-frame common fade-in, and the panel anew from it.
+    UIXmlInfoManager::instance().mapCommonInfo["panel_fade_in.xml"] = std::make_shared<XMLInfo>(parseXml(
+        motionXml("x=\"0\" y=\"0\" scaleX=\"1\" scaleY=\"1\"", {{"index=\"0\" tweenSnap=\"true\""}, {"index=\"4\""}})));
+    panel.reset();
+    UIMain::resetForTests();
+    ASSERT_NO_FATAL_FAILURE(openPanel(IPanelTower::ID, commonRegions()));
+    ASSERT_TRUE(UIMain::instance()->commonFadeInXMLInfo());
+    build();
+    int fadedIn = 0;
+    panel->registerFadeInCallback(PanelFadeFn([&](GpuDisplayBase*) { ++fadedIn; }));
+    panel->showTowerList(column(1, 5, 3), false);
+    panel->show();
+    EXPECT_EQ(fadedIn, 0) << "the fade-in plays first";
+    step(10);
+    EXPECT_EQ(fadedIn, 1);
+    fadedIn = 0;
+    panel->showTowerList(column(1, 5, 4), true);
+    panel->show();
+    EXPECT_EQ(fadedIn, 1) << "after a climb: at once";
+    UIXmlInfoManager::instance().mapCommonInfo.erase("panel_fade_in.xml");
 }
 
 TEST_F(PanelTowerTest, TheChallengeButtonNamesTheCurrentFloor) {

@@ -12,11 +12,14 @@
 #include "screens/top/PanelTop.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/cards/ShareSmallUICard.h"
+#include "widgets/counters/UIPropNum.h"
 
 namespace vt {
 
 namespace {
 constexpr double COLUMN_TOP = 50;
+// The counters' place in the top bar, right of its (hidden) money and cash places.
+constexpr double COUNTERS_X = 420, COUNTERS_Y = 10;
 std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
 }  // namespace
 
@@ -92,8 +95,9 @@ void TowerContent::build() {
         addButton(this, {.text = text("UI_TOWER_CHALLENGE_BTN"), .x = 910, .y = 320 + int32_t(h_ - 720) / 2, .width = 275}));
     if (challenge_) challenge_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { onChallenge(); }));
     counterRow_ = std::make_shared<GpuLayerDisplayBase>();
-    addChild(counterRow_);
-    if (!counters_.empty()) setItemNum(counters_, true);
+    counterRow_->setX(COUNTERS_X);
+    counterRow_->setY(COUNTERS_Y);
+    setItemNum(counters_, true);
     if (hasRows_) drawColumn();
     drawDaily();
 }
@@ -189,19 +193,28 @@ void TowerContent::climbFrame() {
 void TowerContent::setItemNum(const std::vector<RewardUiDataPtr>& items, bool placeInTop) {
     counters_ = items;
     if (!counterRow_) return;
-    removeChild(counterRow_);
-    counterRow_->dispose();
-    counterRow_ = std::make_shared<GpuLayerDisplayBase>();
-    double x = 420;
+    // The row stays the same object, so a row placed in the top bar stays there while its counters change.
+    for (auto& v : counterViews_) v->dispose();
+    counterViews_.clear();
+    counterRow_->removeChildren();
+    double x = 0;
     for (const auto& r : items) {
         if (!r) continue;
-        counterRow_->addText({.text = r->name + " " + std::to_string(static_cast<int64_t>(r->curAmount)), .fontSize = 22,
-                              .x = int32_t(x), .y = 14});
+        auto counter = UIPropNum::create(r);
+        counter->setX(x);
+        counterRow_->addChild(counter);
+        counterViews_.push_back(counter);
         x += 240;
     }
-    addChild(counterRow_);
-    if (placeInTop)
-        if (auto* top = dynamic_cast<PanelTop*>(topPanel())) top->setType(PanelTop::TYPE_NONE);
+    if (placeInTop) placeCounters();
+}
+
+void TowerContent::placeCounters() {
+    auto* top = dynamic_cast<PanelTop*>(topPanel());
+    if (!top || !counterRow_) return;
+    top->setType(PanelTop::TYPE_NONE);
+    top->addDynamicObj(counterRow_);
+    counterInTop_ = true;
 }
 
 void TowerContent::showDailyReward(const std::vector<RewardUiDataPtr>& rewards, bool today) {
@@ -225,6 +238,9 @@ void TowerContent::drawDaily() {
     dailyBox_->addTopChild(this, {.texture = "daily_reward_txt", .x = x0, .y = y0});
     if (auto band = dailyBox_->addUIGrid3(this, {.texture = "top_black_bg_grid9_0", .width = 500, .height = 100, .x = x0, .y = y0 + 24}))
         band->setAlpha(0.45);
+    if (auto strip = dailyBox_->addUIGrid9(this, {.texture = "gray_white_grid9_0", .width = 230, .height = 88, .x = x0 + 10,
+                                                  .y = y0 + 30}))
+        strip->setAlpha(0.2);
     for (size_t i = 0; i < daily_->size() && i < 2; ++i) {
         auto card = ShareSmallUICard::create();
         card->initNumRewardUiData((*daily_)[i], this);
@@ -271,7 +287,8 @@ void TowerContent::onChallenge() {
 }
 
 void TowerContent::show() {
-    if (auto* top = dynamic_cast<PanelTop*>(topPanel())) top->setType(PanelTop::TYPE_NONE);
+    if (counterInTop_) placeCounters();
+    else if (auto* top = dynamic_cast<PanelTop*>(topPanel())) top->setType(PanelTop::TYPE_NONE);
 }
 
 void TowerContent::clearPanel() {
@@ -283,10 +300,27 @@ void TowerContent::dispose() {
     climb_ = TimerHandle();
     for (auto& it : items_) it->dispose();
     items_.clear();
+    for (auto& v : counterViews_) v->dispose();
+    counterViews_.clear();
+    if (counterRow_) {
+        counterRow_->removeFromParent();
+        counterRow_->dispose();
+    }
     GpuContentDisplayBase::dispose();
 }
 
 PanelTower::PanelTower() : content_(std::make_shared<TowerContent>()) { setContent(content_); }
+
+// A column that has just climbed shows the screen as it stands; otherwise the common fade-in plays.
+void PanelTower::show() {
+    auto keep = shared();
+    content_->show();
+    if (content_->climbDrawn()) {
+        if (fadeInCb()) fadeInCb()(this);
+    } else {
+        panelFadeIn();
+    }
+}
 
 void installTowerScreen() {
     static bool done = false;

@@ -34,6 +34,8 @@ private:
     std::vector<std::string> digits_;
 };
 
+class UIPropNum;
+
 class TowerContent : public GpuContentDisplayBase {
 public:
     static constexpr const char* FOLDER = "ui_assets/panel/tower";
@@ -72,6 +74,11 @@ public:
     // The daily reward box (null while there is no daily reward to show).
     const std::shared_ptr<GpuLayerDisplayBase>& dailyBox() const { return dailyBox_; }
     const std::shared_ptr<GpuLayerDisplayBase>& column() const { return column_; }
+    // The counter row (in the top bar once placed there) and its counters.
+    const std::shared_ptr<GpuLayerDisplayBase>& counterRow() const { return counterRow_; }
+    const std::vector<std::shared_ptr<UIPropNum>>& counters() const { return counterViews_; }
+    // The last column was drawn with the climb: the panel then shows without its fade-in.
+    bool climbDrawn() const { return climbAsked_; }
     void climbFrame();
 
 private:
@@ -79,6 +86,7 @@ private:
     void placeBackground();
     void drawColumn();
     void drawDaily();
+    void placeCounters();
 
     double w_ = 1280, h_ = 720;
     gpu::DisplayObjectPtr bg_;
@@ -93,6 +101,8 @@ private:
     std::vector<std::shared_ptr<TowerItem>> items_;
     std::shared_ptr<GpuLayerDisplayBase> dailyBox_;
     std::shared_ptr<GpuLayerDisplayBase> counterRow_;
+    std::vector<std::shared_ptr<UIPropNum>> counterViews_;
+    bool counterInTop_ = false;
     std::shared_ptr<UISimpleButton> challenge_, claim_;
     std::shared_ptr<UITextField> receivedMark_;
     size_t dailyCards_ = 0;
@@ -106,10 +116,7 @@ public:
         return {EVENT_PANEL_TOWER_CHALLENGE_CLICK, EVENT_PANEL_TOWER_RECIVE_DAILY_REWARD_CLICK, EVENT_PANEL_TOWER_SHOP_CLICK};
     }
     void setSize(double w, double h) override { content_->setSize(w, h); }
-    void show() override {
-        content_->show();
-        GpuDisplayBase::show();
-    }
+    void show() override;
     void clearPanel() override { content_->clearPanel(); }
     void bgImg(const gpu::DisplayObjectPtr& picture) { content_->bgImg(picture); }
     void setItemNum(const std::vector<RewardUiDataPtr>& items, bool placeInTop) override { content_->setItemNum(items, placeInTop); }
