@@ -16,6 +16,11 @@ public:
     bool started = true;
     std::vector<std::string> calls;
     bool initialized() const override { return started; }
+    std::string info = R"({"device":"tablet"})";
+    std::string deviceInfo() const override {
+        if (info.empty()) throw std::runtime_error("sdk gone");
+        return info;
+    }
     void updateOnlineConfig() override { calls.push_back("config"); }
     void onResume() override { calls.push_back("resume"); }
     void onPause() override { calls.push_back("pause"); }
@@ -52,6 +57,18 @@ TEST_F(AnalyticsFacadeTest, PausesAndResumesAlternateWhateverComes) {
     for (const char* s : {"pause", "pause", "resume", "throttle", "other", "resume", "resume"})
         AnalyticsMangerShell::onThrottle(s);
     EXPECT_EQ(holder->calls, (Calls{"pause", "resume", "pause", "resume"}));
+}
+
+TEST_F(AnalyticsFacadeTest, StartingWritesTheSdksDeviceInformationAndGoesOnWhenItFails) {
+    AnalyticsMangerShell::init();
+    EXPECT_TRUE(log.has(R"(device info: {"device":"tablet"})"));
+    AnalyticsMangerShell::resetForTests();
+    AnalyticsMangerShell::registerHolderClass(AnalyticsMangerShell::HOLDER_CLASS, [this] { return holder; });
+    holder->info.clear();
+    holder->calls.clear();
+    AnalyticsMangerShell::init();
+    EXPECT_TRUE(log.has("device info failed: sdk gone"));
+    EXPECT_EQ(holder->calls, (Calls{"config", "resume"}));
 }
 
 TEST_F(AnalyticsFacadeTest, AFailingReportIsLoggedAndTheGameGoesOn) {

@@ -57,6 +57,13 @@ void AnalyticsMangerShell::init(gpu::EventDispatcher* app) {
         Utility::debug(std::string("vt::AnalyticsMangerShell"), "没有统计模块，统计不上报");
         return;
     }
+    try {
+        Utility::debug(std::string("vt::AnalyticsMangerShell"), "device info: " + holder()->deviceInfo());
+    } catch (const std::exception& e) {
+        Utility::debug(std::string("vt::AnalyticsMangerShell"), std::string("device info failed: ") + e.what());
+    } catch (...) {
+        Utility::debug(std::string("vt::AnalyticsMangerShell"), "device info failed");
+    }
     if (!active()) return;
     report("updateOnlineConfig", [](Holder& h) { h.updateOnlineConfig(); });
     onResume();

@@ -17,6 +17,8 @@ public:
     public:
         virtual ~Holder() = default;
         virtual bool initialized() const = 0;
+        // The SDK's own description of the device, for the debug log; may throw when the SDK is missing.
+        virtual std::string deviceInfo() const { return {}; }
         virtual void updateOnlineConfig() = 0;
         virtual void onResume() = 0;
         virtual void startLevel(const std::string& level) = 0;

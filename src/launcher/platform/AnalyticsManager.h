@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "app/main/AnalyticsMangerShell.h"
@@ -28,6 +29,10 @@ public:
     bool inited() const { return inited_; }
 
     bool initialized() const override { return inited_; }
+    std::string deviceInfo() const override {
+        if (!analytics_) throw std::runtime_error("the usage-analytics SDK was never started");
+        return analytics_->getDeviceInfo();
+    }
     void updateOnlineConfig() override { analytics_->updateOnlineConfig(); }
     void onResume() override { analytics_->onResume(); }
     void startLevel(const std::string& level) override { analytics_->startLevel(level); }
