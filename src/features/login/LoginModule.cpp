@@ -486,18 +486,13 @@ void LoginModule::onClickSelectServerBack(const MessagePtr&) {
 void LoginModule::onClickSelectServerItem(const MessagePtr& msg) {
     auto e = std::dynamic_pointer_cast<SelectServerEvent>(msg);
     if (!e || !e->uiData) return;
-    std::optional<std::string> id = e->uiData->id;
+    const std::string& id = e->uiData->id;
     auto servers = ServerContainer::instance();
-    auto zone = servers ? servers->readZoneData(*id) : nullptr;
-    // A zone under maintenance cannot be logged into, from whichever slot it was tapped.
-    if (!zone || zone->status == 1) {
-        Utility::debug(this, "zone not open for login: " + *id);
-        return;
-    }
-    ZoneManager::instance().writeLastLoginZoneId(*id);
-    if (auto c = cover()) c->curServer(zone->name);
+    ZoneManager::instance().writeLastLoginZoneId(id);
+    if (auto zone = servers ? servers->readZoneData(id) : nullptr)
+        if (auto c = cover()) c->curServer(zone->name);
     auto* pm = platform();
-    if (pm && pm->changeZone(*id)) {
+    if (pm && pm->changeZone(id)) {
         isServerSelected = true;
         return;
     }

@@ -48,7 +48,6 @@ std::optional<std::vector<std::shared_ptr<LoginZone>>> ZoneManager::readLastLogi
 void ZoneManager::writeLastLoginZones(std::vector<std::shared_ptr<LoginZone>> list) {
     std::stable_sort(list.begin(), list.end(),
                      [](const auto& a, const auto& b) { return a->lastLoginTime > b->lastLoginTime; });
-    if (list.size() > MAX_LAST_ZONES) list.resize(MAX_LAST_ZONES);
     auto arr = amf::makeArray();
     for (const auto& z : list) arr->dense.push_back(amf::Value(std::static_pointer_cast<amf::Typed>(z)));
     Properties::instance().setProperty(LAST_ZONE_KEY, amf::Value(arr), true);

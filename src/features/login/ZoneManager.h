@@ -3,7 +3,7 @@
 // still listed (only the newest entry is tried), else the highest-index zone of type 1 (new), else the
 // highest-index zone; a temporary zone (the development console's forced login) overrides it for every connect
 // until the program ends, without touching the last-login list. The list lives in the settings under
-// "LastZoneIds", newest first, written to disk at every change and kept to its newest MAX_LAST_ZONES entries.
+// "LastZoneIds", newest first, written to disk at every change, with one entry per zone ever chosen.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -19,7 +19,6 @@ class ZoneManager {
 public:
     static constexpr const char* LAST_ZONE_KEY = "LastZoneIds";
     // An unbounded list would grow with every zone ever chosen; ten is more than the screen's two slots use.
-    static constexpr size_t MAX_LAST_ZONES = 10;
 
     static ZoneManager& instance();
 

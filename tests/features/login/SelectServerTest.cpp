@@ -69,7 +69,7 @@ TEST_F(SelectServerTest, ListsGivenBeforeTheBuildAreDrawnWithTheirMarks) {
     EXPECT_GT(row(p, 2)->y(), row(p, 0)->y());
 }
 
-TEST_F(SelectServerTest, TapsRaiseTheZoneExceptForZonesInMaintenance) {
+TEST_F(SelectServerTest, TapsRaiseTheZoneExceptOnListRowsInMaintenance) {
     auto p = open();
     auto c = p->selectContent();
     log.events.clear();
@@ -85,13 +85,15 @@ TEST_F(SelectServerTest, TapsRaiseTheZoneExceptForZonesInMaintenance) {
     EXPECT_EQ(e->getId(), PanelSelectServer::EVENT_ITEM_CLICK);
     EXPECT_EQ(e->uiData, zones[1]);
 
-    // The slots: the upper one holds a zone in maintenance and cannot be chosen either.
+    // The slots react whatever the status: the upper one holds a zone in maintenance and is chosen all the same.
     ASSERT_TRUE(c->slotShown(0) && c->slotShown(1));
     EXPECT_TRUE(c->slot(0)->showsMaintenance());
     log.events.clear();
     auto [sx, sy] = middleOf(*c->slot(0));
     tap(sx, sy);
-    EXPECT_TRUE(log.events.empty());
+    ASSERT_TRUE(log.last<SelectServerEvent>());
+    EXPECT_EQ(log.last<SelectServerEvent>()->uiData, c->slot(0)->record());
+    log.events.clear();
     auto [tx, ty] = middleOf(*c->slot(1));
     tap(tx, ty);
     ASSERT_TRUE(log.last<SelectServerEvent>());

@@ -157,9 +157,8 @@ void SelectServerContent::onTapRow(ListItem* row) {
 
 void SelectServerContent::onTapSlot(int i) {
     const auto& zone = slots_[i] ? slots_[i]->record() : nullptr;
-    // A zone in maintenance cannot be logged into, from a slot no more than from the list.
-    if (!zone || zone->inMaintenance()) return;
-    raise(zone);
+    // Only the list's rows are disabled by maintenance; a recent zone is raised whatever its status.
+    if (zone) raise(zone);
 }
 
 void SelectServerContent::raise(const ServerUiDataPtr& zone) {

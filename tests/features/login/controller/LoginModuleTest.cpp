@@ -556,9 +556,13 @@ TEST_F(LoginModuleTest, ChoosingAZoneMakesItCurrentAndLogsIntoIt) {
         return std::make_shared<SelectServerEvent>(LoginModule::EVENT_SELECT_SERVER_ITEM, record);
     };
     platformLoggedIn();
-    login().onClickSelectServerItem(pick("z3"));  // under maintenance, say from a last-zone slot: nothing happens
-    EXPECT_EQ(ZoneManager::instance().readCurrentZoneId(), "z1");
-    EXPECT_FALSE(ZoneManager::instance().readLastLoginZoneIds().has_value());
+    // Under maintenance, as a last-zone slot can offer it: still chosen and logged into.
+    login().onClickSelectServerItem(pick("z3"));
+    EXPECT_EQ(ZoneManager::instance().readCurrentZoneId(), "z3");
+    auto first = nextLogin();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->routeId, "z3");
+    clock->advance(10);
     login().onClickSelectServerItem(pick("z2"));
     EXPECT_EQ(ZoneManager::instance().readCurrentZoneId(), "z2");
     auto req = nextLogin();

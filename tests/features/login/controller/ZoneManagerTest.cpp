@@ -49,16 +49,16 @@ TEST_F(ZoneManagerTest, CurrentZoneRules) {
     }
 }
 
-TEST_F(ZoneManagerTest, StampingKeepsOneEntryPerZoneAndAtMostTen) {
+TEST_F(ZoneManagerTest, StampingKeepsOneEntryPerZoneAndDropsNone) {
     installZones({zoneOf("a", 1, 1, 1)});
     stamp("a");
     stamp("a");
     ASSERT_EQ(zm().readLastLoginZoneIds()->size(), 1u);
     for (int i = 0; i < 14; ++i) stamp("z" + std::to_string(i));
     auto list = *zm().readLastLoginZoneIds();
-    ASSERT_EQ(list.size(), ZoneManager::MAX_LAST_ZONES);
+    ASSERT_EQ(list.size(), 15u);
     EXPECT_EQ(list.front()->id, "z13");
-    EXPECT_EQ(list.back()->id, "z4");
+    EXPECT_EQ(list.back()->id, "a");
     // Written to disk at once: a fresh read of the settings sees it.
     Properties::resetForTests();
     EXPECT_EQ(zm().readLastLoginZoneIds()->front()->id, "z13");
