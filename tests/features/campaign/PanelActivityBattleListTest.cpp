@@ -308,15 +308,18 @@ TEST_F(PanelActivityBattleListTest, AttemptsAndCooldownTextsStandCentredAsAPair)
     EXPECT_EQ(textOf(v.cdText()), "00:00");
     EXPECT_TRUE(v.cdText()->visible());
     EXPECT_EQ(v.timesText()->x(), int32_t((1280 - w - v.cdText()->width() - 46) / 2));
-    // No cooldown: hidden, and a count still running stops with it.
+    // No cooldown: hidden, while a count still running goes on behind it; the attempts text keeps its place
+    // beside the hidden text until that count ends, and then stands centred alone.
     panel->cdTime(50);
     EXPECT_TRUE(v.countingDown());
     panel->cdTime(0);
     EXPECT_FALSE(v.cdText()->visible());
-    EXPECT_FALSE(v.countingDown());
-    const double before = v.timesText()->x();
+    EXPECT_TRUE(v.countingDown());
+    EXPECT_EQ(v.timesText()->x(), int32_t((1280 - w - 115 - 46) / 2));
     for (int i = 0; i < 60; ++i) second();
-    EXPECT_EQ(v.timesText()->x(), before) << "a stopped count moves nothing when it would have ended";
+    EXPECT_FALSE(v.countingDown());
+    EXPECT_FALSE(v.cdText()->visible());
+    EXPECT_EQ(v.timesText()->x(), int32_t((1280 - w) / 2));
 }
 
 TEST_F(PanelActivityBattleListTest, TheDoubleRewardBoxAndWhatAStageTapSends) {

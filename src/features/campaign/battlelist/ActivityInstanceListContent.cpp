@@ -155,16 +155,8 @@ void ActivityInstanceListContent::lastTimes(const std::string& t) {
 
 void ActivityInstanceListContent::cdTime(int32_t seconds) {
     cd_->setVisible(seconds > 0);
-    if (seconds <= 0) {
-        // A count behind a hidden text would only end later and move the attempts text: it stops here.
-        if (counting_) {
-            countdown_->cbCountDownEnd = Fn<void()>();
-            countdown_->stop();
-            countdown_->cbCountDownEnd = Fn<void()>(this, &ActivityInstanceListContent::onCountdownEnd);
-            counting_ = false;
-        }
-        return;
-    }
+    // A count from an earlier group goes on behind the hidden text; its end centres the attempts text alone.
+    if (seconds <= 0) return;
     if (times_->visible()) {
         placeTimes(CD_W);
         place(*cd_, times_->x() + times_->width() + GAP);
