@@ -47,8 +47,11 @@ void RoziviPetItem::initData(const ListItemDataPtr& data) {
     if (!record_) return;
     auto* c = content();
     addBottomChild(c, {.texture = "Dummy", .width = WIDTH - 8, .height = HEIGHT});  // the card's touches
-    if (auto plate = addUIGrid3(c, {.texture = "pure_black_bevel_grid9_0", .width = WIDTH - 18, .height = 86, .x = 9, .y = 158}))
+    if (auto plate = addUIGrid3(c, {.texture = "pure_black_bevel_grid9_0", .width = WIDTH - 18, .height = 86, .x = 9, .y = 158})) {
+        // A three-slice keeps its art's height: stretched, the plate holds the two lines under the name.
+        plate->setHeight(86);
         plate->setAlpha(0.6);
+    }
     auto card = ShareSmallUICard::create();
     card->initRoziviPetUiData(record_);
     card->setX(79);
