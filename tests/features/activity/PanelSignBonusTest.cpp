@@ -3,6 +3,7 @@
 // hooks raising the screen's events.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "ActivityScreenFixture.h"
@@ -11,10 +12,12 @@
 #include "display/texture/ImageWrapper.h"
 #include "features/activity/login/PanelLoginBonus.h"
 #include "features/activity/sign/PanelSignBonus.h"
+#include "support/DrawnPictures.h"
 #include "support/HeadlessGl.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/cards/RewardUiData.h"
 #include "widgets/cards/ShareSmallUICard.h"
+#include "widgets/counters/UIAutoNumber.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -203,8 +206,10 @@ protected:
     void SetUp() override {
         DisplayFixture::SetUp();
         std::vector<Region> common = {{"bonus_activity_txt_bg", 8, 8}};
-        for (const char* g : {"item_blue_grid9_0", "button_bg_grid9_0", "dark_green_grid9_0"})
+        for (const char* g : {"item_blue_grid9_0", "button_bg_grid9_0", "dark_green_grid9_0", "res_small_icon_grid9",
+                              "small_quality_shadow_grid9_0"})
             for (int i = 1; i <= 9; ++i) common.push_back({g + std::to_string(i), 4, 4});
+        for (int d = 0; d <= 9; ++d) common.push_back({"yellow_texture_" + std::to_string(d), 20, 30});
         addButtonSkins(common, {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0"});
         ASSERT_NO_FATAL_FAILURE(open(IPanelLoginBonus::ID, common));
     }
@@ -264,4 +269,37 @@ TEST_F(PanelLoginBonusTest, ADayToClaimHasTheBlueBandUnderItsButton) {
         if (!open) continue;
         for (const auto& piece : items[i]->band()->images()) EXPECT_TRUE(piece) << "the band's pieces are in the atlas";
     }
+}
+
+// A day's row reads "第", its number in the yellow digit images at 70 %, "天"; the reward slots it has no reward
+// for show the empty frame and its shadow, both faint.
+TEST_F(PanelLoginBonusTest, TheDayIsDrawnInDigitImagesAndEmptySlotsAreFaintFrames) {
+    auto row = std::make_shared<LoginBonusUiData>();
+    row->day = 3, row->state = LoginBonusUiData::BONUS_NOT_CAN_RECEIVE;
+    auto& c = *panel->loginContent();
+    c.showBonus({row}, 1);
+    c.loadTextuer();
+    for (int i = 0; i < 20 && !c.built(); ++i) step();
+    ASSERT_TRUE(c.built());
+    step(10);
+    auto items = c.rows();
+    ASSERT_EQ(items.size(), 1u);
+    auto* item = items[0];
+    ASSERT_TRUE(item->dayDigits());
+    EXPECT_DOUBLE_EQ(item->dayDigits()->scaleX(), 0.7);
+    EXPECT_DOUBLE_EQ(item->dayDigits()->scaleY(), 0.7);
+    EXPECT_EQ(item->dayDigits()->row()->numChildren(), 1) << "the day number 3 is one digit image";
+    std::vector<std::string> texts;
+    for (const auto& t : drawnTexts(*panel)) texts.push_back(t.text);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "第"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "天"), texts.end());
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "第3天"), texts.end()) << "the number is not a text";
+    int frames = 0, shadows = 0;
+    for (const auto& p : drawnPictures(*panel)) {
+        if (p.name != "res_small_icon_grid9" && p.name != "small_quality_shadow_grid9_0") continue;
+        EXPECT_NEAR(p.alpha, 0.2, 0.01) << p.name;
+        ++(p.name == "res_small_icon_grid9" ? frames : shadows);
+    }
+    EXPECT_EQ(frames, 4);
+    EXPECT_EQ(shadows, 4);
 }

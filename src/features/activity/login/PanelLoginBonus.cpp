@@ -5,12 +5,14 @@
 #include "app/text/StringTableManager.h"
 #include "app/ui/UIMain.h"
 #include "core/res/ResManager.h"
+#include "display/geom/UIGrid9Manager.h"
 #include "display/texture/UICommonTextureManager.h"
 #include "features/activity/hub/ActivityListEntry.h"
 #include "frame/MainModule.h"
 #include "screens/top/PanelTop.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/cards/ShareSmallUICard.h"
+#include "widgets/counters/UIAutoNumber.h"
 #include "widgets/scroll/ListPanel.h"
 #include "widgets/scroll/ScrollPanel.h"
 
@@ -38,8 +40,19 @@ void LoginBonusItem::initData(const ListItemDataPtr& data) {
     state_ = std::make_shared<GpuLayerDisplayBase>();
     addChild(state_);
     drawState();
-    addText({.text = text("UI_LOGIN_BONUS_DAY_01") + std::to_string(record_->day) + text("UI_LOGIN_BONUS_DAY_02"),
-             .fontSize = 26, .color = ColorUtil::yellow(), .x = 20, .y = 42});
+    // "第", the day in the yellow digit images at 70 %, "天".
+    auto first = addText({.text = text("UI_LOGIN_BONUS_DAY_01"), .fontSize = 26, .color = ColorUtil::yellow(), .x = 20, .y = 42});
+    dayDigits_ = UIAutoNumber::create(c);
+    dayDigits_->initRes("yellow_texture_");
+    dayDigits_->setNumber(record_->day);
+    dayDigits_->setScaleX(DAY_DIGIT_SCALE), dayDigits_->setScaleY(DAY_DIGIT_SCALE);
+    dayDigits_->setTouchable(false);
+    const double digitsX = 20 + (first ? first->width() : 26) + 2;
+    dayDigits_->setX(digitsX);
+    dayDigits_->setY(40);
+    addChild(dayDigits_);
+    addText({.text = text("UI_LOGIN_BONUS_DAY_02"), .fontSize = 26, .color = ColorUtil::yellow(),
+             .x = int32_t(digitsX + dayDigits_->width() + 2), .y = 42});
     for (int32_t i = 0; i < SLOTS; ++i) {
         const int32_t x = 120 + 100 * i;
         const auto& list = record_->bonusList;
@@ -55,7 +68,9 @@ void LoginBonusItem::initData(const ListItemDataPtr& data) {
             addChild(card);
             cards_.push_back(card);
         } else {
-            addUIGrid9(c, {.texture = "res_small_icon_grid9", .width = 88, .height = 88, .x = double(x), .y = 16});
+            for (const char* frame : {"res_small_icon_grid9", "small_quality_shadow_grid9_0"})
+                if (auto f = addUIGrid9(c, {.texture = frame, .width = 88, .height = 88, .x = double(x), .y = 16}))
+                    f->setAlpha(EMPTY_SLOT_ALPHA);
         }
     }
 }

@@ -22,16 +22,20 @@ class ScrollPanel;
 class ShareSmallUICard;
 class UIGrid9Manager;
 class UISimpleButton;
+class UIAutoNumber;
 
 class LoginBonusItem : public ListItem {
 public:
     static constexpr int32_t WIDTH = 705, HEIGHT = 120, SLOTS = 4;
+    static constexpr double DAY_DIGIT_SCALE = 0.7, EMPTY_SLOT_ALPHA = 0.2;
     void initData(const ListItemDataPtr& data) override;
     void dispose() override;
     void refreshBonus(const LoginBonusUiDataPtr& row);
     const LoginBonusUiDataPtr& record() const { return record_; }
     const std::string& stateText() const { return stateText_; }
     const std::shared_ptr<UISimpleButton>& button() const { return button_; }
+    // The day number in digit images (null before the row is drawn).
+    const std::shared_ptr<UIAutoNumber>& dayDigits() const { return dayDigits_; }
     // The blue band of a day still to claim (null on a claimed or missed day).
     const std::shared_ptr<UIGrid9Manager>& band() const { return band_; }
 
@@ -41,6 +45,7 @@ private:
     LoginBonusUiDataPtr record_;
     std::shared_ptr<GpuLayerDisplayBase> state_;
     std::shared_ptr<UISimpleButton> button_;
+    std::shared_ptr<UIAutoNumber> dayDigits_;
     std::vector<std::shared_ptr<ShareSmallUICard>> cards_;
     std::string stateText_;
 };
