@@ -109,5 +109,31 @@ TEST_F(HomeUserWidgetsTest, NamePlateRebuildsOneBadgeLevelAndName) {
     EXPECT_EQ(plate->nameText()->text().value_or(""), "路人甲");
 }
 
+// The level, energy, amount and fighting-power figures lean as every slanted figure of the screens does
+// (skewX 0.15); the name plate stands upright.
+TEST_F(HomeUserWidgetsTest, TheFiguresLeanAndTheNamePlateStandsUpright) {
+    auto ring = HomeUserBorder::create(content.get());
+    auto cash = HomeMoney::create(content.get(), true);
+    auto box = HomeUserFighting::create(content.get());
+    auto plate = HomeUserInfo::create(content.get());
+    UserInfoUiData info;
+    info.nickName = "路人甲";
+    plate->userInfo(info);
+    struct Case {
+        const char* what;
+        const gpu::DisplayObject* figure;
+        double skew;
+    };
+    const Case cases[] = {
+        {"level", ring->levelText().get(), 0.15},   {"energy", ring->energyText().get(), 0.15},
+        {"amount", cash->amountText().get(), 0.15}, {"fighting power", box->number().get(), 0.15},
+        {"VIP level", plate->vipText().get(), 0},   {"nickname", plate->nameText().get(), 0},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.figure) << c.what;
+        EXPECT_DOUBLE_EQ(c.figure->skewX(), c.skew) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace vt::test

@@ -18,7 +18,7 @@ std::shared_ptr<HomeMoney> HomeMoney::create(GpuContentDisplayBase* content, boo
     m->txt_ = UITextField::create();
     m->txt_->setFontSize(34);
     m->txt_->setAlign(UITextField::TEXT_ALIGN_CENTER);
-    m->txt_->setSkewX(-0.15);
+    m->txt_->setSkewX(0.15);
     m->txt_->setStarX(W / 2 + 20);
     m->txt_->setY(2);
     m->addChild(m->txt_);

@@ -9,7 +9,7 @@ namespace vt {
 namespace {
 // Half of the ring's frame is this wide; the mirrored half stands beside it.
 constexpr double HALF_W = 150;
-constexpr double SLANT = -0.15;
+constexpr double SLANT = 0.15;
 
 std::shared_ptr<UITextField> slantedText(int32_t size) {
     auto t = UITextField::create();

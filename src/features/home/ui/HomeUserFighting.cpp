@@ -24,7 +24,7 @@ std::shared_ptr<HomeUserFighting> HomeUserFighting::create(GpuContentDisplayBase
     f->num_ = UIAutoNumber::create(content);
     f->num_->initRes("number_48_");
     f->num_->dis = 1;
-    f->num_->setSkewX(-0.15);
+    f->num_->setSkewX(0.15);
     f->addChild(f->num_);
     return f;
 }
