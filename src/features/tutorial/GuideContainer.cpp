@@ -1,5 +1,6 @@
 #include "features/tutorial/GuideContainer.h"
 
+#include "battle/flow/stage/GuideBattleSkillData.h"
 #include "core/base/Utility.h"
 #include "core/data/DesignInstance.h"
 #include "platform/amf/ClassRegistry.h"
@@ -19,6 +20,8 @@ void GuideContainer::registerClassAliases() {
     amf::registerClass<GuideQuickData>("vt.guide.GuideQuickData");
     amf::registerClass<GuideInstanceData>(GuideInstanceData::ALIAS);
     amf::registerClass<GuideArenaBlock>(GuideArenaBlock::ALIAS);
+    // The battle hints ride in the stage triggers of any stage, the first battle's included.
+    amf::registerClass<GuideBattleSkillData>(GuideBattleSkillData::ALIAS);
 }
 
 void GuideContainer::resetForTests() { DesignInstance<GuideContainer>::resetForTests(); }

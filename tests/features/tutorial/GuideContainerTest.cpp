@@ -2,8 +2,12 @@
 // quick hints; every lookup answers empty when the table or the record is missing.
 #include <gtest/gtest.h>
 
+#include <typeindex>
+
+#include "battle/flow/stage/GuideBattleSkillData.h"
 #include "battle/flow/stage/StageDataClasses.h"
 #include "features/tutorial/GuideContainer.h"
+#include "platform/amf/ClassRegistry.h"
 #include "platform/amf/Codec.h"
 #include "support/LogCapture.h"
 
@@ -147,3 +151,26 @@ TEST(GuideContainer, TheFirstBattlesStageReadsItsMonstersScenesAndTriggersFromTh
     GuideContainer::resetForTests();
 }
 
+
+// The tutorial's design file and the stage triggers name these classes; each must read back as its own class.
+TEST(GuideContainer, ItsSevenClassesAreRegisteredUnderTheirQualifiedNames) {
+    GuideContainer::registerClassAliases();
+    struct Row {
+        const char* alias;
+        const std::type_info& type;
+    };
+    const Row rows[] = {
+        {"vt.guide.GuideContainer", typeid(GuideContainer)},
+        {"vt.guide.GuideData", typeid(GuideData)},
+        {"vt.guide.GuideFunctionData", typeid(GuideFunctionData)},
+        {"vt.guide.GuideInstanceData", typeid(GuideInstanceData)},
+        {"vt.guide.GuideBattleSkillData", typeid(GuideBattleSkillData)},
+        {"vt.guide.GuideArenaBlock", typeid(GuideArenaBlock)},
+        {"vt.guide.GuideQuickData", typeid(GuideQuickData)},
+    };
+    for (const auto& r : rows) {
+        const auto* info = amf::ClassRegistry::instance().find(r.alias);
+        ASSERT_TRUE(info) << r.alias;
+        EXPECT_EQ(info->type, std::type_index(r.type)) << r.alias;
+    }
+}
