@@ -27,6 +27,7 @@
 #include "support/TouchGestures.h"
 #include "support/WidgetImages.h"
 #include "widgets/buttons/UISimpleButton.h"
+#include "widgets/cards/ShareSmallUICard.h"
 #include "widgets/scroll/ScrollPanel.h"
 
 using namespace vt;
@@ -70,7 +71,8 @@ protected:
         std::vector<Region> common = {{"Dummy", 4, 4}, {"white_grid9_0", 4, 4}, {"line_grid9_x", 8, 4}};
         for (int i = 1; i <= 3; ++i) common.push_back({"line_grid9_x_0" + std::to_string(i), 4, 4});
         for (const char* g : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0",
-                              "button_common_red_grid9_0", "button_highlight_red_grid9_0", "white_grid9_0"})
+                              "button_common_red_grid9_0", "button_highlight_red_grid9_0", "white_grid9_0",
+                              "black_white_border_grid9_0", "white_bevel_grid9_0", "top_black_bg_grid9_0"})
             for (int i = 1; i <= 9; ++i) common.push_back({g + std::to_string(i), 4, 4});
         for (int d = 0; d <= 9; ++d) common.push_back({"yellow_texture_" + std::to_string(d), 8, 8});
         ASSERT_NO_FATAL_FAILURE(openPanel(IPanelArena::ID, common));
@@ -434,4 +436,37 @@ TEST_F(PanelArenaTest, ACardsStripIsSlantedAndTintedByTheRival) {
         for (const auto& piece : strip->images())
             for (int v = 0; v < 4; ++v) ASSERT_EQ(piece->getVertexColor(v) & 0xFFFFFF, tint) << "corner " << v;
     }
+}
+
+// A milestone card's frame: the slanted translucent box behind its button, the divider under the name, the
+// amount strip, and the reward cards' dark strip and faint box, whose row of cards stands centred in the box.
+TEST_F(PanelArenaTest, AMilestoneCardHasItsFrameAndItsRewardCardsCentredInTheirBox) {
+    load();
+    auto m = milestone(500, false, 800);
+    m->bonusAry = {grantedReward(601, 3, 0)};
+    panel->showBonus({m});
+    const auto cards = content().bonusView().cards();
+    ASSERT_EQ(cards.size(), 1u);
+    const auto pictures = widgetPictures(*cards[0]);
+    struct Piece {
+        const char* name;
+        double alpha, skew;
+    } pieces[] = {{"black_white_border_grid9_0", 0.45, 0.15}, {"line_grid9_x_0", 1, 0}, {"white_bevel_grid9_0", 1, 0},
+                  {"top_black_bg_grid9_0", 0.45, 0}};
+    for (const auto& p : pieces) {
+        SCOPED_TRACE(p.name);
+        const auto found = named(pictures, p.name);
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_DOUBLE_EQ(found[0].object->alpha(), p.alpha);
+        EXPECT_DOUBLE_EQ(found[0].object->skewX(), p.skew);
+    }
+    const DrawnPicture* box = nullptr;
+    for (const auto& p : named(pictures, "white_grid9_0"))
+        if (p.object->alpha() == 0.25) box = &p;
+    ASSERT_TRUE(box) << "the cards' faint box";
+    EXPECT_DOUBLE_EQ(box->box.width, ArenaBonusItem::CARDS_W);
+    ASSERT_EQ(cards[0]->rewardCards(), 1u);
+    const auto& card = cards[0]->rewardCardViews()[0];
+    const double cardMid = card->x() + ArenaBonusItem::CARD_STEP / 2, boxMid = box->box.x + box->box.width / 2;
+    EXPECT_NEAR(cardMid, boxMid, 1) << "one card stands in the middle of its box";
 }

@@ -40,7 +40,7 @@ void ArenaBonusItem::clearCard() {
     for (int l = 0; l < LayerCount; ++l) layer(static_cast<Layer>(l))->removeChildren(0, -1, true);
     button_.reset();
     state_.reset();
-    cards_ = 0;
+    cards_.clear();
 }
 
 void ArenaBonusItem::initData(const ListItemDataPtr& data) {
@@ -51,16 +51,33 @@ void ArenaBonusItem::initData(const ListItemDataPtr& data) {
     auto* c = content();
     if (!d) return;
     const State s = stateOf(*d);
+    // The frame: the slanted box behind the button, the window, the divider under the name, the amount strip and
+    // the reward cards' dark strip with its faint box.
+    if (auto box = addUIGrid9(c, {.texture = "black_white_border_grid9_0", .width = 275, .height = 100, .x = 5, .y = 400})) {
+        box->setAlpha(0.45);
+        box->setSkewX(0.15);
+    }
     addCommonBg(c, {.width = 285, .height = 395, .onTop = false, .showTopBg = false});
+    addUIGrid3(c, {.texture = "line_grid9_x_0", .width = 250, .height = 4, .x = 18, .y = 250});
     addBottomChild(c, {.texture = s == State::Claimed ? "arena_bonus_green_bg" : "arena_bonus_yellow_bg", .x = 20, .y = 20});
     addTopChild(c, {.texture = "arena_bonus_bg", .x = 55, .y = 50});
+    addUIGrid3(c, {.texture = "white_bevel_grid9_0", .width = 250, .height = 36, .x = 18, .y = 256});
+    if (auto strip = addUIGrid9(c, {.texture = "top_black_bg_grid9_0", .width = 250, .height = 66, .x = 18, .y = 296}))
+        strip->setAlpha(0.45);
+    if (auto faint = addUIGrid9(c, {.texture = "white_grid9_0", .width = CARDS_W, .height = 60, .x = CARDS_X, .y = 299}))
+        faint->setAlpha(0.25);
     addText({.text = d->name, .fontSize = 24, .color = ColorUtil::yellow(), .x = 142, .y = 220, .align = 1});
     const auto has = [&](int32_t type) {
         return std::any_of(d->bonusAry.begin(), d->bonusAry.end(), [&](const RewardUiDataPtr& r) { return r && r->type == type; });
     };
     // Money and cash together share the strip, each on its half: drawn at one place their figures run together.
     const bool both = has(Constant::ITEM_TYPE_CURRENCY_MONEY) && has(Constant::ITEM_TYPE_CURRENCY_CASH);
-    double x = 30;
+    // The cards' row (at most four) is centred in its box.
+    size_t items = 0;
+    for (const auto& r : d->bonusAry)
+        items += r && r->type != Constant::ITEM_TYPE_CURRENCY_MONEY && r->type != Constant::ITEM_TYPE_CURRENCY_CASH;
+    items = std::min<size_t>(items, 4);
+    double x = CARDS_X + (CARDS_W - CARD_STEP * double(items)) / 2;
     for (const auto& r : d->bonusAry) {
         if (!r) continue;
         if (r->type == Constant::ITEM_TYPE_CURRENCY_MONEY || r->type == Constant::ITEM_TYPE_CURRENCY_CASH) {
@@ -71,15 +88,15 @@ void ArenaBonusItem::initData(const ListItemDataPtr& data) {
             addText({.text = std::to_string(static_cast<int64_t>(r->designAmount)), .fontSize = 22, .x = right, .y = 262, .align = 2});
             continue;
         }
-        if (cards_ >= 4) continue;
+        if (cards_.size() >= 4) continue;
         auto card = ShareSmallUICard::create();
         card->initNumRewardUiData(r, c);
         card->setScale(0.5);
         card->setX(x);
-        card->setY(300);
+        card->setY(303);
         addChild(card);
-        x += 105 * 0.5;
-        ++cards_;
+        x += CARD_STEP;
+        cards_.push_back(card);
     }
     if (s == State::Claimable) {
         button_ = std::dynamic_pointer_cast<UISimpleButton>(

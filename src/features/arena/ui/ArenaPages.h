@@ -17,6 +17,7 @@ namespace vt {
 class ArenaContent;
 class ListPanel;
 class ScrollPanel;
+class ShareSmallUICard;
 class UISimpleButton;
 class UITextField;
 
@@ -24,6 +25,9 @@ class UITextField;
 class ArenaBonusItem : public ListItem {
 public:
     static constexpr const char* PICTURE_FOLDER = "art_assets/bonus";
+    // The reward cards' box, and their step: 105 px between cards drawn at half size.
+    static constexpr int32_t CARDS_X = 33, CARDS_W = 220;
+    static constexpr double CARD_STEP = 105 * 0.5;
     enum class State { Claimed, Claimable, Locked };
     static State stateOf(const ArenaBonusUiData& d);
     void initData(const ListItemDataPtr& d) override;
@@ -32,7 +36,8 @@ public:
     const ArenaBonusUiDataPtr& record() const { return data_; }
     const std::shared_ptr<UISimpleButton>& button() const { return button_; }
     const std::shared_ptr<UITextField>& stateText() const { return state_; }
-    size_t rewardCards() const { return cards_; }
+    size_t rewardCards() const { return cards_.size(); }
+    const std::vector<std::shared_ptr<ShareSmallUICard>>& rewardCardViews() const { return cards_; }
     // The milestone's picture, once its folder arrived; null before or when the folder has no such picture.
     const gpu::ImagePtr& picture() const { return picture_; }
 
@@ -44,7 +49,7 @@ private:
     std::shared_ptr<UISimpleButton> button_;
     std::shared_ptr<UITextField> state_;
     gpu::ImagePtr picture_;
-    size_t cards_ = 0;
+    std::vector<std::shared_ptr<ShareSmallUICard>> cards_;
     uint64_t generation_ = 0;  // a picture arriving for an earlier record is dropped
 };
 
