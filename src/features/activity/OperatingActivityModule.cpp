@@ -171,6 +171,7 @@ std::vector<ActivityTabUiDataPtr> OperatingActivityModule::buildTabs(const std::
         } else if (auto n = activityNoticeOf(id)) {
             c = n->configure;
             name = n->record->name;
+            recommended = n->record->isRecommon;
         }
         if (!c) {
             // A listed activity the design lacks cannot be shown; the others still are.

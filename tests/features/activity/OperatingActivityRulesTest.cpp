@@ -8,6 +8,7 @@
 #include "features/activity/OperatingActivityContainer.h"
 #include "features/activity/OperatingActivityModule.h"
 #include "features/activity/SevenDayLoginModule.h"
+#include "model/tables/NoticeContainer.h"
 #include "model/user/User.h"
 #include "platform/runtime/Clock.h"
 #include "support/ZoneGuard.h"
@@ -175,6 +176,33 @@ TEST_F(Rules, TabsComeNewThenRecommendedThenCommonByMinutesLeftThenId) {
     EXPECT_TRUE(tabs[4]->isSelected);
     EXPECT_EQ(tabs[5]->state, ActivityTabUiData::ACTIVITY_COMMON);
     EXPECT_EQ(tabs[0]->lastTime, 30);
+}
+
+// An announcement is a tab like the others: recommended when its own record says so.
+TEST_F(Rules, ARecommendedAnnouncementJoinsTheRecommendedTabs) {
+    OperatingActivityContainer::instance()->setInstance(std::make_shared<OperatingActivityContainer>());
+    auto notices = std::make_shared<NoticeContainer>();
+    notices->mapDesignData.emplace();
+    for (const auto& [id, recommended] : {std::pair{"n_rec", true}, std::pair{"n_plain", false}}) {
+        auto c = schedule(range("5", "*", "0", "0"), fullTime(2015, 8, 20, 0, 0));  // Friday: 3 days ago
+        c->id = id;
+        c->activityId = id;
+        c->activityType = 9;
+        auto n = std::make_shared<NoticeData>();
+        n->id = id;
+        n->type = 9;
+        n->name = id;
+        n->isRecommon = recommended;
+        n->configure = amf::Value(std::static_pointer_cast<amf::Typed>(c));
+        (*notices->mapDesignData)[id] = n;
+    }
+    notices->setInstance(notices);
+    auto tabs = OperatingActivityModule::buildTabs({"n_plain", "n_rec"}, "n_rec", at(2015, 8, 10, 2));
+    NoticeContainer::resetForTests();
+    ASSERT_EQ(tabs.size(), 2u);
+    EXPECT_EQ(tabs[0]->id, "n_rec");
+    EXPECT_EQ(tabs[0]->state, ActivityTabUiData::ACTIVITY_RECOMME);
+    EXPECT_EQ(tabs[1]->state, ActivityTabUiData::ACTIVITY_COMMON);
 }
 
 TEST_F(Rules, TimeLeftTexts) {
