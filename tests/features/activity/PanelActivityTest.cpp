@@ -112,6 +112,8 @@ TEST_F(PanelActivityTest, TabsGivenBeforeTheBuildShowTheirMarksAndTimesLeft) {
     for (size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i]->mark(), cases[i].mark) << i;
         EXPECT_EQ(rows[i]->texts(), cases[i].texts) << i;
+        ASSERT_TRUE(rows[i]->nameText());
+        EXPECT_DOUBLE_EQ(rows[i]->nameText()->skewX(), 0.15) << "the tab's name leans " << i;
     }
     content().onTabClick(rows[2]);
     ASSERT_EQ(eventIds(), (std::vector<std::string>{IPanelActivity::EVENT_PANEL_ACTIVITY_CHANGE_TAB_CLICK}));

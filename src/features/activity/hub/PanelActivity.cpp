@@ -110,7 +110,10 @@ void ActivityTabItem::initData(const ListItemDataPtr& data) {
     addChild(tab_);
     name_ = addText({.text = r.name, .fontSize = 28, .color = r.isSelected ? ColorUtil::yellow() : ColorUtil::white(),
                      .x = 140, .y = 40, .align = 1});
-    if (name_) name_->setTouchable(false);
+    if (name_) {
+        name_->setSkewX(NAME_SKEW);
+        name_->setTouchable(false);
+    }
     texts_.push_back(r.name);
     if (r.lastTime > 0) {
         const std::string left = OperatingActivityModule::lastTimeText(r.lastTime, 0);

@@ -38,6 +38,7 @@ class UITextField;
 class ActivityTabItem : public ListItem {
 public:
     static constexpr int32_t WIDTH = 278, HEIGHT = 109;
+    static constexpr double NAME_SKEW = 0.15;
     void initData(const ListItemDataPtr& data) override;
     void setSelect(bool v);
     void tabTips(bool v);
@@ -46,6 +47,7 @@ public:
     const std::vector<std::string>& texts() const { return texts_; }
     const std::string& mark() const { return mark_; }
     const std::shared_ptr<UILeftTab>& tab() const { return tab_; }
+    const std::shared_ptr<UITextField>& nameText() const { return name_; }
 
 private:
     ActivityTabUiDataPtr record_;
