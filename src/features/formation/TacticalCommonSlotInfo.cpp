@@ -73,12 +73,12 @@ void TacticalCommonSlotInfo::build() {
     addChild(rFightingSp_);
 
     for (int32_t t = 0; t < TEAMS; ++t) {
-        if (auto bar = addUIGrid9(c_, {.texture = "top_black_bg_grid9_0", .width = 285, .height = 22,
-                                       .x = 29.0 + 305 * t, .y = 33}))
+        if (auto bar = addUIGrid9(c_, {.texture = "top_black_bg_grid9_0", .width = 285, .height = 20,
+                                       .x = 29.0 + 305 * t, .y = 35}))
             bar->setAlpha(0.45);
         if (auto cap = addTopChild(c_, {.texture = "team_txt_0" + std::to_string(t + 1)})) {
             cap->setX(175.0 + 305 * t - cap->width() / 2);
-            cap->setY(34);
+            cap->setY(35);
         }
         for (int32_t s : {2 * t, 2 * t + 1}) addSlotBg(s, TacticalSlotModel::slotX(s), SLOT_Y);
         auto pbg = std::make_shared<TacticalRoziviItemBg>(c_);

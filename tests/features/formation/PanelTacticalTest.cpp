@@ -17,6 +17,7 @@
 #include "features/formation/TacticalTeamFightSlotInfo.h"
 #include "platform/gpu/Stage.h"
 #include "platform/gpu/TouchProcessor.h"
+#include "support/DrawnPictures.h"
 #include "support/HeadlessGl.h"
 #include "support/MessageRecorder.h"
 #include "widgets/buttons/UISimpleButton.h"
@@ -133,6 +134,20 @@ TEST_F(PanelTacticalTest, AnEmptyFormationSelectsTheCaptainSlotWithStartDisabled
     EXPECT_EQ(info().curTab(), TacticalInfo::TAB_HERO);
     ASSERT_TRUE(card(0) && card(1));
     EXPECT_FALSE(card(0)->inSlotMarkShown());
+}
+
+TEST_F(PanelTacticalTest, TheCommonAreaDrawsItsTeamHeadersOverTheSlots) {
+    open({}, {});
+    std::vector<gpu::Rectangle> bars;
+    for (const auto& p : drawnPictures(*area().panelBottomLayer(), area().panelBottomLayer().get()))
+        if (p.name == "top_black_bg_grid9_0" && p.box.width == 285) bars.push_back(p.box);
+    ASSERT_EQ(bars.size(), 3u);
+    for (int t = 0; t < 3; ++t) {
+        SCOPED_TRACE(t);
+        EXPECT_DOUBLE_EQ(bars[size_t(t)].x, 29 + 305 * t);
+        EXPECT_DOUBLE_EQ(bars[size_t(t)].y, 35);
+        EXPECT_LE(bars[size_t(t)].y + bars[size_t(t)].height, 55) << "the bar ends above the slots";
+    }
 }
 
 TEST_F(PanelTacticalTest, TappingListHeroesFillsTheSlotsCaptainFirstAndStartCarriesThem) {
