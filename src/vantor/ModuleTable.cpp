@@ -335,7 +335,8 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
             const auto& u = UserManager::instance().user;
             if (!u) return {};
             std::ostringstream out;
-            out << std::setprecision(15) << "\nActiionPoint:" << u->forest->actionPoint() << "\nCash:" << u->cash()
+            // The points as stored: a status read credits no regeneration.
+            out << std::setprecision(15) << "\nActiionPoint:" << u->forest->storedActionPoint() << "\nCash:" << u->cash()
                 << "\nboss:";
             for (const auto& [id, boss] : ForestModule::instance()->forestBoss())
                 out << boss->id << "/" << boss->instanceId << "/" << boss->createTime << ", ";

@@ -82,6 +82,11 @@ TEST_F(GmCommandLinksTest, ALineGoesOutAsTheFeaturesOwnRequest) {
 
 TEST_F(GmCommandLinksTest, ForestStatusNamesThePointsTheCashAndEveryBoss) {
     ForestContainer::instance()->options->bossEscapeTime = 3600;  // the boss is still there
+    // Points regenerate every minute, and an hour has gone since the last credit: the status shows the stock
+    // as stored all the same, and the read credits nothing.
+    ForestContainer::instance()->options->actionPointResumeTime = 60;
+    ForestContainer::instance()->options->actionPointMax = 100;
+    user->forest->lastResumeTime = Utility::getServerTime() - 3'600'000;
     user->forest->setActionPoint(12);
     user->setCash(345, "TEST");
     auto boss = std::make_shared<DForestBossInfo>();
@@ -94,6 +99,7 @@ TEST_F(GmCommandLinksTest, ForestStatusNamesThePointsTheCashAndEveryBoss) {
     std::ostringstream created;
     created << std::setprecision(15) << boss->createTime;
     EXPECT_TRUE(log.has("\n==forest status==\nActiionPoint:12\nCash:345\nboss:b7/i3/" + created.str() + ", "));
+    EXPECT_EQ(user->forest->storedActionPoint(), 12);
 }
 
 TEST_F(GmCommandLinksTest, GuideSetsTheTutorialSwitchAndStoresItOnlyWhenAsked) {

@@ -109,6 +109,8 @@ public:
     // Runs the daily reset and the regeneration first.
     int32_t actionPoint();
     void setActionPoint(int32_t v) { actionPoint_ = v; }
+    // The stock as it stands, without the reset or the regeneration a read through actionPoint() applies.
+    int32_t storedActionPoint() const { return actionPoint_; }
     // False (stock 0) when the result would be below 0; a gain that may not exceed stops at the maximum.
     bool changeActionPoint(int32_t change, bool overtop);
     void check();
