@@ -247,12 +247,16 @@ void BattleArena::killMonstersByPortalIdx(int32_t portalIdx) {
 void BattleArena::resetAllAllyAttributes() {
     IUnitControl& c = IUnitControl::get();
     for (const BattleUnitPtr& u : allies_) {
-        if (!u->unitHero || u->unitHero->isGhost) continue;
+        if (!u->unitHero || u->unitHero->isGhost) {
+            u->cancelDeathTimers();  // a ghost stays as it is, but no earlier death removes it later
+            continue;
+        }
         c.revive(*u);
         u->unitHero->initAttributes(true);
         u->unitHero->delayedTargetEffects.clear();
         u->unitHero->resetSkillStatus();
         for (const auto& b : std::vector<UnitBuffEffectPtr>(u->unitHero->buffList)) u->removeBuff(b->uuid());
+        c.playAction(*u, "01", {});
     }
 }
 

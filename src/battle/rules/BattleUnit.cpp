@@ -1026,9 +1026,12 @@ void BattleUnit::revive() {
     markDeadCalled = false;
     markDeadTimestamp = -1;
     dieOut_ = false;
+    cancelDeathTimers();
+}
+
+void BattleUnit::cancelDeathTimers() {
     dieOutTimer_.reset();
     removalTimer_.reset();
-    playAction("01");
 }
 
 void BattleUnit::removeFromParent(bool disposeUnit) {

@@ -205,9 +205,12 @@ public:
 
     // --- death
     void markDead();
-    // Back among the living (the arena re-reads attributes and drops buffs and waiting effects): the death
-    // flags cleared, the pending gone flag and final removal cancelled, standing.
+    // Back among the living: the death flags cleared and the pending gone flag and final removal cancelled. The
+    // caller re-reads the attributes, drops buffs and waiting effects, and only then stands the unit, as a stand
+    // played at 0 hp would end as a dead unit's action.
     void revive();
+    // Only the pending gone flag and final removal cancelled (a ghost kept as it is).
+    void cancelDeathTimers();
     bool dieOut() const { return dieOut_; }
     void setDieOut(bool v) { dieOut_ = v; }
 

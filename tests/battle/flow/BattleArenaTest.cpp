@@ -231,6 +231,47 @@ TEST_F(BattleArenaTest, LeaderOrderAndLastDeadAlly) {
     EXPECT_EQ(arena().readLastDeadAlly("owner"), captain);
 }
 
+TEST_F(BattleArenaTest, RevivingTheAlliesStandsThemLastAndLeavesNoGhostToBeRemovedLater) {
+    // Records what a unit holds when it is told to stand.
+    struct Stands : IUnitControl {
+        struct Seen {
+            std::string id;
+            double hp;
+            size_t buffs;
+        };
+        std::vector<Seen> seen;
+        void playAction(BattleUnit& u, const std::string& a, const std::vector<BattleUnit*>& t) override {
+            if (a == "01") seen.push_back({u.uuid, u.unitHero->hp, u.unitHero->buffList.size()});
+            IUnitControl::playAction(u, a, t);
+        }
+    };
+    auto stands = std::make_shared<Stands>();
+    IUnitControl::install(stands);
+    makeArena();
+    auto root = gpu::Sprite::create();
+    auto& hero = addUnit("a", 1, fighter("h", 100));
+    auto& ghost = addUnit("g", 1, fighter("h", 100));
+    ghost.unitHero->isGhost = true;
+    for (BattleUnit* u : {&hero, &ghost}) {
+        root->addChild(std::static_pointer_cast<gpu::DisplayObject>(u->shared_from_this()));
+        u->unitHero->changeHp(-200);
+        u->markDead();  // gone in 500 ms
+    }
+    putBuff(hero, buffData(101), 5);
+    arena().resetAllAllyAttributes();
+    ASSERT_EQ(stands->seen.size(), 1u) << "only the hero is revived";
+    EXPECT_EQ(stands->seen[0].id, "a");
+    EXPECT_EQ(stands->seen[0].hp, 100) << "the stand comes once the hero lives again";
+    EXPECT_EQ(stands->seen[0].buffs, 0u) << "and after its buffs are gone";
+    EXPECT_EQ(hero.currAction(), "01");
+    EXPECT_FALSE(hero.markDeadCalled);
+    EXPECT_TRUE(ghost.markDeadCalled) << "a ghost is not revived";
+    step(20);
+    EXPECT_FALSE(hero.dieOut());
+    EXPECT_FALSE(ghost.dieOut()) << "the ghost's pending gone flag was cancelled too";
+    IUnitControl::install(nullptr);
+}
+
 TEST_F(BattleArenaTest, MonsterPointsRefreshTheHudOnlyAboveZero) {
     struct Hud : IFightController {
         std::vector<double> points;

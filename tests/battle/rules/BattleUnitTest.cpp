@@ -311,11 +311,13 @@ TEST_F(BattleUnitTest, ReviveCancelsThePendingGoneFlagAndFinalRemoval) {
     marked.markDead();
     fallen.playActionDead();  // without a figure "09" ends at once: gone, and off the display 2 s later
     EXPECT_TRUE(fallen.dieOut());
-    marked.revive();
-    fallen.revive();
+    for (BattleUnit* u : {&marked, &fallen}) {  // as the arena revives: alive again, then standing
+        u->revive();
+        u->unitHero->initAttributes(true);
+        u->playAction("01");
+    }
     EXPECT_FALSE(marked.markDeadCalled);
     EXPECT_EQ(marked.markDeadTimestamp, -1);
-    EXPECT_EQ(fallen.currAction(), "01");
     step(75);  // 2.5 s
     EXPECT_FALSE(marked.dieOut()) << "the gone timer of the first death does not strike after the revive";
     EXPECT_FALSE(fallen.dieOut());
