@@ -483,7 +483,6 @@ inline const std::vector<KnownFault>& knownFaults() {
         {"PanelCarnivalBonus(-tab[0-9]+)?|carnival", "^\"登录有礼\" at .* is hard to read", "the current day tab's yellow name on the yellow tab"},
         {"PanelCommonShop|shop", "^a tap target panelTopLayer at [0-9,]+ [0-9x]+ and \"x1\" at .* lie over each other",
          "the refresh cost's count stands on the refresh button's edge"},
-        {"PanelLottery", "^\"[0-9]+\" at .* is hard to read on its background in F0360C ", "the red prices on the gold and blue draw buttons"},
         {"PanelRozivi", "^\"幼龙\" at .* runs past the edge of its panel, a frame ", "the dragon's name stands across its plate's rim"},
         {"PanelRozivi-tab0", "^\"防御\" at .* lies over a frame ", "the attribute name stands under the edge of the two upper plates"},
         {"PanelTower", "^\"通关可得金币与材料\" at .* bonus_activity_txt_bg ", "the reward line runs past its strip"},
