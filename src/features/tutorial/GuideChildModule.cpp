@@ -10,10 +10,12 @@ namespace vt {
 void GuideChildModule::openHomeBtn() {
     auto& link = GuideFeatureLink::get();
     if (!link.hasHome()) return;
-    for (int32_t key : {3, 4, 5, 6, 7, 101, 102, 103, 104, 107, 108, 201, 202, 203, 204, 205, 206, 207, 208, 210, 211})
+    for (int32_t key : {3, 4, 5, 6, 7, 101, 102, 103, 104, 107, 108, 201, 202, 204, 205, 206, 207, 208, 210, 211})
         link.setBtnVisible(key, true);
     link.setBtnVisible(105, !link.carnivalViewClosed());
+    // The fighting-rank button and the activity dungeons are closed whether or not the tutorial runs.
     link.setBtnVisible(106, false);
+    link.setBtnVisible(203, false);
     link.setBtnVisible(110, link.firstTopUpState() != 2 && !ProjectSettingContainer::instance()->topUpFirstDisable);
     link.refreshBtn();
     refreshTips();

@@ -248,7 +248,7 @@ void GuideModule::openHomeBtn() {
         {FIRST_TOPUP, firstTopUp},
         {ARENA, passed("ins05_06")},
         {MYSTERY_SHOP, done(UiConstant::GUIDE_STEP_22)},
-        {ACTIVITY_INST, true},  // the activity dungeons' only entrance in this build
+        {ACTIVITY_INST, false},  // not yet open: its building answers with its "opening soon" bubble
         {FOREST, done(UiConstant::GUIDE_STEP_20)},
         {UNION, done(UiConstant::GUIDE_STEP_23)},
         {TOWER, passed("ins06_06")},

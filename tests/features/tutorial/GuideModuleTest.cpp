@@ -461,18 +461,23 @@ TEST_F(GuideModuleTest, HomeControlsOpenWithProgress) {
     EXPECT_TRUE(link->tips[4]) << "while its red dot shows from 2-6 on";
     EXPECT_FALSE(link->visible[102]);
     EXPECT_FALSE(link->visible[106]);
+    ASSERT_TRUE(link->visible.count(203)) << "the gate sets the activity dungeons";
+    EXPECT_FALSE(link->visible[203]) << "and they never open";
     EXPECT_TRUE(link->visible[101]);
     EXPECT_TRUE(link->tips[3]);
     EXPECT_FALSE(link->tips[2]) << "the hero dot waits for step 2";
     EXPECT_FALSE(link->tips[6]) << "the artifact never shows one";
 }
 
-TEST_F(GuideModuleTest, SwitchedOffEveryHomeControlButTheFightingRankIsOpen) {
+TEST_F(GuideModuleTest, SwitchedOffEveryHomeControlButTheFightingRankAndTheActivityDungeonsIsOpen) {
     GuideChildModule off;
+    link->visible[203] = true;  // whatever the home had, the gate closes it
     off.openHomeBtn();
-    for (int32_t key : {3, 4, 5, 6, 7, 101, 102, 103, 104, 105, 107, 108, 110, 201, 202, 203, 204, 205, 206, 207, 208, 210, 211})
+    for (int32_t key : {3, 4, 5, 6, 7, 101, 102, 103, 104, 105, 107, 108, 110, 201, 202, 204, 205, 206, 207, 208, 210, 211})
         EXPECT_TRUE(link->visible[key]) << key;
     EXPECT_FALSE(link->visible[106]);
+    ASSERT_TRUE(link->visible.count(203));
+    EXPECT_FALSE(link->visible[203]);
     EXPECT_TRUE(link->tips[2]) << "the hero dot follows the hero feature alone";
     EXPECT_FALSE(link->tips[6]);
 }
