@@ -128,6 +128,8 @@ void DebugMessagePanel::onToggleClick(overlay::Event& e) {
 }
 
 void DebugMessagePanel::append(const std::string& text) {
+    // A full log makes room first: beyond a thousand lines the oldest hundred go, then the new text is added.
+    if (lines_.size() > MAX_LINES) lines_.erase(lines_.begin(), lines_.begin() + DROP_LINES);
     size_t start = 0;
     for (;;) {
         size_t nl = text.find('\n', start);
@@ -135,7 +137,6 @@ void DebugMessagePanel::append(const std::string& text) {
         if (nl == std::string::npos) break;
         start = nl + 1;
     }
-    while (lines_.size() > MAX_LINES) lines_.erase(lines_.begin(), lines_.begin() + DROP_LINES);
     showLines();
 }
 

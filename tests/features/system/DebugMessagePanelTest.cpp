@@ -1,5 +1,5 @@
-// The development overlay: error reports open its log view, which keeps at most 1000 lines; its command line
-// sends with Enter or " send ".
+// The development overlay: error reports open its log view, which beyond 1000 lines drops its oldest 100 before
+// the next text; its command line sends with Enter or " send ".
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -36,12 +36,15 @@ TEST(DebugMessagePanel, BeyondAThousandLinesTheFirstHundredGo) {
     DebugMessagePanel::resetForTests();
     test::LogCapture dev(true);
     auto& p = DebugMessagePanel::instance();
-    for (int i = 0; i < 1000; ++i) p->addErrorText("line " + std::to_string(i));
-    EXPECT_EQ(p->lines().size(), 1000u);
-    p->addErrorText("line 1000");
-    EXPECT_EQ(p->lines().size(), 901u);
+    for (int i = 0; i < 1001; ++i) p->addErrorText("line " + std::to_string(i));
+    // A thousand lines are not more than a thousand: the 1001st joins them.
+    EXPECT_EQ(p->lines().size(), 1001u);
+    EXPECT_EQ(p->lines().front(), "line 0");
+    // Holding 1001, the log loses its first hundred before the next line is added.
+    p->addErrorText("line 1001");
+    EXPECT_EQ(p->lines().size(), 902u);
     EXPECT_EQ(p->lines().front(), "line 100");
-    EXPECT_EQ(p->lines().back(), "line 1000");
+    EXPECT_EQ(p->lines().back(), "line 1001");
     DebugMessagePanel::resetForTests();
 }
 
