@@ -12,8 +12,10 @@
 #include "features/task/ui/CarnivalBonusParts.h"
 #include "features/task/ui/PanelCarnivalBonus.h"
 #include "support/HeadlessGl.h"
+#include "support/LayerBox.h"
 #include "support/Pixels.h"
 #include "support/SampleScreens.h"
+#include "widgets/buttons/UILeftTab.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/buttons/UITabButton.h"
 #include "widgets/buttons/UITabGroup.h"
@@ -359,6 +361,20 @@ TEST_F(PanelCarnivalBonusTest, EachTagRowStandsOnItsTabTheSelectedOneOnTheSelect
     EXPECT_FALSE(near(selected, plain, 20)) << "the selected tab looks like the others";
 }
 
+TEST_F(PanelCarnivalBonusTest, TheSelectedTagsYellowNameStandsOnTheLeftTabsHighlightLookTheOthersAreWhite) {
+    // On the plain tab skins' selected face, light yellow, the yellow name could not be read.
+    auto p = open(tags(3, 1));
+    drawn(p);
+    const auto& items = p->carnivalContent()->tags()->items();
+    ASSERT_EQ(items.size(), 3u);
+    for (size_t i = 0; i < items.size(); ++i) {
+        ASSERT_TRUE(items[i]->skin() && items[i]->nameField());
+        const bool selected = i == 1;
+        EXPECT_EQ(items[i]->skin()->select(), selected) << "row " << i;
+        EXPECT_EQ(items[i]->nameField()->color(), selected ? ColorUtil::yellow() : ColorUtil::white()) << "row " << i;
+    }
+}
+
 TEST_F(PanelCarnivalBonusTest, EachTagsNameStandsOnTheMiddleOfItsTab) {
     auto p = open(tags(3, 1));
     drawn(p);
@@ -366,7 +382,7 @@ TEST_F(PanelCarnivalBonusTest, EachTagsNameStandsOnTheMiddleOfItsTab) {
     ASSERT_EQ(items.size(), 3u);
     for (auto* row : items) {
         ASSERT_TRUE(row && row->skin() && row->nameField());
-        const auto skin = row->skin()->getBounds(nullptr), name = row->nameField()->getBounds(nullptr);
+        const auto skin = test::road::boxOf(*row->skin()), name = row->nameField()->getBounds(nullptr);
         ASSERT_GT(skin.height, 0);
         EXPECT_NEAR(name.y + name.height / 2, skin.y + skin.height / 2, 3) << "the name runs onto the tab's edge";
     }

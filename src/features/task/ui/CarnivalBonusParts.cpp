@@ -11,6 +11,7 @@
 #include "display/text/UITextField.h"
 #include "features/task/ui/BonusRowEntry.h"
 #include "platform/gpu/Sprite.h"
+#include "widgets/buttons/UILeftTab.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/buttons/UITabGroup.h"
 #include "widgets/cards/ShareSmallUICard.h"
@@ -139,13 +140,20 @@ void CarnivalTabItem::draw() {
     const auto& t = *record_;
     drawnSelected_ = t.isSelected;
     drawnTips_ = t.isTipsVisible;
-    // The common tab skins, as the tab group draws them. The skin, on the row's bottom layer, takes the touch
-    // the list reports: an area on any other layer would cover the row and take its touches.
-    skin_ = addUIGrid9(c, {.texture = t.isSelected ? "tab_select_bg_grid9_0" : "tab_bg_grid9_0", .width = WIDTH, .height = HEIGHT - 7});
-    name_ = addText({.text = t.name, .fontSize = 24, .color = ColorUtil::yellow(), .x = WIDTH / 2, .y = 36, .align = 1});
-    // The name stands on the middle of the skin drawn.
-    if (skin_ && name_) name_->setY(std::floor((skin_->height() - name_->height()) / 2));
-    if (t.isTipsVisible) addTopChild(c, {.texture = "btn_tips", .x = WIDTH - 34, .y = 4});
+    // The activity hub's tab row: the left tab (its highlight look when selected, on which the yellow name
+    // reads) 20 right of the row's edge, without a click area of its own since the list takes the touch, its
+    // red dot for the tip; the name centred on x 140, slanted like the tab, yellow when selected.
+    skin_ = UILeftTab::create(c, "", 111, WIDTH, false);
+    skin_->setX(20);
+    skin_->setSelect(t.isSelected);
+    skin_->setTipsVisible(t.isTipsVisible);
+    addChild(skin_);
+    name_ = addText({.text = t.name, .fontSize = 28, .color = t.isSelected ? ColorUtil::yellow() : ColorUtil::white(),
+                     .x = 140, .y = 40, .align = 1});
+    if (name_) {
+        name_->setSkewX(0.15);
+        name_->setTouchable(false);
+    }
 }
 
 void CarnivalTabItem::setSelect(bool v) {

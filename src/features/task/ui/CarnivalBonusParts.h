@@ -18,6 +18,7 @@ class ListPanel;
 class ScrollPanel;
 class ShareSmallUICard;
 class UIGrid9Manager;
+class UILeftTab;
 class UISimpleButton;
 class UITabGroup;
 class UITextField;
@@ -62,13 +63,13 @@ public:
     void tabTips(bool v);
     const CarnivalTabUiDataPtr& record() const { return record_; }
     // The drawn skin and name (tests).
-    const std::shared_ptr<UIGrid9Manager>& skin() const { return skin_; }
+    const std::shared_ptr<UILeftTab>& skin() const { return skin_; }
     const std::shared_ptr<UITextField>& nameField() const { return name_; }
 
 private:
     void draw();
     CarnivalTabUiDataPtr record_;
-    std::shared_ptr<UIGrid9Manager> skin_;
+    std::shared_ptr<UILeftTab> skin_;
     std::shared_ptr<UITextField> name_;
     // The look last drawn: the column shares the records with the controller, which may have written the
     // fields already, so a change is told by what is on screen, not by the record.
