@@ -47,6 +47,13 @@ BattleHeroBoss::BattleHeroBoss(GpuContentDisplayBase* content) : content_(conten
     buffs_->setY(60);
     panelTopLayer()->addChild(buffs_);
     name_ = addText({.fontSize = 16, .color = ColorUtil::yellow(), .x = 73, .y = -2});
+    if (name_) {
+        // A text field keeps its glyph size from the font size, so the name is shrunk through its glyph sprites.
+        for (const auto& sp : {name_->textSp(), name_->numberSp()}) {
+            sp->setScaleX(0.8);
+            sp->setScaleY(0.8);
+        }
+    }
 }
 
 void BattleHeroBoss::initData(const std::shared_ptr<HeroUiData>& boss) {

@@ -46,6 +46,7 @@ public:
     const std::shared_ptr<UIGrid3Manager>& energyBar() const { return energyBar_; }
     const gpu::ImagePtr& deadOverlay() const { return dead_; }
     const std::shared_ptr<UITextField>& pctText() const { return pct_; }
+    const std::shared_ptr<UITextField>& nameText() const { return name_; }
     const gpu::ImagePtr& portrait() const { return portrait_; }
 
     void dispose() override;

@@ -1,6 +1,8 @@
 // The boss bars of the top bar and the buff strips shared by boss bars and hero cards.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "HudFixture.h"
 #include "app/text/StringTableManager.h"
 #include "battle/view/panel/BattleChat.h"
@@ -65,6 +67,11 @@ TEST_F(BossAndBuffTest, ABossBarShowsHpEnergyAndDeath) {
     panel->addBoss(hero("b0"), nullptr);
     auto& bar = *top().bossInfo()->bars()[0];
     EXPECT_EQ(text(bar.pctText()), "100%");
+    ASSERT_TRUE(bar.nameText());
+    EXPECT_EQ(bar.nameText()->x(), 73);
+    EXPECT_EQ(bar.nameText()->fontSize(), 16);
+    EXPECT_DOUBLE_EQ(bar.nameText()->textSp()->scaleX(), 0.8);
+    EXPECT_DOUBLE_EQ(bar.nameText()->textSp()->scaleY(), 0.8);
     struct Case {
         double hp;
         std::string shown;
@@ -151,6 +158,9 @@ TEST_F(BossAndBuffTest, TheChatButtonShowsForATeamFightAndEachChoiceSendsOnceAnd
     EXPECT_TRUE(bottom().chatButton()->visible());
     bottom().toggleChat();
     EXPECT_TRUE(bottom().chatOpen());
+    // Help, thanks, mild praise, surprise, alarm and praise for good play, top to bottom.
+    const std::array<std::string, 6> phrases = {"快来帮帮我！", "谢谢你！", "还不错嘛！", "哇，这是什么？ ", "小心！危险！", "打得漂亮！"};
+    EXPECT_EQ(bottom().chat()->texts(), phrases);
     EXPECT_FALSE(top().timer()->visible()) << "a 720 px screen hides the countdown under the chat";
     bottom().chat()->chooseText(2);
     EXPECT_FALSE(bottom().chatOpen());
