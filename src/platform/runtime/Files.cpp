@@ -164,6 +164,13 @@ bool Files::writeFile(const std::string& nativePath, const uint8_t* data, size_t
     if (nativePath.empty()) return false;
     std::error_code ec;
     fs::path target(nativePath);
+    // The folders made for the file live in their parents: those are flushed too (with the file's own folder),
+    // or a power loss could take a new folder and its files away after the write was answered.
+    std::vector<fs::path> made;
+    for (fs::path d = target.parent_path(); !d.empty() && !fs::exists(d, ec); d = d.parent_path()) {
+        made.push_back(d.parent_path());
+        if (d == d.parent_path()) break;
+    }
     fs::create_directories(target.parent_path(), ec);
     static std::atomic<unsigned> serial{0};
     fs::path tmp = target;
@@ -188,8 +195,10 @@ bool Files::writeFile(const std::string& nativePath, const uint8_t* data, size_t
     fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     if (folders) {
         folders->insert(dir.string());
+        for (const auto& m : made) folders->insert(m.string());
     } else {
         syncFolder(dir, sync);
+        for (const auto& m : made) syncFolder(m, sync);
     }
     return true;
 }

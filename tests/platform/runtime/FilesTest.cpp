@@ -102,16 +102,21 @@ TEST(Files, ABatchFlushesEachFileAndEachFolderOnceAtTheEnd) {
     Files::setSyncForTests(&recordSync);
     std::set<std::string> folders;
     const Bytes data{'x'};
-    for (const char* rel : {"res/a", "res/b", "res/c", "other/d"}) ASSERT_TRUE(Files::write(rel, data, folders));
+    ASSERT_TRUE(Files::writeText("res/old", "o"));
+    g_seen.clear();
+    for (const char* rel : {"res/a", "res/b", "res/c", "other/deep/d"}) ASSERT_TRUE(Files::write(rel, data, folders));
     ASSERT_EQ(g_seen.size(), 4u) << "the four files, no folder yet";
     for (const auto& s : g_seen) EXPECT_NE(s.path.find(".tmp"), std::string::npos) << s.path;
-    EXPECT_EQ(folders.size(), 2u);
+    // The files' folders, and the storage root and "other", which hold the folders made for "other/deep/d".
+    EXPECT_EQ(folders.size(), 4u);
     EXPECT_TRUE(Files::syncFolders(folders));
     Files::setSyncForTests(nullptr);
-    ASSERT_EQ(g_seen.size(), 6u);
-    EXPECT_EQ(std::filesystem::path(g_seen[4].path).filename(), "other");
-    EXPECT_EQ(std::filesystem::path(g_seen[5].path).filename(), "res");
-    EXPECT_EQ(*Files::readText(Root::Storage, "other/d"), "x");
+    ASSERT_EQ(g_seen.size(), 8u);
+    std::set<std::string> synced;
+    for (size_t i = 4; i < g_seen.size(); ++i) synced.insert(std::filesystem::path(g_seen[i].path).filename().string());
+    EXPECT_EQ(synced.size(), 4u);
+    EXPECT_TRUE(synced.count("deep") && synced.count("other") && synced.count("res"));
+    EXPECT_EQ(*Files::readText(Root::Storage, "other/deep/d"), "x");
 }
 
 TEST(Files, AFailedFlushKeepsTheOldFileAndLeavesNoTemporary) {
