@@ -480,8 +480,6 @@ inline const std::vector<KnownFault>& knownFaults() {
          "the pane's header texts run past the ends of the header strip"},
         {"PanelBonus-tab0|tasks-friends", "^\"今日还可领取 .* top_highlight_bg", "the friends' gift count starts left of the header strip"},
         {"PanelGuild|guild", "^\"输入公会的名称或ID\" at .* top_highlight_bg", "the guild search hint starts left of the header strip"},
-        {"PanelCommonShop|shop", "^a tap target panelTopLayer at [0-9,]+ [0-9x]+ and \"x1\" at .* lie over each other",
-         "the refresh cost's count stands on the refresh button's edge"},
         {"PanelRozivi", "^\"幼龙\" at .* runs past the edge of its panel, a frame ", "the dragon's name stands across its plate's rim"},
         {"PanelRozivi-tab0", "^\"防御\" at .* lies over a frame ", "the attribute name stands under the edge of the two upper plates"},
         {"PanelTower", "^\"通关可得金币与材料\" at .* bonus_activity_txt_bg ", "the reward line runs past its strip"},

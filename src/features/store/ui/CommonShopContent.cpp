@@ -332,8 +332,10 @@ void CommonShopContent::drawRefreshItem() {
     refreshItemHolder_->addText({.text = std::to_string(static_cast<int64_t>(refreshItem_->curAmount)), .fontSize = 18,
                                  .color = refreshItem_->curAmount <= 0 ? ColorUtil::red() : ColorUtil::white(),
                                  .x = 30, .y = 64, .align = 1});
+    // The amount one refresh uses stands between the card (58 wide at its scale) and the refresh button's face,
+    // which begins 86 right of the holder.
     refreshItemHolder_->addText({.text = "x" + std::to_string(static_cast<int64_t>(refreshItem_->designAmount)),
-                                 .fontSize = 22, .x = 80, .y = 30});
+                                 .fontSize = 22, .x = 64, .y = 30});
     const bool held = refreshItem_->curAmount >= 1;
     if (refreshBtn_) refreshBtn_->setVisible(held);
     if (refreshYellowBtn_) refreshYellowBtn_->setVisible(!held);
