@@ -118,7 +118,9 @@ void BattleDialogContent::hide() {
     skip_ = nullptr;
     line_.reset();
     firstLine_ = true;
+    // With neither box on screen the enemy box is faded out all the same: its band's end takes the panel away.
     if (auto* box = shownBox()) box->hide();
+    else if (enemy_) enemy_->hide();
 }
 
 void BattleDialogContent::onBandOut() {

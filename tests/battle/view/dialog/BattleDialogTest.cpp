@@ -169,3 +169,16 @@ TEST_F(BattleDialogTest, AHideWhileTheFolderLoadsOnlyForgetsTheLine) {
     c().ownBox()->onTap();
     EXPECT_EQ(nexts, 0);
 }
+
+TEST_F(BattleDialogTest, AHideWithNoBoxOnScreenStillTakesThePanelAway) {
+    open();
+    panel->hide();
+    settle();
+    EXPECT_EQ(fadeOuts, 1);
+    EXPECT_FALSE(c().shownBox());
+    // The next exchange starts as a first line.
+    panel->setDialogData(line("hero001", "Ann"));
+    settle();
+    ASSERT_TRUE(c().ownBox()->card());
+    EXPECT_TRUE(c().ownBox()->card()->visible());
+}
