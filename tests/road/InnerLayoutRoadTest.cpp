@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ZoneServer.h"
+#include "app/text/StringTableManager.h"
 #include "app/ui/UIMain.h"
 #include "battle/flow/FightModule.h"
 #include "battle/view/BattleStageView.h"
@@ -35,6 +36,7 @@
 #include "features/guild/IPanelGuild.h"
 #include "features/guild/SocietyModule.h"
 #include "features/guild/ui/PanelGuild.h"
+#include "features/hero/HeroEvents.h"
 #include "features/hero/HeroModule.h"
 #include "features/hero/ui/HeroBagContent.h"
 #include "features/hero/ui/HeroInfoContent.h"
@@ -44,6 +46,7 @@
 #include "features/home/ui/HomeShowMultiLayer.h"
 #include "features/home/ui/PanelHome.h"
 #include "features/login/LoginModule.h"
+#include "features/login/ZoneLoginMessages.h"
 #include "features/rozivi/PanelRozivi.h"
 #include "features/rozivi/RoziviModule.h"
 #include "features/rozivi/RoziviPetContent.h"
@@ -56,15 +59,12 @@
 #include "features/worldmap/ui/PanelForest.h"
 #include "frame/ConfirmModule.h"
 #include "model/user/UserManager.h"
-#include "widgets/cards/RewardUiData.h"
-#include "features/hero/HeroEvents.h"
-#include "features/login/ZoneLoginMessages.h"
-#include "app/text/StringTableManager.h"
 #include "support/RoadFixture.h"
 #include "support/ScreenLayout.h"
 #include "support/ScreenShots.h"
 #include "widgets/buttons/UILeftTab.h"
 #include "widgets/buttons/UISimpleButton.h"
+#include "widgets/cards/RewardUiData.h"
 #include "widgets/scroll/ListPanel.h"
 
 namespace vt {
@@ -88,14 +88,10 @@ const Known kKnown[] = {
     {"pet-detail", "^\"(当前等级|下一级)\" at .* (top_highlight_bg|the picture  at )",
      "the level columns' titles stand on the header strip's end and under the pet's icon"},
     {"pet-detail", "^a frame at .* and the title rozivi_pet_title_.* lie over each other", "the screen's title plate reaches the panel's frame"},
-    {"pet-detail|guild-home|guild-bounty|artifact-runes", "^a tap target panelTopLayer at [0-9,]+ (132x98|99x74) and (a frame|a tap target panelTopLayer) at ",
+    {"pet-detail|guild-home|guild-bounty", "^a tap target panelTopLayer at [0-9,]+ (132x98|99x74) and (a frame|a tap target panelTopLayer) at ",
      "the top bar's back button reaches the screen's frame or a button of its own"},
     {"guild-members", "^\"在线会员 [0-9]+/[0-9]+\" at .* lies over a frame ", "the online count stands on the end of the tab row"},
     {"guild-bounty", "邀请你的公会伙伴们", "the invitation text runs past the bounty panel's right frame"},
-    {"artifact-runes", "神器突破至三阶后开启", "the locked slots' condition crosses the slot frames beside it"},
-    {"artifact-runes", "^\"解锁\" at .* artifact_rank_bg ", "the unlock label stands on the rank stars"},
-    {"artifact-runes", "^a (frame|tap target panelTopLayer) at [0-9,]+ [0-9x]+ and a tap target panelTopLayer at .* lie over each other",
-     "the inlay and synthesis buttons overlap, the second over the panel's frame"},
 };
 
 bool known(const std::string& screen, const std::string& fault) {

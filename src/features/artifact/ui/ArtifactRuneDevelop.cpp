@@ -17,7 +17,10 @@ namespace vt {
 
 namespace {
 std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
-constexpr double GRID_X = 200, GRID_Y = 60, GRID_STEP = 102;
+// The left board: the artifact's card at a third of its size beside the two columns of holes, the selected
+// hole's rune below them and its buttons in a row at the foot.
+constexpr double CARD_X = 24, CARD_Y = 56, CARD_SCALE = 0.35;
+constexpr double GRID_X = 140, GRID_Y = 40, GRID_STEP = 102;
 constexpr double LIST_X = 380, LIST_Y = 30;
 constexpr int32_t LIST_W = 315, LIST_H = 440;
 
@@ -79,7 +82,7 @@ void ArtifactRuneDevelop::build() {
     addCommonBg(host_, {.width = 360, .height = 575, .x = 0, .y = 0});
     addCommonBg(host_, {.width = 650, .height = 575, .x = 360, .y = 0});
     for (int i = 0; i < 4; ++i)
-        addUIGrid9(host_, {.texture = "item_grid9_0", .width = 98, .height = 98, .x = GRID_X - 100 + GRID_STEP * (i % 2),
+        addUIGrid9(host_, {.texture = "item_grid9_0", .width = 98, .height = 98, .x = GRID_X + GRID_STEP * (i % 2),
                            .y = GRID_Y + GRID_STEP * (i / 2)});
     dynamic_ = std::make_shared<GpuLayerDisplayBase>();
     addChild(dynamic_);
@@ -89,11 +92,13 @@ void ArtifactRuneDevelop::build() {
     holder_->setX(LIST_X);
     holder_->setY(LIST_Y);
     panelTopLayer()->addChild(holder_);
-    inlay_ = button(text("UI_ARTIFACT_INSET_BTN"), 160, 720, 470);
-    compound_ = button(text("UI_ARTIFACT_COMPARE_RUNE_BTN"), 160, 850, 470);
-    takeOff_ = button(text("UI_ARTIFACT_TAKE_OFF"), 150, 20, 470);
+    // Side by side under the selected rune's lines, inside the right board's rim.
+    inlay_ = button(text("UI_ARTIFACT_INSET_BTN"), 140, 690, 470);
+    compound_ = button(text("UI_ARTIFACT_COMPARE_RUNE_BTN"), 140, 840, 470);
+    // The foot row of the left board; its third place holds the screen's holes overview button.
+    takeOff_ = button(text("UI_ARTIFACT_TAKE_OFF"), 104, 16, 470);
     // Offered for the selected hole's rune while the bag holds enough of its kind for the next level.
-    lvup_ = button(text("UI_ARTIFACT_LVUP_RUNE_BTN"), 150, 190, 470);
+    lvup_ = button(text("UI_ARTIFACT_LVUP_RUNE_BTN"), 104, 128, 470);
     inlay_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) {
         raise(std::make_shared<ArtifactRuneEvent>(ArtifactModule::EVENT_PANEL_ARTIFACT_RUNE_INSERT, select_, index_));
     }));
@@ -120,16 +125,21 @@ void ArtifactRuneDevelop::showArtifactRuneDevelop(const HeroUiDataPtr& hero, con
     card_.reset();
     if (hero && hero->artifact) {
         card_ = ShareLargeUICard::create();
-        card_->setScale(0.5);
         card_->initArtifactUiData(hero->artifact, host_);
-        card_->setX(20);
-        card_->setY(20);
-        dynamic_->addChild(card_);
+        // The card is laid out at its full size and scaled whole by a holder, so its tinted frame, strip and
+        // rank pips stay on its picture (the card's own scale sizes only the picture and its plates).
+        auto holder = std::make_shared<GpuLayerDisplayBase>();
+        holder->setScaleX(CARD_SCALE);
+        holder->setScaleY(CARD_SCALE);
+        holder->setX(CARD_X);
+        holder->setY(CARD_Y);
+        holder->addChild(card_);
+        dynamic_->addChild(holder);
     }
     takeOff_->setVisible(false);
     lvup_->setVisible(false);
     for (size_t i = 0; i < holes.size(); ++i) {
-        const double x = GRID_X - 100 + GRID_STEP * double(i % 2), y = GRID_Y + GRID_STEP * double(i / 2);
+        const double x = GRID_X + GRID_STEP * double(i % 2), y = GRID_Y + GRID_STEP * double(i / 2);
         auto rune = std::dynamic_pointer_cast<ArtifactRuneUiData>(holes[i]);
         auto open = std::dynamic_pointer_cast<ArtifactRuneOpenUiData>(holes[i]);
         const int32_t hole = int32_t(i);
@@ -148,10 +158,12 @@ void ArtifactRuneDevelop::showArtifactRuneDevelop(const HeroUiDataPtr& hero, con
         } else if (open && open->runeHoleState == ArtifactRuneOpenUiData::CAN_INSERTED) {
             touch();
         } else if (open) {
-            dynamic_->addTopChild(host_, {.texture = "artifact_rune_lock", .x = x + 29, .y = y + 25});
-            if (open->runeHoleState == ArtifactRuneOpenUiData::NOT_REACH)
+            // A sealed hole's condition stands under its lock inside the hole's frame, wrapped at four glyphs a line.
+            const bool sealed = open->runeHoleState == ArtifactRuneOpenUiData::NOT_REACH;
+            dynamic_->addTopChild(host_, {.texture = "artifact_rune_lock", .x = x + 29, .y = y + (sealed ? 8 : 25)});
+            if (sealed)
                 if (auto t = dynamic_->addText({.text = open->description, .fontSize = 16, .color = ColorUtil::red(),
-                                                .x = int32_t(x) + 49, .y = int32_t(y) + 78, .align = 1}))
+                                                .x = int32_t(x) + 49, .y = int32_t(y) + 64, .multilineW = 48, .align = 1}))
                     t->setAlpha(0.5);
         }
         if (hole != index) continue;

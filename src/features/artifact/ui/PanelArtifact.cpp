@@ -68,7 +68,7 @@ void ArtifactContent::build() {
     compoundAll_->addChild(all);
     // The holes overview is offered beside the rune layer: it opens holes for cash.
     holesBtn_ = std::make_shared<ArtifactLayer>(this);
-    auto holes = std::static_pointer_cast<ArtifactLayer>(holesBtn_)->button(StringTableManager::instance().getValue("UI_ARTIFACT_LOCK_RUNE_BTN"), 140, 0, 0);
+    auto holes = std::static_pointer_cast<ArtifactLayer>(holesBtn_)->button(StringTableManager::instance().getValue("UI_ARTIFACT_LOCK_RUNE_BTN"), 104, 0, 0);
     holes->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { showArtifactRuneDetail(hero_, holes_); }));
     if (topAry_) setUpTopBar();
     if (open_) open_->screenFolderLoaded();
@@ -365,8 +365,10 @@ void ArtifactContent::showArtifactRuneDevelop(const HeroUiDataPtr& hero, const R
     share(false);
     attachDetailFrame();
     attach(runeDevelop_, LAYER_X, BODY_Y);
-    attach(compoundAll_, w_ - 130, 0);
-    attach(holesBtn_, LAYER_X + 40, BODY_Y + 480);
+    // Left of the top bar's back button, which stands in the corner itself.
+    attach(compoundAll_, w_ - 290, 0);
+    // The third place of the rune layer's foot row, after its take-off and level-up buttons.
+    attach(holesBtn_, LAYER_X + 240, BODY_Y + 470);
 }
 
 void ArtifactContent::showRuneDevelopList(const std::vector<ArtifactRuneUiDataPtr>& runes) {
