@@ -1,5 +1,7 @@
 #include "features/formation/TacticalSlotBgs.h"
 
+#include <cmath>
+
 #include "app/text/StringTableManager.h"
 #include "core/base/Utility.h"
 #include "display/geom/UIGrid9Manager.h"
@@ -17,7 +19,7 @@ std::vector<gpu::ImagePtr> addCross(GpuLayerDisplayBase& w, GpuContentDisplayBas
     for (double deg : {-45.0, 45.0, 135.0, -135.0}) {
         auto s = w.addTopChild(c, {.texture = "no_rozivi_pet_line", .width = len / 2, .height = 6});
         if (!s) continue;
-        s->setPivotY(3);
+        s->setPivotY(3 / s->scaleY());  // the pivot is in the art's units: the middle of the stroke's thickness
         s->setX(cx);
         s->setY(cy);
         s->setRotation(deg * 3.14159265358979 / 180.0);
@@ -73,11 +75,16 @@ TacticalRoziviItemBg::TacticalRoziviItemBg(GpuContentDisplayBase* c) {
     frame_ = addUIGrid9(c, {.texture = "blue_border_grid9_0", .width = 108, .height = 108, .x = -5, .y = -5});
     if (frame_) frame_->setVisible(false);
     addUIGrid9(c, {.texture = "item_grid9_0", .width = SIZE, .height = SIZE});
-    cross_ = addCross(*this, c, SIZE / 2.0, SIZE / 2.0, 90);
-    for (const auto& [tex, x, y, w, h] : {std::tuple{"tactical_hero_bg", 14.0, 10.0, 70.0, 70.0},
-                                          std::tuple{"tactical_rozivi_txt", 19.0, 66.0, 0.0, 0.0}})
-        if (auto img = addBottomChild(c, {.texture = tex, .x = x, .y = y, .width = w, .height = h, .alpha = 0.5}))
-            placeholder_.push_back(img);
+    // Strokes long enough that the cross, their 6-pixel thickness included, fills 90 x 90.
+    cross_ = addCross(*this, c, SIZE / 2.0, SIZE / 2.0, 2 * (45 * std::sqrt(2.0) - 3));
+    // The hero placeholder at 70 % of its own size, centred across.
+    if (auto img = addBottomChild(c, {.texture = "tactical_hero_bg", .y = 10, .alpha = 0.5})) {
+        img->setScaleX(0.7);
+        img->setScaleY(0.7);
+        img->setX((SIZE - img->width()) / 2);
+        placeholder_.push_back(img);
+    }
+    if (auto img = addBottomChild(c, {.texture = "tactical_rozivi_txt", .x = 19, .y = 66, .alpha = 0.5})) placeholder_.push_back(img);
     area_ = addDummy(c, {.width = SIZE, .height = SIZE, .onClick = DummyFn([this](UIDummy*, int32_t, int32_t) {
                              if (enabled_ && !crossShown_ && cbClickSelect) cbClickSelect(team);
                          })});

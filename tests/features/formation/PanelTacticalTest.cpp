@@ -67,9 +67,10 @@ protected:
         for (const char* g : {"fighting_high_grid9_0", "fighting_low_grid9_0", "tab_bg_grid9_0", "tab_select_bg_grid9_0",
                               "tab_bg_disabled_grid9_0"})
             for (int i = 1; i <= 3; ++i) r.push_back({g + std::to_string(i), 4, 4});
-        for (const char* t : {"no_rozivi_pet_line", "tactical_hero_bg", "tactical_hero_txt", "tactical_chero_txt",
-                              "tactical_rozivi_txt", "select_hero", "hero_tab_txt", "skill_tab_txt"})
+        for (const char* t : {"no_rozivi_pet_line", "tactical_hero_txt", "tactical_chero_txt", "tactical_rozivi_txt",
+                              "select_hero", "hero_tab_txt", "skill_tab_txt"})
             r.push_back({t, 8, 8});
+        r.push_back({"tactical_hero_bg", 100, 96});  // its art's size: the pet slot draws it smaller
         putAtlas("ui_assets/zh-CN/commonRes", "common.png", r);
         bool loaded = false;
         UICommonTextureManager::instance().loadTextures(Fn<void()>([&] { loaded = true; }));
@@ -148,6 +149,34 @@ TEST_F(PanelTacticalTest, TheCommonAreaDrawsItsTeamHeadersOverTheSlots) {
         EXPECT_DOUBLE_EQ(bars[size_t(t)].y, 35);
         EXPECT_LE(bars[size_t(t)].y + bars[size_t(t)].height, 55) << "the bar ends above the slots";
     }
+}
+
+TEST_F(PanelTacticalTest, APetSlotShowsItsCrossUntilOpenThenTheSmallPlaceholder) {
+    open({}, {});
+    const auto& bg = *area().petBg(0);
+    auto pictures = widgetPictures(bg);
+    EXPECT_EQ(named(pictures, "item_grid9_0").at(0).box, (gpu::Rectangle{0, 0, 98, 98}));
+    EXPECT_TRUE(named(pictures, "tactical_hero_bg").empty());
+    auto strokes = named(pictures, "no_rozivi_pet_line");
+    ASSERT_EQ(strokes.size(), 4u);
+    gpu::Rectangle cross = strokes[0].box;
+    for (const auto& p : strokes) cross = cross.unionWith(p.box);
+    EXPECT_NEAR(cross.width, 90, 0.01);
+    EXPECT_NEAR(cross.height, 90, 0.01);
+    EXPECT_NEAR(cross.x, 4, 0.01);
+    EXPECT_NEAR(cross.y, 4, 0.01);
+
+    area().petBg(0)->setIsOpen(true);
+    pictures = widgetPictures(bg);
+    EXPECT_TRUE(named(pictures, "no_rozivi_pet_line").empty());
+    const auto holder = named(pictures, "tactical_hero_bg");
+    ASSERT_EQ(holder.size(), 1u);
+    EXPECT_NEAR(holder[0].box.width, 70, 0.01);
+    EXPECT_NEAR(holder[0].box.height, 96 * 0.7, 0.01);
+    EXPECT_NEAR(holder[0].box.x, 14, 0.01);
+    EXPECT_DOUBLE_EQ(holder[0].alpha, 0.5);
+    ASSERT_EQ(named(pictures, "tactical_rozivi_txt").size(), 1u);
+    EXPECT_DOUBLE_EQ(named(pictures, "tactical_rozivi_txt")[0].alpha, 0.5);
 }
 
 TEST_F(PanelTacticalTest, TappingListHeroesFillsTheSlotsCaptainFirstAndStartCarriesThem) {
