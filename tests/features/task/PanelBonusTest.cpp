@@ -12,6 +12,7 @@
 #include "features/task/ui/BonusFriendContent.h"
 #include "features/task/ui/BonusItem.h"
 #include "features/task/ui/PanelBonus.h"
+#include "support/DrawnPictures.h"
 #include "support/HeadlessGl.h"
 #include "support/MessageRecorder.h"
 #include "support/Pixels.h"
@@ -63,6 +64,8 @@ protected:
         for (const char* g : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0",
                               "tab_bg_grid9_0", "tab_select_bg_grid9_0", "tab_bg_disabled_grid9_0"})
             for (int i = 1; i <= 3; ++i) common.push_back({g + std::to_string(i), 4, 4});
+        for (const char* g : {"black_white_border_grid9_0", "top_black_bg_grid9_0", "white_grid9_0", "item_grid9_0"})
+            for (int i = 1; i <= 9; ++i) common.push_back({g + std::to_string(i), 4, 4});
         putAtlas("ui_assets/commonRes", "common.png", common);
         putAtlas(BonusContent::TEXTURE_FOLDER, "bonus.png",
                  {{"Dummy", 4, 4}, {"bonus_activity_txt_bg", 8, 8}, {"bonus_title_txt", 8, 8},
@@ -199,6 +202,51 @@ TEST_F(PanelBonusTest, ClaimedAndOpenCardsAreDrawnOnTheirBackdrops) {
     EXPECT_TRUE(near(at(bmp, 30, 150 + 30), {255, 208, 0}, 8)) << "the open card's yellow backdrop";
     EXPECT_TRUE(near(at(bmp, BonusItem::WIDTH + 10 + 30, 150 + 30), {32, 255, 32}, 8)) << "the claimed card's green";
     EXPECT_TRUE(near(at(bmp, 3 * (BonusItem::WIDTH + 10) + 30, 150 + 30), {0, 0, 0}, 8)) << "no fourth card";
+}
+
+// A card's translucent box behind the button leans like the screens' other slanted boxes, and its item cards
+// stand on a bar; a gift row lies on a slanted panel with the head card in a square frame.
+TEST_F(PanelBonusTest, CardsAndGiftRowsDrawTheirSlantedPanelsBarsAndFrames) {
+    auto r = row("r", 0, 0, 1);
+    r->bonusAry = std::vector<RewardUiDataPtr>{reward(601, 1), reward(602, 2)};
+    build();
+    panel->showBonus({r}, 0);
+    step(3);
+    auto cards = content().cards();
+    ASSERT_EQ(cards.size(), 1u);
+    const auto pictures = widgetPictures(*cards[0]);
+    struct Piece {
+        const char* name;
+        double alpha, skew;
+    } pieces[] = {{"black_white_border_grid9_0", 0.45, 0.15}, {"top_black_bg_grid9_0", 0.45, 0}};
+    for (const auto& p : pieces) {
+        SCOPED_TRACE(p.name);
+        const auto found = named(pictures, p.name);
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_DOUBLE_EQ(found[0].object->alpha(), p.alpha);
+        EXPECT_DOUBLE_EQ(found[0].object->skewX(), p.skew);
+    }
+    const auto bar = named(pictures, "top_black_bg_grid9_0")[0].box;
+    for (const auto& card : cards[0]->itemCardViews()) {
+        EXPECT_GE(card->y(), bar.y) << "an item card stands on its bar";
+        EXPECT_LE(card->y() + 98 * card->scaleY(), bar.y + bar.height);
+    }
+
+    auto gift = std::make_shared<BonusFriendUiData>();
+    gift->id = "f1";
+    gift->name = "朋友";
+    panel->showFriendsBonus({gift});
+    step(3);
+    auto rows = content().friendView()->rows();
+    ASSERT_EQ(rows.size(), 1u);
+    const auto row = widgetPictures(*rows[0]);
+    const auto panelBg = named(row, "white_grid9_0");
+    ASSERT_EQ(panelBg.size(), 1u);
+    EXPECT_DOUBLE_EQ(panelBg[0].object->skewX(), 0.15);
+    EXPECT_DOUBLE_EQ(panelBg[0].object->alpha(), 0.6);
+    const auto frame = named(row, "item_grid9_0");
+    ASSERT_FALSE(frame.empty()) << "the head card's square frame";
+    EXPECT_DOUBLE_EQ(frame[0].box.width, frame[0].box.height);
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ void BonusFriendItem::draw() {
     auto* c = content();
     const auto& r = *record_;
     if (auto bg = addUIGrid9(c, {.texture = "white_grid9_0", .width = WIDTH - 10, .height = HEIGHT - 8})) {
+        bg->setSkewX(0.15);
         if (r.isReceive) {
             bg->setColor(ColorSet{0x45FF41, 0x45FF41, 0x45FF41, 0x45FF41});
             bg->setAlpha(0.2);
@@ -60,6 +61,8 @@ void BonusFriendItem::draw() {
     auto hero = std::make_shared<HeroUiData>();
     hero->smallResID = r.smallResID;
     hero->quality = 2;
+    // The head card sits in a square frame of its own.
+    addUIGrid9(c, {.texture = "item_grid9_0", .width = 80, .height = 80, .x = 14, .y = 14});
     card_ = ShareSmallUICard::create();
     card_->initSmallHeroUiData(hero, c);
     card_->setScale(0.7);

@@ -1,6 +1,7 @@
 #include "features/task/ui/BonusItem.h"
 
 #include "app/text/StringTableManager.h"
+#include "display/geom/UIGrid9Manager.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
 #include "display/panel/UIUtil.h"
@@ -45,7 +46,10 @@ void BonusItem::draw() {
         addText(a);
         texts_.push_back(a.text);
     };
-    addUIGrid9(c, {.texture = "black_white_border_grid9_0", .width = WIDTH - 10, .height = 110, .y = 400});
+    if (auto box = addUIGrid9(c, {.texture = "black_white_border_grid9_0", .width = WIDTH - 10, .height = 110, .y = 400})) {
+        box->setAlpha(0.45);
+        box->setSkewX(0.15);
+    }
     addCommonBg(c, {.width = 285, .height = 395});
     addUIGrid3(c, {.texture = "line_grid9_x_0", .width = 250, .height = 4, .x = 18, .y = 200});
     addBottomChild(c, {.texture = r.isReceive ? "arena_bonus_green_bg" : "arena_bonus_yellow_bg", .x = 20, .y = 20});
@@ -109,6 +113,11 @@ void BonusItem::drawRewards() {
     }
     const size_t shown = std::min(items.size(), MAX_ITEM_CARDS);
     const int32_t stripX = (WIDTH - int32_t(shown) * 60) / 2;
+    // The item cards stand on a dark bar across the card, as the money and cash stand on theirs.
+    if (shown > 0)
+        if (auto bar = addUIGrid9(c, {.texture = "top_black_bg_grid9_0", .width = 250, .height = 55, .x = 18,
+                                      .y = double(y - 3)}))
+            bar->setAlpha(0.45);
     for (size_t i = 0; i < shown; ++i) {
         auto card = ShareSmallUICard::create();
         card->initNumRewardUiData(items[i], c);
