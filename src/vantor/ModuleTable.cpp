@@ -322,8 +322,8 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
                    " fightBuyCount:" + std::to_string(trial.fightBuyCount);
         }
         void artifactBattleFight(const std::optional<std::string>& entranceId, int32_t difficulty) override {
-            auto trial = ArtifactBattleModule::instance();
-            trial->onClickInstanceStartFight(entranceId.value_or(trial->currentEntranceId), difficulty);
+            // A missing chapter word names no chapter: the trial's start finds none and does nothing.
+            ArtifactBattleModule::instance()->onClickInstanceStartFight(entranceId.value_or(""), difficulty);
         }
         void exchangeHeroFragment(const std::optional<std::string>& heroDataId) override {
             HeroModule::instance()->exchangeHeroFragment(heroDataId.value_or(""));

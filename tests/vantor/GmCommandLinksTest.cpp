@@ -164,6 +164,7 @@ TEST_F(GmCommandLinksTest, ArtifactBattleFightRunsTheTrialsChecksUpToItsFormatio
     };
     const Case cases[] = {
         {"artifactbattle fight c1 1", 10, true},
+        {"artifactbattle fight", 10, false},       // no chapter word: no chapter, not the current one
         {"artifactbattle fight c1 1", 9, false},   // below the trial's level
         {"artifactbattle fight c1 2", 10, false},  // a difficulty not open yet
         {"artifactbattle fight c9 1", 10, false},  // no such chapter
