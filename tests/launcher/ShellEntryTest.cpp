@@ -6,12 +6,14 @@
 
 #include "LauncherFixture.h"
 #include "core/base/CoreConstant.h"
+#include "core/base/Utility.h"
 #include "launcher/core/ShellCoreConstant.h"
 #include "platform/gpu/Event.h"
 #include "platform/gpu/TouchEvent.h"
 #include "platform/image/ImageDecoder.h"
 #include "platform/overlay/Stage.h"
 #include "platform/runtime/Files.h"
+#include "support/LogCapture.h"
 
 using namespace vt;
 
@@ -215,4 +217,22 @@ TEST_F(ShellEntryTest, TheProgramClosesItsDisplayBeforeTheHandOverAndNothingTouc
     ASSERT_TRUE(Shell::instance().program());
     Shell::instance().module().api->step(Shell::instance().program(), 1.0 / 30);
     EXPECT_EQ(fake("firstFrame"), "oskel|en|1.0.0|ui_assets/en");
+}
+
+TEST_F(ShellEntryTest, OnAndroidTheBackKeyIsSwallowedAndARestoredContextIsLogged) {
+    const std::string oldVersion = Utility::runtimeVersion;
+    for (const bool android : {true, false}) {
+        Utility::runtimeVersion = android ? "AND 50,0,0,0" : "LNX 50,0,0,0";
+        test::LogCapture log;
+        ShellGpuMain root(*stage, nullptr, options());
+        gpu::KeyboardEvent back(gpu::KeyboardEvent::KEY_DOWN, gpu::KeyboardEvent::BACK);
+        stage->dispatchEvent(back);
+        EXPECT_EQ(back.isDefaultPrevented(), android);
+        gpu::KeyboardEvent other(gpu::KeyboardEvent::KEY_DOWN, 65);
+        stage->dispatchEvent(other);
+        EXPECT_FALSE(other.isDefaultPrevented());
+        stage->dispatchEventWith(gpu::Event::CONTEXT3D_CREATE);
+        EXPECT_EQ(log.has("3DContext丢失了！"), android);
+    }
+    Utility::runtimeVersion = oldVersion;
 }

@@ -11,6 +11,7 @@
 #include "launcher/display/ShellDebugMessagePanel.h"
 #include "launcher/platform/AnalyticsManager.h"
 #include "launcher/platform/ShellRuntime.h"
+#include "platform/gpu/Event.h"
 #include "platform/gpu/TouchEvent.h"
 #include "platform/overlay/BitmapData.h"
 
@@ -27,6 +28,12 @@ ShellGpuMain::ShellGpuMain(gpu::Stage& stage, overlay::Stage* classic, ShellOpti
     resolutionDefault_.calculateResolution(stage_.fullScreenWidth(), stage_.fullScreenHeight());
     resolutionUI_.calculateResolution(stage_.fullScreenWidth(), stage_.fullScreenHeight());
     stage_.addFrameListener(Fn<void()>(this, &ShellGpuMain::onFrame));
+    // Android: the back key does nothing while the launcher runs; a restored GPU context is only logged.
+    if (Utility::isAndroid()) {
+        android_ = true;
+        stage_.addEventListener(gpu::KeyboardEvent::KEY_DOWN, gpu::Listener(this, &ShellGpuMain::onKeyDown));
+        stage_.addEventListener(gpu::Event::CONTEXT3D_CREATE, gpu::Listener(this, &ShellGpuMain::onContextCreate));
+    }
     stage_.addChild(layer0_);
     // The development overlay shows only in development mode.
     if (ShellDebugMessagePanel::instance().isEnabled() && classic_) classic_->addChild(ShellDebugMessagePanel::instance().display());
@@ -42,6 +49,10 @@ ShellGpuMain::~ShellGpuMain() {
     // program closes its display before it hands over to the module).
     Shell::instance().leaveStage();
     stage_.removeEventListener(gpu::TouchEvent::TOUCH, gpu::Listener(this, &ShellGpuMain::onTouch));
+    if (android_) {
+        stage_.removeEventListener(gpu::KeyboardEvent::KEY_DOWN, gpu::Listener(this, &ShellGpuMain::onKeyDown));
+        stage_.removeEventListener(gpu::Event::CONTEXT3D_CREATE, gpu::Listener(this, &ShellGpuMain::onContextCreate));
+    }
     stage_.removeFrameListener(Fn<void()>(this, &ShellGpuMain::onFrame));
     if (splashHolder_ && splashHolder_->parent()) splashHolder_->parent()->removeChild(splashHolder_.get());
     if (layer0_->parent()) layer0_->parent()->removeChild(layer0_.get());
@@ -126,6 +137,13 @@ void ShellGpuMain::startShell(const amf::Value&) {
 }
 
 void ShellGpuMain::onFrame() { ShellRuntime::tick(); }
+
+void ShellGpuMain::onKeyDown(gpu::Event& e) {
+    auto* key = e.as<gpu::KeyboardEvent>();
+    if (key && key->keyCode() == gpu::KeyboardEvent::BACK) key->preventDefault();
+}
+
+void ShellGpuMain::onContextCreate(gpu::Event&) { Utility::debug(kClass, "3DContext丢失了！"); }
 
 // The updater owns its screen and frees it when it goes: asked of it each time, never kept.
 ShellInit* ShellGpuMain::progress() const { return dynamic_cast<ShellInit*>(Shell::instance().view()); }

@@ -50,6 +50,8 @@ private:
     void startShell(const amf::Value&);
     void onTouch(gpu::Event&);
     void onFrame();
+    void onKeyDown(gpu::Event& e);
+    void onContextCreate(gpu::Event&);
 
     gpu::Stage& stage_;
     overlay::Stage* classic_;
@@ -60,6 +62,7 @@ private:
     std::shared_ptr<overlay::Sprite> splashHolder_;
     TimerHandle splashStep_;
     bool started_ = false;
+    bool android_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
