@@ -231,14 +231,6 @@ void TacticalModule::update(const TacticalEvent* e, bool isReturn) {
     _currPetSkillIdxs = msg->petSkillIdxs;
 }
 
-void TacticalModule::refill() {
-    auto* user = player();
-    auto* p = panel();
-    if (!user || !p || !_currTcId) return;
-    fillPets(*p, *user, *_currTcId);
-    fillHeroes(*p, *user, *_currTcId, excludedHeroes(*user, *_currTcId));
-}
-
 void TacticalModule::removeWatchdog(bool giveTouchBack) {
     if (_helper) NetMessageHelper::removeConnectWatchDog(_helper, true, !giveTouchBack);
     _helper.reset();
@@ -252,11 +244,10 @@ void TacticalModule::forgetUpdate() {
 void TacticalModule::onNetUpdateResp(const std::shared_ptr<STacticalUpdateResp>& resp) {
     if (resp->code != STacticalUpdateResp::CODE_SUCCESS) {
         if (const char* entry = codeEntry(resp->code)) {
-            // The dialog gives touch back; the formation stays unsaved and the screen open, showing the stored
-            // formation again so that its cells and the list they send next agree with the record.
+            // The dialog gives touch back; the formation stays unsaved and the screen open as the player left
+            // it, so the arrangement can be mended and sent again.
             showText(entry);
             removeWatchdog(false);
-            refill();
         } else {
             // No dialog comes for an unknown code: touch must come back here, or the screen stays frozen.
             Utility::debug(this, "无法识别的布阵错误码：" + std::to_string(resp->code));
@@ -271,7 +262,6 @@ void TacticalModule::onNetUpdateResp(const std::shared_ptr<STacticalUpdateResp>&
         Utility::debug(this, "找不到指定id的布阵数据，tcId:" + tcId);
         // Nothing is called back, so nothing else would give touch back.
         removeWatchdog(true);
-        forgetUpdate();
         return;
     }
     if (_currTacticalSlots) {

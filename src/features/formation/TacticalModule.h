@@ -100,8 +100,6 @@ private:
     // The pet list and pets by slot; true when the player has a pet to show.
     bool fillPets(IPanelTactical& p, User& user, const std::string& tcId);
     void fillHeroes(IPanelTactical& p, User& user, const std::string& tcId, const std::vector<std::string>& excluded);
-    // The open screen shows the stored formation again.
-    void refill();
     void onUIClickStarFight(const MessagePtr& msg);
     void onUIReturn(const TacticalEventPtr& e);
     void update(const TacticalEvent* e, bool isReturn);

@@ -298,7 +298,7 @@ TEST_F(TacticalModuleTest, ASuccessForAFormationTheRecordCannotMakeGivesTouchBac
     reply(1, "slots_nonsense", false);
     EXPECT_TRUE(touchable());
     EXPECT_TRUE(started.empty());
-    EXPECT_FALSE(TacticalModule::instance()->updateInFlight());
+    EXPECT_TRUE(TacticalModule::instance()->updateInFlight()) << "nothing else happens: the update stays in flight";
 }
 
 TEST_F(TacticalModuleTest, LeavingWithoutSavingSendsNothingAndReturnsNull) {
@@ -435,7 +435,7 @@ TEST_F(TacticalModuleTest, TheTutorialHearsOfThePetsAndTheSubstituteSlotsOnlyWhe
     }
 }
 
-TEST_F(TacticalModuleTest, ARefusedUpdateShowsTheStoredFormationAgain) {
+TEST_F(TacticalModuleTest, ARefusedUpdateLeavesTheScreenAsThePlayerArrangedIt) {
     hero("a");
     hero("b");
     user->readTacticalData("slots_default")->setSlot(0, user->readHero("a"));
@@ -444,10 +444,9 @@ TEST_F(TacticalModuleTest, ARefusedUpdateShowsTheStoredFormationAgain) {
     screen->heroSlots.assign(6, nullptr);
     start(event(TacticalHeroIds{"b", "a"}));
     reply(STacticalUpdateResp::CODE_ERROR_NO_LEADER, "slots_default", false);
-    ASSERT_EQ(screen->heroSlots.size(), 6u);
-    ASSERT_TRUE(screen->heroSlots[0]);
-    EXPECT_EQ(screen->heroSlots[0]->id, "a");
-    EXPECT_FALSE(screen->heroSlots[1]);
+    EXPECT_EQ(screen->heroSlots, std::vector<std::shared_ptr<HeroUiData>>(6)) << "the screen is not filled again";
+    EXPECT_TRUE(TacticalModule::instance()->updateInFlight());
+    EXPECT_EQ(user->readTacticalData("slots_default")->slot(0), user->readHero("a"));
     EXPECT_EQ(user->readTacticalData("slots_default")->slot(1), nullptr);
     EXPECT_TRUE(started.empty());
 }
