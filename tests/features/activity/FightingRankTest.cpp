@@ -33,6 +33,7 @@
 #include "widgets/counters/UIAutoNumber.h"
 #include "widgets/counters/UICountdownServerMin.h"
 #include "widgets/scroll/ListPanel.h"
+#include "widgets/scroll/ScrollPanel.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -236,6 +237,10 @@ TEST_F(FightingRankTest, ThreeLeadingPlacesWithPlaceholdersAndTheRewardsPage) {
     const std::string maybeYou = StringTableManager::instance().getValue("UI_FIGHTING_RANK_TOP3_NAME_TXT");
     EXPECT_EQ(p[0]->names(), (std::vector<std::string>{"甲", maybeYou, maybeYou}));
     EXPECT_EQ(content().top3().hintText()->text().value_or(""), StringTableManager::instance().getValue("UI_FIGHTING_RANK_TOP3_FLIP_TXT02"));
+    const auto& view = content().top3().view();
+    ASSERT_TRUE(view && view->dotsSprite() && view->arrowsSprite());
+    EXPECT_TRUE(view->dotsSprite()->visible()) << "the page dots show";
+    EXPECT_FALSE(view->arrowsSprite()->visible()) << "the page arrows do not";
     content().top3().list()->showNextList();
     EXPECT_EQ(content().top3().hintText()->text().value_or(""), "翻页查看排行") << "the page change switches the hint";
     size_t cards = 0;

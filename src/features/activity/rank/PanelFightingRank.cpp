@@ -239,7 +239,8 @@ void FightingRankTop3::initTop3Info(const std::optional<std::vector<FightingRank
     view_->setY(60);
     panelTopLayer()->addChild(view_);
     list_->showList();
-    view_->setPageIsVisible(false);
+    // The two pages are told apart by their dots; the swipe turns them, so the arrows stay hidden.
+    view_->setArrowVisible(false);
     onPage(0);
 }
 

@@ -83,6 +83,7 @@ public:
     void onPage(int32_t page);
     const std::shared_ptr<UITextField>& hintText() const { return hint_; }
     const std::shared_ptr<ListPanel>& list() const { return list_; }
+    const std::shared_ptr<ScrollPanel>& view() const { return view_; }
     void dispose() override;
 
 private:
