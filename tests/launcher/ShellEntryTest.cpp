@@ -8,6 +8,7 @@
 #include "core/base/CoreConstant.h"
 #include "core/base/Utility.h"
 #include "launcher/core/ShellCoreConstant.h"
+#include "launcher/display/ShellDebugMessagePanel.h"
 #include "platform/gpu/Event.h"
 #include "platform/gpu/TouchEvent.h"
 #include "platform/image/ImageDecoder.h"
@@ -235,4 +236,21 @@ TEST_F(ShellEntryTest, OnAndroidTheBackKeyIsSwallowedAndARestoredContextIsLogged
         EXPECT_EQ(log.has("3DContext丢失了！"), android);
     }
     Utility::runtimeVersion = oldVersion;
+}
+
+TEST_F(ShellEntryTest, TheDevelopmentOverlayShowsAtTheUiScaleAndOnlyInDevelopmentMode) {
+    for (const bool development : {true, false}) {
+        ShellCoreConstant::DEVELOPMENT_MODE = development;
+        overlay::Stage classic(960, 640);
+        ShellGpuMain root(*stage, &classic, options());
+        const auto& panel = ShellDebugMessagePanel::instance().display();
+        EXPECT_EQ(panel->parent() == &classic, development);
+        if (development) {
+            ASSERT_NE(root.resolutionUI().virtualScale(), 1.0);
+            EXPECT_DOUBLE_EQ(panel->scaleX(), root.resolutionUI().virtualScale());
+            EXPECT_DOUBLE_EQ(panel->scaleY(), root.resolutionUI().virtualScale());
+            classic.removeChild(panel.get());
+        }
+    }
+    ShellCoreConstant::DEVELOPMENT_MODE = false;
 }

@@ -36,7 +36,13 @@ ShellGpuMain::ShellGpuMain(gpu::Stage& stage, overlay::Stage* classic, ShellOpti
     }
     stage_.addChild(layer0_);
     // The development overlay shows only in development mode.
-    if (ShellDebugMessagePanel::instance().isEnabled() && classic_) classic_->addChild(ShellDebugMessagePanel::instance().display());
+    if (ShellDebugMessagePanel::instance().isEnabled() && classic_) {
+        // At the UI resolution's scale, like the progress screen under it.
+        const auto& overlay = ShellDebugMessagePanel::instance().display();
+        overlay->setScaleX(resolutionUI_.virtualScale());
+        overlay->setScaleY(resolutionUI_.virtualScale());
+        classic_->addChild(overlay);
+    }
     // Once more, with no key: nothing happens when the SDK runs already.
     AnalyticsManager::instance()->init();
     stage_.addEventListener(gpu::TouchEvent::TOUCH, gpu::Listener(this, &ShellGpuMain::onTouch));
