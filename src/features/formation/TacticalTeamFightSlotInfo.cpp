@@ -33,6 +33,8 @@ void TacticalTeamFightSlotInfo::build() {
     addCommonBg(c_, {.width = 400, .height = 190, .y = 85});
     addTopChild(c_, {.texture = "fighting_icon", .x = 26, .y = 105});
     fightingTxt_ = addNumber({.text = "0", .fontSize = 26, .color = ColorUtil::yellow(), .x = 365, .y = 109, .align = 2});
+    // The separator between the fighting row and the slots.
+    addUIGrid3(c_, {.texture = "line_grid9_x_0", .width = 360, .height = 4, .x = 20, .y = 142});
     for (int32_t s = 0; s < 2; ++s) {
         auto bg = addSlotBg(s, cellX(s) + SLOT_DX, SLOT_BG_Y);
         bg->setScaleX(SLOT_SIZE / TacticalHeroItemBg::WIDTH);

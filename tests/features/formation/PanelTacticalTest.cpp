@@ -62,13 +62,13 @@ protected:
         std::vector<Region> r = {{"Dummy", 4, 4}};
         for (const char* g : {"item_grid9_0", "select_grid9_0", "blue_selected_grid9_0", "blue_border_grid9_0",
                               "white_grid9_0", "top_black_bg_grid9_0", "button_common_grid9_0",
-                              "button_highlight_grid9_0", "button_disabled_grid9_0", "bg_grid9_0"})
+                              "button_highlight_grid9_0", "button_disabled_grid9_0", "bg_grid9_0", "button_bg_grid9_0"})
             for (int i = 1; i <= 9; ++i) r.push_back({g + std::to_string(i), 4, 4});
         for (const char* g : {"fighting_high_grid9_0", "fighting_low_grid9_0", "tab_bg_grid9_0", "tab_select_bg_grid9_0",
-                              "tab_bg_disabled_grid9_0"})
+                              "tab_bg_disabled_grid9_0", "line_grid9_x_0"})
             for (int i = 1; i <= 3; ++i) r.push_back({g + std::to_string(i), 4, 4});
         for (const char* t : {"no_rozivi_pet_line", "tactical_hero_txt", "tactical_chero_txt", "tactical_rozivi_txt",
-                              "select_hero", "hero_tab_txt", "skill_tab_txt"})
+                              "select_hero", "hero_tab_txt", "skill_tab_txt", "fighting_icon"})
             r.push_back({t, 8, 8});
         r.push_back({"tactical_hero_bg", 100, 96});  // its art's size: the pet slot draws it smaller
         putAtlas("ui_assets/zh-CN/commonRes", "common.png", r);
@@ -356,6 +356,34 @@ TEST_F(PanelTacticalTest, PetsGoIntoTeamsWithHeroesAndADisabledPetTabTakesNone) 
     EXPECT_EQ(info().curTab(), TacticalInfo::TAB_HERO);
     for (int32_t t = 0; t < 3; ++t) EXPECT_FALSE(area().petBg(t)->isOpen()) << t;
     EXPECT_FALSE(area().roziviInTacticalSlot(p1));
+}
+
+TEST_F(PanelTacticalTest, TheTeamFightAreaDrawsItsRowRightToLeftUnderTheFightingLine) {
+    panel->setPanelType(1);
+    open({}, {});
+    const auto pictures = widgetPictures(*info().teamFightArea());
+    struct Want {
+        const char* name;
+        gpu::Rectangle box;
+    };
+    for (const Want& w : {Want{"fighting_icon", {26, 105, 8, 8}}, Want{"line_grid9_x_0", {20, 142, 360, 4}},
+                          Want{"item_grid9_0", {20, 149, 98, 98}}, Want{"button_bg_grid9_0", {20, 430, 350, 95}}}) {
+        SCOPED_TRACE(w.name);
+        const auto got = named(pictures, w.name);
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0].box, w.box);
+    }
+    // The two hero slot backgrounds, main right of substitute, squeezed to 110 x 110.
+    const auto backs = named(pictures, "white_grid9_0");
+    ASSERT_EQ(backs.size(), 2u);
+    for (const auto& b : backs) {
+        EXPECT_NEAR(b.box.width, 110, 0.01);
+        EXPECT_NEAR(b.box.height, 110, 0.01);
+        EXPECT_DOUBLE_EQ(b.box.y, 149);
+    }
+    EXPECT_NE(std::min(backs[0].box.x, backs[1].box.x), std::max(backs[0].box.x, backs[1].box.x));
+    EXPECT_DOUBLE_EQ(std::min(backs[0].box.x, backs[1].box.x), 142);
+    EXPECT_DOUBLE_EQ(std::max(backs[0].box.x, backs[1].box.x), 264);
 }
 
 TEST_F(PanelTacticalTest, TheTeamFightLayoutHoldsTwoHeroesAndOnePet) {
