@@ -48,7 +48,7 @@ void TeamFightStrip::setTeam(const TeamFightUiDataPtr& team) {
         if (!h) continue;
         auto card = HeroSlotSmallItem::create(c_);
         card->initData(h);
-        card->hideInSlot();
+        card->setSelect(false);
         card->setX(frameX(frame) + (FRAME_W - HeroSlotSmallItem::WIDTH) / 2);
         card->setY((FRAME_H - HeroSlotSmallItem::HEIGHT) / 2);
         card->setTouchable(false);

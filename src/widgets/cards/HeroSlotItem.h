@@ -1,40 +1,33 @@
 #pragma once
-// The hero card of the formation screen's hero list, 140 by 156: the hero's card, a selection frame, the mark
-// of a hero already in a slot, and for a resource-war raid the dead mark or the remaining-hp bar. The card
-// writes the record's flags (select, inSlot) itself, so a card built later from the same record looks the same.
+// The hero cell of the formation screen's hero list (a 140 by 156 list cell): the hero's card on a translucent
+// background, the selection frame, the mark of a hero already in a slot at the top left corner, and in the
+// modes that carry life between fights the dead look or the red band of the life left. The cell writes the
+// record's flags (select, inSlot) itself, so a cell built later from the same record looks the same.
 #include <memory>
 
-#include "widgets/cards/CardUiData.h"
+#include "widgets/cards/HeroSlotCell.h"
 #include "widgets/scroll/ListItem.h"
 
 namespace vt {
 
-class ShareSmallUICard;
-class UIGrid9Manager;
-
 class HeroSlotItem : public ListItem {
 public:
     static constexpr int32_t WIDTH = 140, HEIGHT = 156;
+    static constexpr HeroSlotCell::Look LOOK{.touchW = 110, .touchH = 135, .markX = 0, .markY = 5};
 
     void initData(const ListItemDataPtr& data) override;
-    void setSelect(bool v);
-    void setHeroInSlot(bool v);
+    void setSelect(bool v) { cell_.select(v); }
+    void setHeroInSlot(bool v) { cell_.heroInSlot(v); }
+    void hideInSlot() { cell_.hideInSlot(); }
     void dispose() override;
 
-    const std::shared_ptr<HeroUiData>& record() const { return record_; }
-    bool selectionShown() const;
-    bool inSlotMarkShown() const;
-    const gpu::DisplayObjectPtr& deadMark() const { return dead_; }
-    const gpu::DisplayObjectPtr& hpBar() const { return hp_; }
+    const std::shared_ptr<HeroUiData>& record() const { return cell_.record(); }
+    const HeroSlotCell& cell() const { return cell_; }
+    bool selectionShown() const { return cell_.frameShown(); }
+    bool inSlotMarkShown() const { return cell_.markShown(); }
 
 private:
-    void showMarks();
-
-    std::shared_ptr<HeroUiData> record_;
-    std::shared_ptr<ShareSmallUICard> card_;
-    std::shared_ptr<UIGrid9Manager> frame_;
-    gpu::ImagePtr mark_;
-    gpu::DisplayObjectPtr dead_, hp_;
+    HeroSlotCell cell_{LOOK};
 };
 
 }  // namespace vt

@@ -1,40 +1,38 @@
 #pragma once
-// The hero cell that stands in a formation slot: the hero's card with a dead mark or a red bar sized to the
-// remaining hp fraction, and the in-slot mark and selection frame, which a slot cell hides again at once
-// (hideInSlot) so that only list cards show them.
+// The hero cell of a formation slot and of a team-fight line-up: the same cell as the formation list's
+// (HeroSlotCell), with a smaller touch area and the in-slot mark on the top edge. A formation slot shows its
+// hero with heroInSlot(true) then hideInSlot(): the record says in-slot while the cell shows neither mark nor
+// frame.
 #include <memory>
 
 #include "display/panel/GpuLayerDisplayBase.h"
-#include "widgets/cards/CardUiData.h"
+#include "widgets/cards/HeroSlotCell.h"
 
 namespace vt {
 
-class ShareSmallUICard;
-class UIGrid9Manager;
-
 class HeroSlotSmallItem : public GpuLayerDisplayBase {
 public:
-    static constexpr int32_t WIDTH = 141, HEIGHT = 163;
+    static constexpr int32_t WIDTH = HeroSlotCell::BG_W, HEIGHT = HeroSlotCell::BG_H;
+    static constexpr HeroSlotCell::Look LOOK{.touchW = 110, .touchH = 120, .markX = 65, .markY = 0};
 
     static std::shared_ptr<HeroSlotSmallItem> create(GpuContentDisplayBase* c);
     explicit HeroSlotSmallItem(GpuContentDisplayBase* c) : c_(c) {}
 
     void initData(const std::shared_ptr<HeroUiData>& record);
-    // Writes the record's inSlot and shows (true) or removes (false) the mark and the frame.
-    void setHeroInSlot(bool v);
+    void setSelect(bool v) { cell_.select(v); }
+    // Writes the record's inSlot; the mark and the frame show when true.
+    void setHeroInSlot(bool v) { cell_.heroInSlot(v); }
     // Removes the mark and the frame, leaving the record's inSlot as it is.
-    void hideInSlot();
+    void hideInSlot() { cell_.hideInSlot(); }
     void dispose() override;
 
-    const std::shared_ptr<HeroUiData>& data() const { return record_; }
-    bool markShown() const;
+    const std::shared_ptr<HeroUiData>& data() const { return cell_.record(); }
+    const HeroSlotCell& cell() const { return cell_; }
+    bool markShown() const { return cell_.markShown(); }
 
 private:
     GpuContentDisplayBase* c_;
-    std::shared_ptr<HeroUiData> record_;
-    std::shared_ptr<ShareSmallUICard> card_;
-    std::shared_ptr<UIGrid9Manager> frame_;
-    gpu::ImagePtr mark_;
+    HeroSlotCell cell_{LOOK};
 };
 
 }  // namespace vt

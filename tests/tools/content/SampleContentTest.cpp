@@ -343,6 +343,8 @@ TEST(SampleContent, TheScreensFindThePicturesTheyDrawFromTheFolderTheyLoad) {
          {{"hero_instance_grid9_0", 9}, {"white_grid9_0", 9}, {"white_center_grid9", 9}, {"res_small_icon_grid9", 9},
           {"small_quality_shadow_grid9_0", 9}}},
         {"formation", "{lang}/commonRes", {"team_txt_01", "team_txt_02", "team_txt_03"}, {}},
+        {"hero slot cells", "{lang}/commonRes", {"Dummy", "select_hero", "dead_icon"},
+         {{"white_grid9_0", 9}, {"blue_selected_grid9_0", 9}}},
         {"dragon training bar", "panel/rozivi", {"white_bevel_left_grid9_01"}, {{"white_bevel_left_grid9_0", 3}}},
         {"resource war", "panel/resrob",
          {"res_rank_01", "res_rank_02", "res_rank_03", "res_team_01_{lang}", "res_team_02_{lang}", "res_team_03_{lang}",
