@@ -14,6 +14,7 @@
 #include "platform/image/ImageDecoder.h"
 #include "platform/overlay/Stage.h"
 #include "platform/runtime/Files.h"
+#include "support/HeadlessGl.h"
 #include "support/LogCapture.h"
 
 using namespace vt;
@@ -251,6 +252,18 @@ TEST_F(ShellEntryTest, TheDevelopmentOverlayShowsAtTheUiScaleAndOnlyInDevelopmen
             EXPECT_DOUBLE_EQ(panel->scaleY(), root.resolutionUI().virtualScale());
             classic.removeChild(panel.get());
         }
+    }
+    ShellCoreConstant::DEVELOPMENT_MODE = false;
+}
+
+TEST_F(ShellEntryTest, OnlyDevelopmentModeSwitchesTheDisplaysStatisticsOn) {
+    for (const bool development : {true, false}) {
+        ShellCoreConstant::DEVELOPMENT_MODE = development;
+        auto engine = test::headlessEngine(960, 640);
+        ShellOptions o = options();
+        o.engine = engine.get();
+        ShellGpuMain root(engine->stage(), nullptr, o);
+        EXPECT_EQ(engine->showStats(), development);
     }
     ShellCoreConstant::DEVELOPMENT_MODE = false;
 }

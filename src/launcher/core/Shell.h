@@ -31,6 +31,10 @@
 #include "platform/runtime/FrameSource.h"
 #include "platform/runtime/LogicModuleAbi.h"
 
+namespace vt::gpu {
+class Engine;
+}
+
 namespace vt {
 
 using ShellBinBatchLoader = BinBatchLoader;
@@ -69,6 +73,8 @@ struct ShellOptions {
     // A development build: the entry turns development mode on (the development log and overlay, and in the
     // module the GM console); the player's build leaves it off.
     bool development = false;
+    // The display, whose statistics readout a development build switches on; none: no readout.
+    gpu::Engine* engine = nullptr;
 };
 
 class Shell {

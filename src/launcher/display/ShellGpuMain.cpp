@@ -43,6 +43,7 @@ ShellGpuMain::ShellGpuMain(gpu::Stage& stage, overlay::Stage* classic, ShellOpti
         overlay->setScaleY(resolutionUI_.virtualScale());
         classic_->addChild(overlay);
     }
+    if (ShellCoreConstant::DEVELOPMENT_MODE && options_.engine) options_.engine->setShowStats(true);
     // Once more, with no key: nothing happens when the SDK runs already.
     AnalyticsManager::instance()->init();
     stage_.addEventListener(gpu::TouchEvent::TOUCH, gpu::Listener(this, &ShellGpuMain::onTouch));

@@ -74,6 +74,7 @@ int main() {
         display.deferred = true;
         auto engine = std::make_unique<vt::gpu::Engine>(options.width, options.height, display);
         auto overlay = std::make_unique<vt::overlay::GpuOverlay>(*engine);
+        options.engine = engine.get();
         auto entry = std::make_unique<vt::TalvVantor>(engine->stage(), &overlay->stage(), options,
                                                       vt::TalvVantor::systemLanguage());
         // An error that reaches the top of a frame is reported and the loop goes on with the next frame.
