@@ -90,8 +90,6 @@ const Known kKnown[] = {
     {"pet-detail", "^a frame at .* and the title rozivi_pet_title_.* lie over each other", "the screen's title plate reaches the panel's frame"},
     {"pet-detail|guild-home|guild-bounty", "^a tap target panelTopLayer at [0-9,]+ (132x98|99x74) and (a frame|a tap target panelTopLayer) at ",
      "the top bar's back button reaches the screen's frame or a button of its own"},
-    {"guild-members", "^\"在线会员 [0-9]+/[0-9]+\" at .* lies over a frame ", "the online count stands on the end of the tab row"},
-    {"guild-bounty", "邀请你的公会伙伴们", "the invitation text runs past the bounty panel's right frame"},
 };
 
 bool known(const std::string& screen, const std::string& fault) {

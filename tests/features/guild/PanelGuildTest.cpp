@@ -295,28 +295,28 @@ TEST_F(PanelGuildTest, TheBountyViewsDrawTheHeroCardsTheSelectionMarkAndTheRewar
     auto shot = draw(*engine);
     EXPECT_TRUE(near(at(shot, frameAt(0).first, frameAt(0).second), cyan, 8)) << "the first row is marked";
     EXPECT_FALSE(near(at(shot, frameAt(1).first, frameAt(1).second), cyan, 8)) << "the second is not";
-    // Two rewards 92 apart centred in the column from x 1000: cards from 999 and 1091; the needed item alone
-    // from 1045, under them.
-    EXPECT_TRUE(near(at(shot, 999 + 45, 210 + 45), magenta, 8)) << "the first reward card";
-    EXPECT_TRUE(near(at(shot, 1091 + 45, 210 + 45), magenta, 8)) << "the second reward card";
-    EXPECT_TRUE(near(at(shot, 1045 + 45, 350 + 45), magenta, 8)) << "the needed item's card";
+    // Two rewards 92 apart centred in the column from x 968: cards from 967 and 1059; the needed item alone
+    // from 1013, under them.
+    EXPECT_TRUE(near(at(shot, 967 + 45, 220 + 45), magenta, 8)) << "the first reward card";
+    EXPECT_TRUE(near(at(shot, 1059 + 45, 220 + 45), magenta, 8)) << "the second reward card";
+    EXPECT_TRUE(near(at(shot, 1013 + 45, 355 + 45), magenta, 8)) << "the needed item's card";
 
     content().bounty().selectBountyRow(second);
     auto moved = draw(*engine);
     EXPECT_FALSE(near(at(moved, frameAt(0).first, frameAt(0).second), cyan, 8)) << "the mark left the first row";
     EXPECT_TRUE(near(at(moved, frameAt(1).first, frameAt(1).second), cyan, 8)) << "and follows the touch";
-    EXPECT_TRUE(near(at(moved, 1045 + 45, 210 + 45), magenta, 8)) << "the second row's one reward, centred";
-    EXPECT_FALSE(near(at(moved, 999 + 45, 210 + 45), magenta, 8));
-    EXPECT_FALSE(near(at(moved, 1045 + 45, 350 + 45), magenta, 8)) << "the second row asks for nothing";
+    EXPECT_TRUE(near(at(moved, 1013 + 45, 220 + 45), magenta, 8)) << "the second row's one reward, centred";
+    EXPECT_FALSE(near(at(moved, 967 + 45, 220 + 45), magenta, 8));
+    EXPECT_FALSE(near(at(moved, 1013 + 45, 355 + 45), magenta, 8)) << "the second row asks for nothing";
 
     // The in-bounty view with the empty row of a fresh post leaves its card places empty.
     content().bounty().inBounty(true);
     content().bounty().setHeroData(std::make_shared<GuildBountyUiData>());
     auto empty = draw(*engine);
-    EXPECT_FALSE(near(at(empty, 440 + 45 + 45, 210 + 45), magenta, 8)) << "no reward card without rewards";
+    EXPECT_FALSE(near(at(empty, 408 + 45 + 45, 220 + 45), magenta, 8)) << "no reward card without rewards";
     content().bounty().setHeroData(first);
     auto running = draw(*engine);
-    EXPECT_TRUE(near(at(running, 439 + 45, 210 + 45), magenta, 8)) << "the running bounty's first reward";
+    EXPECT_TRUE(near(at(running, 407 + 45, 220 + 45), magenta, 8)) << "the running bounty's first reward";
 }
 
 TEST_F(PanelGuildTest, TheBountyViewsShowThePostsLeftAndCountDownToTheBountysEnd) {

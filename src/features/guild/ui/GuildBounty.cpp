@@ -128,25 +128,33 @@ void GuildBounty::addRewardCards(GpuLayerDisplayBase& v, const std::vector<Rewar
 }
 
 // What the selected row or the running bounty brings: the hero's large picture, the poster's rewards and the
-// item asked for; a part the row lacks leaves its place empty.
+// item asked for; a part the row lacks leaves its place empty. The picture is drawn at nine tenths, so that the
+// tip's widest line (about 212 wide) stands beside it within the 515 wide window, below the window's header
+// strip.
 void GuildBounty::drawRow(GpuLayerDisplayBase& v, const GuildBountyUiDataPtr& row, int32_t x, int32_t y) {
+    constexpr double PICTURE_SCALE = 0.9;
     if (row && row->hero) {
         auto big = ShareLargeUICard::create();
         big->initHeroUiData(row->hero);
-        big->setX(x);
-        big->setY(y);
-        v.addChild(big);
+        // Scaled by a holder: the card sets its picture layer's own scale when the picture arrives.
+        auto holder = std::make_shared<GpuLayerDisplayBase>();
+        holder->setScaleX(PICTURE_SCALE);
+        holder->setScaleY(PICTURE_SCALE);
+        holder->setX(x);
+        holder->setY(y);
+        holder->addChild(big);
+        v.addChild(holder);
     }
-    const int32_t cx = x + 300;
+    const int32_t cx = x + 268;
     v.addText({.text = text("UI_GUILD_BOUNTY_TIPS_TXT"), .fontSize = 20, .color = ColorUtil::green(), .x = cx,
-               .y = y, .multilineW = 200, .leading = 5});
+               .y = y + 16, .multilineW = 200, .leading = 5});
     std::vector<RewardUiDataPtr> rewards;
     if (row && row->bonusAry)
         for (const auto& r : *row->bonusAry)
             if (r) rewards.push_back(r);
-    addRewardCards(v, rewards, cx, y + 90);
-    v.addText({.text = text("UI_GUILD_BOUNTY_NEED_PROP_TXT"), .fontSize = 20, .x = cx, .y = y + 200});
-    if (row && row->needPropData) addRewardCards(v, {row->needPropData}, cx, y + 230);
+    addRewardCards(v, rewards, cx, y + 100);
+    v.addText({.text = text("UI_GUILD_BOUNTY_NEED_PROP_TXT"), .fontSize = 20, .x = cx, .y = y + 205});
+    if (row && row->needPropData) addRewardCards(v, {row->needPropData}, cx, y + 235);
 }
 
 void GuildBounty::disposeList() {
