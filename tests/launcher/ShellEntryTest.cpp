@@ -256,7 +256,7 @@ TEST_F(ShellEntryTest, TheDevelopmentOverlayShowsAtTheUiScaleAndOnlyInDevelopmen
     ShellCoreConstant::DEVELOPMENT_MODE = false;
 }
 
-TEST_F(ShellEntryTest, OnlyDevelopmentModeSwitchesTheDisplaysStatisticsOn) {
+TEST_F(ShellEntryTest, TheRootIsNeverQuiteOpaqueAndOnlyDevelopmentModeShowsStatistics) {
     for (const bool development : {true, false}) {
         ShellCoreConstant::DEVELOPMENT_MODE = development;
         auto engine = test::headlessEngine(960, 640);
@@ -264,6 +264,8 @@ TEST_F(ShellEntryTest, OnlyDevelopmentModeSwitchesTheDisplaysStatisticsOn) {
         o.engine = engine.get();
         ShellGpuMain root(engine->stage(), nullptr, o);
         EXPECT_EQ(engine->showStats(), development);
+        EXPECT_DOUBLE_EQ(root.layer0()->alpha(), 0.999999);
+        EXPECT_EQ(root.layer0()->parent(), &engine->stage());
     }
     ShellCoreConstant::DEVELOPMENT_MODE = false;
 }

@@ -34,6 +34,9 @@ ShellGpuMain::ShellGpuMain(gpu::Stage& stage, overlay::Stage* classic, ShellOpti
         stage_.addEventListener(gpu::KeyboardEvent::KEY_DOWN, gpu::Listener(this, &ShellGpuMain::onKeyDown));
         stage_.addEventListener(gpu::Event::CONTEXT3D_CREATE, gpu::Listener(this, &ShellGpuMain::onContextCreate));
     }
+    // Everything of the launcher's GPU display hangs under layer0, which thus carries the root's opacity of
+    // 0.999999: never quite opaque, as the module's display root too.
+    layer0_->setAlpha(0.999999);
     stage_.addChild(layer0_);
     // The development overlay shows only in development mode.
     if (ShellDebugMessagePanel::instance().isEnabled() && classic_) {
