@@ -14,11 +14,13 @@
 #include "app/ui/GpuMain.h"
 #include "display/geom/UIGrid3Manager.h"
 #include "display/geom/UIGrid9Manager.h"
+#include "display/panel/UIDummy.h"
 #include "display/text/UITextField.h"
 #include "display/texture/ImageWrapper.h"
 #include "features/activity/hub/PanelActivity.h"
 #include "platform/overlay/Sprite.h"
 #include "platform/overlay/Tasks.h"
+#include "support/DrawnPictures.h"
 #include "support/HeadlessGl.h"
 #include "support/Pixels.h"
 #include "widgets/buttons/UISimpleButton.h"
@@ -351,6 +353,41 @@ TEST_F(PanelActivityTest, TheCashSignInShowsItsThreeLinesAndItsGiftRow) {
     EXPECT_EQ(cards[1]->x(), 150 + 2 * 165);
     ASSERT_TRUE(pane.headerButton());
     EXPECT_NEAR(pane.headerButton()->skinLayer()->getBounds(nullptr).width, 385, 1);
+}
+
+// The first top-up pane: its picture shows the gift, so its cards stay undrawn at their places (114 apart from
+// x 70, at y 328) with only their touch areas, a hero fragment given as its hero; its buttons are 385 wide.
+TEST_F(PanelActivityTest, TheFirstTopUpPaneKeepsItsCardsUndrawnAtTheirPlacesAndItsLongButtons) {
+    build();
+    auto& pane = paneOf(IPanelActivity::ACTIVITY_TYPE_FIRSTTOPUP);
+    auto reward = [](int32_t type) {
+        auto r = std::make_shared<RewardUiData>();
+        r->type = type, r->curAmount = r->designAmount = 1, r->rewardDataID = "i001", r->tipsDes = "说明";
+        return r;
+    };
+    auto fragment = reward(401);
+    pane.bonusList({fragment, reward(601)});
+    for (int32_t state : {1, 2}) {
+        SCOPED_TRACE(state);
+        pane.state(state);
+        ASSERT_TRUE(pane.headerButton());
+        EXPECT_NEAR(pane.headerButton()->skinLayer()->getBounds(nullptr).width, 385, 1);
+    }
+    const auto& cards = pane.headerCards();
+    ASSERT_EQ(cards.size(), 2u);
+    for (size_t i = 0; i < cards.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(cards[i]->x(), 70 + 114.0 * double(i));
+        EXPECT_EQ(cards[i]->y(), 328);
+        ASSERT_TRUE(cards[i]->touchArea());
+        EXPECT_TRUE(cards[i]->touchArea()->visible() && parentsShown(*cards[i]->touchArea())) << "a press finds it";
+        for (auto l : {GpuLayerDisplayBase::Bottom, GpuLayerDisplayBase::Item, GpuLayerDisplayBase::Text})
+            EXPECT_FALSE(parentsShown(*cards[i]->layer(l))) << "layer " << l << " is drawn";
+    }
+    auto shown = std::dynamic_pointer_cast<RewardUiData>(cards[0]->uiData());
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->type, 400) << "the fragment shows as its hero";
+    EXPECT_EQ(fragment->type, 401) << "the record given stays as it was";
 }
 
 // The cash sign-in's state area: the top-up button, the claim button (which the hub never asks for, but which

@@ -44,6 +44,8 @@ constexpr int32_t FUND_BUTTON_W = 175, FUND_STATE_X = ActivityPaneRow::FUND_WIDT
                   FUND_STATE_CENTRE = FUND_STATE_X + FUND_BUTTON_W / 2;
 // The cash sign-in's gift: cards 165 apart from x 150 under a text column centred on x 270.
 constexpr int32_t CASH_SIGN_CARD_X = 150, CASH_SIGN_CARD_STEP = 165, CASH_SIGN_CARD_Y = 160, CASH_SIGN_COLUMN_X = 270;
+constexpr int32_t FIRST_TOPUP_BUTTON_W = 385, FIRST_TOPUP_CARD_X = 70, FIRST_TOPUP_CARD_Y = 328, FIRST_TOPUP_CARD_STEP = 114;
+constexpr int32_t FIRST_TOPUP_FRAGMENT = 401, FIRST_TOPUP_HERO = 400;
 constexpr int32_t CASH_SIGN_ARROW_W = 425, CASH_SIGN_ARROW_H = 190, CASH_SIGN_BUTTON_W = 385;
 // The dungeon bonus's and extra shop's texts end at one right edge; the introduction is cut at two lines.
 constexpr int32_t SCHEDULE_RIGHT = 850, DATE_LINE_1 = 74, DATE_LINE_2 = 104, DATE_LABEL_X = 520;
@@ -445,9 +447,26 @@ void ActivityPane::drawHeader() {
         case P::ACTIVITY_TYPE_NOTICE:
             // The page is the whole pane: its title and name are kept by the caller's record only.
             break;
-        case P::ACTIVITY_TYPE_FIRSTTOPUP:
-            drawCards(*top_, content_, bonus_, 60, 160, cards_);
+        case P::ACTIVITY_TYPE_FIRSTTOPUP: {
+            // The picture shows the gift; its cards stay undrawn at their places, so that a press there still
+            // shows a reward's tips. A hero fragment is shown as its hero.
+            auto holder = std::make_shared<GpuLayerDisplayBase>();
+            for (auto l : {Bottom, Dynamic, Equips, HeroIcons, Item, Skill, PetIcons, TopDynamic, Text})
+                holder->layer(l)->setVisible(false);
+            RewardCards shown;
+            for (const auto& r : bonus_) {
+                if (r && r->type == FIRST_TOPUP_FRAGMENT) {
+                    auto hero = std::make_shared<RewardUiData>(*r);
+                    hero->type = FIRST_TOPUP_HERO;
+                    shown.push_back(hero);
+                } else {
+                    shown.push_back(r);
+                }
+            }
+            drawCards(*holder, content_, shown, FIRST_TOPUP_CARD_X, FIRST_TOPUP_CARD_Y, cards_, FIRST_TOPUP_CARD_STEP);
+            top_->addChild(holder);
             break;
+        }
         case P::ACTIVITY_TYPE_CASH_SIGN: {
             // One text column centred on x 270 over the gift row, its arrow box behind the cards.
             top_->addUIGrid3(content_, {.texture = "arrow_grid9_0", .width = CASH_SIGN_ARROW_W,
@@ -547,8 +566,12 @@ void ActivityPane::drawHeaderButton() {
     };
     switch (kind_) {
         case P::ACTIVITY_TYPE_FIRSTTOPUP:
-            if (state_ == 1) button(text("UI_LOGIN_BONUS_RECEIVE_BTN"), receiveEvent_, false, 700, 440);
-            else if (state_ == 2) button(text("UI_ACTIVITY_FIRST_TOPUP_BTN"), inpourEvent_, true, 700, 440);
+            if (state_ == 1)
+                button(text("UI_LOGIN_BONUS_RECEIVE_BTN"), receiveEvent_, false, 790 - FIRST_TOPUP_BUTTON_W / 2, 440,
+                       FIRST_TOPUP_BUTTON_W);
+            else if (state_ == 2)
+                button(text("UI_ACTIVITY_FIRST_TOPUP_BTN"), inpourEvent_, true, 790 - FIRST_TOPUP_BUTTON_W / 2, 440,
+                       FIRST_TOPUP_BUTTON_W);
             else if (state_ == 0) label(text("UI_BONUS_RECEIVED"), 790, 470);
             break;
         case P::ACTIVITY_TYPE_CASH_SIGN:
