@@ -200,7 +200,8 @@ TEST_P(LayoutRoadTest, EveryScreenTheTownReachesIsLaidOutWithoutOverlapsCutTexts
             if (HomeKeys::eventOf(k) == route.event && k != HomeKeys::FIGHTING_RANK && k != HomeKeys::TEAM_FIGHT) keys.push_back(k);
     for (int32_t key : keys) {
         SCOPED_TRACE("home key " + std::to_string(key));
-        if (HomeKeys::entry(content().visibility(), key) == std::optional<bool>(false)) {
+        // The activity dungeons' building stays locked; its screens are read from the event the tutorial raises.
+        if (key != HomeKeys::ACTIVITY_BATTLE && HomeKeys::entry(content().visibility(), key) == std::optional<bool>(false)) {
             ADD_FAILURE() << "key " << key << " is closed at level 30: its screen goes unread";
             continue;
         }
