@@ -63,7 +63,7 @@ void RoziviContent::build() {
     tabs_->addTab("rozivi_develop_txt_" + lang, TAB_TRAIN);
     tabs_->addTab("rozivi_pet_txt_" + lang, TAB_PET);
     tabs_->refresh();
-    tabs_->setX(int32_t(w_ - 2 * 170) / 2);
+    tabs_->setX((1280 - 2 * 170) / 2);  // the content already stands centred in a wider window
     tabs_->setY(12);
     tabs_->setCurTab(TAB_TRAIN);
     tabs_->isChangeTab = false;

@@ -139,6 +139,22 @@ TEST_F(PanelRoziviTest, ValuesSentBeforeTheBuildAreDrawnAtTheBuild) {
     EXPECT_FALSE(layer().cashBtn()->visible()) << "the screen offers no cash training";
 }
 
+// The content stands at the design's place in a wider window, so its top-centred tabs take the design's centre.
+TEST_F(PanelRoziviTest, TheTabStripStandsAtTheTopCentreOfTheScreen) {
+    for (double w : {1280.0, 1560.0}) {
+        SCOPED_TRACE(w);
+        UIMain::resetForTests();
+        UIMain::instance()->setSize(w, 720);
+        panel = std::dynamic_pointer_cast<PanelRozivi>(UIMain::instance()->getPanel(PanelRozivi::ID));
+        ASSERT_TRUE(panel);
+        panel->setSize(w, 720);
+        build();
+        const auto& tabs = *content().tabs();
+        EXPECT_DOUBLE_EQ(tabs.y(), 12);
+        EXPECT_DOUBLE_EQ(content().x() + tabs.x() + 170, w / 2) << "two tabs of 170, centred";
+    }
+}
+
 TEST_F(PanelRoziviTest, APetListBeforeTheBuildOpensThePetTab) {
     panel->roziviPetTrainIsEnabled(true);
     panel->initRoziviPet({pet(0, RoziviPetUiData::STATE_ALREADY_ACTIVATED, {{3, 10.7}, {2, 100}}),
