@@ -158,6 +158,10 @@ protected:
         common.push_back({"btn_icon", 8, 8});
         common.push_back({"max_icon", 12, 8});
         common.push_back({"polish_prop_highlight", 8, 8});
+        common.push_back({"black_grid9", 4, 4});
+        common.push_back({"arrow_line", 200, 14});
+        common.push_back({"transfer_arrow", 40, 60});
+        for (int i = 1; i <= 9; ++i) common.push_back({"green_bevel_grid9_0" + std::to_string(i), 4, 4});
         for (const char* g : {"white_grid9_0", "bg_grid9_0", "item_grid9_0", "white_bevel_grid9_0", "blue_highlight_bevel_grid9_0",
                               "white_bg_bevel_grid9_0", "polish_prop_select_grid9_0"})
             for (int i = 1; i <= 9; ++i) common.push_back({g + std::to_string(i), 4, 4});
@@ -1094,6 +1098,71 @@ TEST_F(PanelEquipTest, TransferIsGatedByTheCostAndItsMovieSwapsTheRolledRows) {
     t.onConfirm();
     EXPECT_TRUE(frame().bagShowing());
     panel->removeFromParent();
+}
+
+// The two sides of the transfer screen as the player sees them, beside the worn trinket's detail card: both
+// cards carry the dark divider with its arrow line; on the transfer screen the base row's frame is fainter
+// than on the detail card and its attribute faint, since base attributes do not change hands, and each rolled
+// block has its two green side bars.
+TEST_F(PanelEquipTest, TheTransferSidesDimTheBaseRowAndBarTheRolledBlocks) {
+    openTrinkets();
+    for (int i = 0; i < 20; ++i) step();
+    panel->guideClickTrinketItem(0);
+    settle();
+    // The base row's pictures (the rolled rows below it may draw the same icons).
+    const auto alphaOf = [](const std::vector<DrawnPicture>& all, const std::string& name) {
+        std::vector<DrawnPicture> found;
+        for (const auto& p : named(all, name))
+            if (p.box.y >= 190 && p.box.y < 234) found.push_back(p);
+        return found.size() == 1 ? found[0].alpha : -1.0;
+    };
+    const auto divider = [&](const std::vector<DrawnPicture>& all) {
+        const auto bar = named(all, "black_grid9");
+        ASSERT_EQ(bar.size(), 1u);
+        EXPECT_EQ(bar[0].box, gpu::Rectangle(10, 172, 500, 14));
+        EXPECT_DOUBLE_EQ(bar[0].alpha, 0.5);
+        const auto line = named(all, "arrow_line");
+        ASSERT_EQ(line.size(), 1u);
+        EXPECT_EQ(line[0].box, gpu::Rectangle(160, 172, 200, 14));
+    };
+    {
+        SCOPED_TRACE("worn detail card");
+        const auto card = widgetPictures(*frame().detail());
+        divider(card);
+        EXPECT_DOUBLE_EQ(alphaOf(card, "green_bevel_grid9_0"), 0.2);
+        EXPECT_DOUBLE_EQ(alphaOf(card, "attack_icon"), 1);
+    }
+    frame().detail()->press(TrinketDetailContent::TRANSFER);
+    settle();
+    ASSERT_TRUE(frame().transferShowing());
+    auto& t = *frame().transfer();
+    for (const auto& side : {t.leftPanel(), t.rightPanel()}) {
+        SCOPED_TRACE(side == t.leftPanel() ? "left" : "right");
+        const auto pictures = widgetPictures(*side);
+        divider(pictures);
+        EXPECT_DOUBLE_EQ(alphaOf(pictures, "green_bevel_grid9_0"), 0.04);
+        EXPECT_DOUBLE_EQ(alphaOf(pictures, "attack_icon"), 0.2);
+        const auto texts = widgetTexts(*side);
+        const auto label = withText(texts, "攻击");
+        ASSERT_TRUE(label);
+        EXPECT_DOUBLE_EQ(label->alpha, 0.2);
+        const auto name = withText(texts, side == t.leftPanel() ? t.left()->name : t.right()->name);
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->field->fontSize(), 20);
+    }
+    for (const auto& rows : {t.leftRows(), t.rightRows()}) {
+        const auto bars = named(widgetPictures(*rows), "trinket_green_grid9_0");
+        ASSERT_EQ(bars.size(), 2u);
+        const int32_t length = TrinketCard::ROW_DY * 5 + TrinketCard::ROW_H;
+        const auto near = [](const gpu::Rectangle& a, const gpu::Rectangle& b) {
+            return std::abs(a.x - b.x) < 1e-6 && std::abs(a.y - b.y) < 1e-6 && std::abs(a.width - b.width) < 1e-6 &&
+                   std::abs(a.height - b.height) < 1e-6;
+        };
+        EXPECT_TRUE(near(bars[0].box, gpu::Rectangle(12, 0, 8, length))) << "turned by 90 degrees down the rows' left edge";
+        EXPECT_TRUE(near(bars[1].box, gpu::Rectangle(500, 0, 8, length))) << "turned by -90 degrees down their right edge";
+    }
+    ASSERT_TRUE(t.arrow());
+    EXPECT_EQ(t.arrow()->name(), "transfer_arrow");
 }
 
 TEST_F(PanelEquipTest, TheTrinketCardsTextRules) {

@@ -120,7 +120,7 @@ void TrinketCard::draw(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, con
     if (!tp) return;
     const auto& t = *tp;
     on.addUIGrid9(root, {.texture = worn ? "trinket_green_grid9_0" : "trinket_red_grid9_0", .width = WIDTH - 20, .height = 50, .x = 10, .y = 10});
-    on.addText({.text = nameLine(t), .fontSize = 22, .color = ColorUtil::yellow(), .x = 150, .y = 22});
+    on.addText({.text = nameLine(t), .fontSize = look.nameSize, .color = ColorUtil::yellow(), .x = 150, .y = 22});
     on.addText({.text = text("UI_TRINKET_NEED_LEVEL"), .fontSize = 18, .x = 150, .y = 70});
     on.addNumber({.text = std::to_string(t.limitWearLevel), .fontSize = 18, .color = ColorUtil::green(), .x = 250, .y = 70});
     on.addText({.text = slotName(t.type), .fontSize = 18, .x = 150, .y = 100});
@@ -132,7 +132,13 @@ void TrinketCard::draw(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, con
     card->setX(25);
     card->setY(70);
     on.addChild(card);
-    if (auto g = on.addUIGrid9(root, {.texture = "green_bevel_grid9_0", .width = WIDTH - 40, .height = 44, .x = 20, .y = 190})) g->setAlpha(0.2);
+    on.addBottomChild(root, {.texture = "black_grid9", .x = 10, .y = DIVIDER_Y, .width = WIDTH - 20, .height = DIVIDER_H, .alpha = 0.5});
+    if (auto line = on.addBottomChild(root, {.texture = "arrow_line"}); line) {
+        line->setX((WIDTH - line->width()) / 2);
+        line->setY(DIVIDER_Y + (DIVIDER_H - line->height()) / 2);
+    }
+    if (auto g = on.addUIGrid9(root, {.texture = "green_bevel_grid9_0", .width = WIDTH - 40, .height = 44, .x = 20, .y = 190}))
+        g->setAlpha(look.baseBandAlpha);
     const int32_t id = baseAttribute(t);
     if (const Base* b = baseOf(id)) {
         const double alpha = look.dimBase ? 0.2 : 1;

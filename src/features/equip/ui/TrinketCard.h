@@ -50,7 +50,11 @@ public:
         bool dimBase = false;  // the base row at 20 % (polishing leaves it alone)
         bool state = true;     // the worn or not-worn label at the band's right
         bool packed = false;   // the rows packed above the card's own buttons
+        double baseBandAlpha = 0.2;  // the frame of the base row (the transfer screen keeps it fainter)
+        int32_t nameSize = 22;
     };
+    // The dark divider between the trinket's facts and its attribute rows, and the arrow line on it.
+    static constexpr double DIVIDER_Y = 172, DIVIDER_H = 14;
     static void draw(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, const TrinketUiDataPtr& t, const Look& look);
     static void draw(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, const TrinketUiDataPtr& t, bool worn, bool rows = true) {
         draw(on, root, t, Look{.worn = worn, .rows = rows});

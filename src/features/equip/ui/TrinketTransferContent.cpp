@@ -1,6 +1,9 @@
 #include "features/equip/ui/TrinketTransferContent.h"
 
+#include <cmath>
+
 #include "app/text/StringTableManager.h"
+#include "display/geom/UIGrid9Manager.h"
 #include "display/text/UITextField.h"
 #include "features/equip/EquipEvents.h"
 #include "features/equip/EquipModule.h"
@@ -15,6 +18,10 @@ namespace vt {
 namespace {
 std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
 constexpr double RIGHT_X = 570;  // the movie's blocks move between 0 and this
+constexpr double ARROW_X = 525, ARROW_Y = 260;
+// The side bars of a rolled-attribute block run down its six rows.
+constexpr int32_t BAR_LENGTH = TrinketCard::ROW_DY * (TrinketCard::ROWS - 1) + TrinketCard::ROW_H, BAR_THICKNESS = 8;
+constexpr TrinketCard::Look SIDE_LOOK{.rows = false, .dimBase = true, .baseBandAlpha = 0.04, .nameSize = 20};
 }  // namespace
 
 std::shared_ptr<TrinketTransferContent> TrinketTransferContent::create(EquipContent* root) {
@@ -29,7 +36,7 @@ void TrinketTransferContent::build() {
     right_->setX(RIGHT_X);
     addChild(left_);
     addChild(right_);
-    addTopChild(root_, {.texture = "transfer_arrow", .x = 525, .y = 260});
+    arrow_ = addTopChild(root_, {.texture = "transfer_arrow", .x = ARROW_X, .y = ARROW_Y});
     buttons_ = std::make_shared<GpuLayerDisplayBase>();
     buttons_->setY(TrinketCard::BUTTON_ROW_Y);
     buttons_->addText({.text = text("UI_TRINKET_TRANSFER_REDAY"), .fontSize = 22, .color = ColorUtil::green(), .x = 20});
@@ -62,12 +69,22 @@ void TrinketTransferContent::setTrinketData(const TrinketUiDataPtr& worn, const 
     done_ = false;
     removeChild(confirm_);
     addChild(buttons_);
+    if (arrow_) {
+        arrow_->setX(ARROW_X);
+        arrow_->setY(ARROW_Y);
+        arrow_->setVisible(true);
+        arrow_->setAlpha(1);
+    }
     drawSides();
 }
 
 void TrinketTransferContent::drawSides() {
-    TrinketCard::draw(*left_, root_, leftShown_, true, false);
-    TrinketCard::draw(*right_, root_, rightShown_, false, false);
+    // The base attributes do not change hands: they are drawn faint.
+    auto look = SIDE_LOOK;
+    look.worn = true;
+    TrinketCard::draw(*left_, root_, leftShown_, look);
+    look.worn = false;
+    TrinketCard::draw(*right_, root_, rightShown_, look);
     for (auto* b : {leftRows_.get(), rightRows_.get()})
         if (b) b->dispose();
     leftRows_ = rowsOf(leftShown_, TrinketCard::ROWS_Y);
@@ -80,6 +97,12 @@ void TrinketTransferContent::drawSides() {
 std::shared_ptr<GpuLayerDisplayBase> TrinketTransferContent::rowsOf(const TrinketUiDataPtr& t, double y) const {
     if (!t) return nullptr;
     auto b = std::make_shared<GpuLayerDisplayBase>();
+    if (auto bar = b->addUIGrid9(root_, {.texture = "trinket_green_grid9_0", .width = BAR_LENGTH, .height = BAR_THICKNESS,
+                                         .x = 20}))
+        bar->setRotation(M_PI / 2);
+    if (auto bar = b->addUIGrid9(root_, {.texture = "trinket_green_grid9_0", .width = BAR_LENGTH, .height = BAR_THICKNESS,
+                                         .x = TrinketCard::WIDTH - 20.0, .y = double(BAR_LENGTH)}))
+        bar->setRotation(-M_PI / 2);
     TrinketCard::drawRows(*b, root_, *t, 0);
     b->setY(y);
     return b;

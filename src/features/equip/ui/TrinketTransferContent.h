@@ -53,6 +53,7 @@ public:
     const std::shared_ptr<GpuLayerDisplayBase>& confirmRow() const { return confirm_; }
     const std::shared_ptr<UISimpleButton>& transferButton() const { return transfer_; }
     const std::shared_ptr<UISimpleButton>& confirmButton() const { return ok_; }
+    const gpu::ImagePtr& arrow() const { return arrow_; }
 
 private:
     void build();
@@ -71,6 +72,7 @@ private:
     TimerHandle swap_;
     std::shared_ptr<UISimpleButton> transfer_, ok_;
     std::shared_ptr<UITextField> cost_;
+    gpu::ImagePtr arrow_;
 };
 
 }  // namespace vt
