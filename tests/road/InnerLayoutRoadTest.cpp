@@ -85,8 +85,6 @@ const Known kKnown[] = {
     {"forest-bosses", "^\"(点击头像查看伤害记录|发现|参与|协助第1名)\" at .* top_highlight_bg ",
      "the boss list's column titles run past the ends of the frame's header strip"},
     {"pets", "^\"防御\" at .* lies over a frame ", "the armor total stands under the edge of the two upper plates"},
-    {"pet-detail", "^\"(当前等级|下一级)\" at .* (top_highlight_bg|the picture  at )",
-     "the level columns' titles stand on the header strip's end and under the pet's icon"},
     {"pet-detail", "^a frame at .* and the title rozivi_pet_title_.* lie over each other", "the screen's title plate reaches the panel's frame"},
     {"pet-detail|guild-home|guild-bounty", "^a tap target panelTopLayer at [0-9,]+ (132x98|99x74) and (a frame|a tap target panelTopLayer) at ",
      "the top bar's back button reaches the screen's frame or a button of its own"},

@@ -26,6 +26,8 @@ namespace vt {
 namespace {
 
 std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
+// A pane's title plate and its first row.
+constexpr double TITLE_Y = 44, ROWS_Y = 88;
 
 
 }  // namespace
@@ -38,11 +40,12 @@ std::shared_ptr<RoziviPetDetail> RoziviPetDetail::create(GpuContentDisplayBase* 
 
 // Merging the values part needs the pane held by its pointer, so this runs after construction.
 void RoziviPetDetail::build() {
-    addUIGrid3(host_, {.texture = "pure_black_bevel_grid9_0", .width = 510, .height = 36, .x = 20, .y = 20});
-    addText({.text = text(isNext_ ? "UI_NEXT_LEVEL" : "UI_ROZIVI_CUR_LEVEL"), .fontSize = 20, .x = 34, .y = 27});
+    // The title plate stands below the frame's header strip, the rows below the plate.
+    addUIGrid3(host_, {.texture = "pure_black_bevel_grid9_0", .width = 510, .height = 36, .x = 20, .y = TITLE_Y});
+    addText({.text = text(isNext_ ? "UI_NEXT_LEVEL" : "UI_ROZIVI_CUR_LEVEL"), .fontSize = 20, .x = 34, .y = int32_t(TITLE_Y) + 7});
     for (int i = 0; i < 3; ++i)
         if (auto row = addUIGrid3(host_, {.texture = isNext_ ? "green_bevel_grid9_0" : "white_bevel_grid9_0",
-                                          .width = 300, .height = 36, .x = 20, .y = 70.0 + 48 * i}))
+                                          .width = 300, .height = 36, .x = 20, .y = ROWS_Y + 48 * i}))
             row->setAlpha(isNext_ ? 0.2 : 1);
     values_ = std::make_shared<GpuLayerDisplayBase>();
     addChild(values_);
@@ -66,10 +69,10 @@ void RoziviPetDetail::initData(const RoziviPetUiDataPtr& record) {
     if (maxBg_) maxBg_->setVisible(false);
     if (!record) return;
     const auto colour = isNext_ ? ColorUtil::green() : ColorUtil::tips();
-    values_->addText({.text = record->description, .fontSize = 18, .x = 340, .y = 70, .multilineW = 170, .leading = 7,
+    values_->addText({.text = record->description, .fontSize = 18, .x = 340, .y = int32_t(ROWS_Y), .multilineW = 170, .leading = 7,
                       .maxHeight = 210});
-    values_->addText({.text = std::to_string(record->level), .fontSize = 20, .color = colour, .x = 516, .y = 27, .align = 2});
-    double y = 70;
+    values_->addText({.text = std::to_string(record->level), .fontSize = 20, .color = colour, .x = 516, .y = int32_t(TITLE_Y) + 7, .align = 2});
+    double y = ROWS_Y;
     for (int32_t id : kRoziviRowIds) {
         auto it = record->attributes.find(id);
         if (it == record->attributes.end()) continue;  // the next row takes the free place
@@ -207,8 +210,10 @@ void RoziviPetDetailContent::initData(const RoziviPetUiDataPtr& record) {
     if (!record_) return;
     auto card = ShareSmallUICard::create();
     card->initRoziviPetUiData(record_);
-    card->setX(90);
-    card->setY(80);
+    // In the slots' frame, right of the slots and centred over the button: the panes above hold their title
+    // plates and rows from edge to edge.
+    card->setX(982);
+    card->setY(326);
     rebuilt_->addChild(card);
     cards_.push_back(card);
     size_t inserted = 0, insertable = 0;
