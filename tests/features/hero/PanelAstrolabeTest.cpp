@@ -19,6 +19,7 @@
 #include "features/hero/astrolabe/ui/AstrolabeIndex.h"
 #include "features/hero/astrolabe/ui/PanelAstrolabe.h"
 #include "features/hero/ui/PanelHero.h"
+#include "support/DrawnPictures.h"
 #include "support/MessageRecorder.h"
 #include "support/ScopedInstall.h"
 #include "support/ShortMotions.h"
@@ -86,6 +87,7 @@ protected:
         std::vector<Region> common = {{"Dummy", 4, 4}, {"white_grid9", 4, 4}, {"btn_tips", 6, 6}};
         for (const char* g : {"tab_bg_grid9_0", "tab_select_bg_grid9_0", "tab_bg_disabled_grid9_0"})
             for (int i = 1; i <= 3; ++i) common.push_back({g + std::to_string(i), 4, 4});
+        for (int i = 1; i <= 9; ++i) common.push_back({"white_grid9_0" + std::to_string(i), 4, 4});
         putAtlas("ui_assets/zh-CN/commonRes", "commonRes.png", common);
         std::vector<Region> own = {{"prop_attack_icon", 8, 8}, {"number_48_1", 8, 8}, {"number_48_plus", 8, 8}};
         for (int i = 1; i <= 9; ++i) {
@@ -366,6 +368,10 @@ TEST_F(PanelAstrolabeTest, ALitBonusRowTradesItsButtonForTheActivatedText) {
     EXPECT_TRUE(row->hasButton());
     EXPECT_FALSE(row->activatedTextShown());
     EXPECT_DOUBLE_EQ(list.y(), 0) << "two rows start at the top";
+    const auto band = named(widgetPictures(*row), "white_grid9_0");
+    ASSERT_EQ(band.size(), 1u);
+    EXPECT_DOUBLE_EQ(band[0].object->skewX(), 0.15) << "slanted like the other bands";
+    EXPECT_DOUBLE_EQ(band[0].alpha, 0.6);
     row->onActivate();
     ASSERT_EQ(names(), std::vector<std::string>{AstrolabeModule::EVENT_PANEL_ASTROLABE_ACTIVATION_ATTRIBUTE_BTN_CLICK});
     panel->refreshIncreaseData(bonus("1", 0));

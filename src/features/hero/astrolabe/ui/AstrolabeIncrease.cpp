@@ -33,7 +33,7 @@ void AstrolabeIncreaseItem::draw(const AstrolabeIncreaseUiDataPtr& view) {
     if (auto band = addUIGrid9(c, {.texture = "white_grid9_0", .width = 500, .height = 80, .x = 7, .y = 40})) {
         band->setColor(active ? ColorUtil::pureGreen() : ColorUtil::pureBlack());
         band->setAlpha(0.6);
-        band->setSkewX(-0.15);
+        band->setSkewX(0.15);
     }
     addUIGrid3(c, {.texture = "white_bevel_grid9_0", .width = 320, .height = 30, .x = 15, .y = 60});
     addUIGrid3(c, {.texture = "line_grid9_x_0", .width = 490, .height = 30, .x = 11, .y = 125});
