@@ -82,8 +82,6 @@ const Known kKnown[] = {
      "as laid out: the dialog's answer buttons, 84 tall at 225 below its top, stand on the 310 tall frame's lower rim"},
     {"kick", "^\"有玩家登录此号，你将被踢下线！\" at .* is wrapped into 2 lines",
      "as laid out: fifteen glyphs of size 24 are wider than the notice's 350 px wrap"},
-    {"forest-bosses", "^\"(点击头像查看伤害记录|发现|参与|协助第1名)\" at .* top_highlight_bg ",
-     "the boss list's column titles run past the ends of the frame's header strip"},
     {"pets", "^\"防御\" at .* lies over a frame ", "the armor total stands under the edge of the two upper plates"},
     {"pet-detail", "^a frame at .* and the title rozivi_pet_title_.* lie over each other", "the screen's title plate reaches the panel's frame"},
     {"pet-detail|guild-home|guild-bounty", "^a tap target panelTopLayer at [0-9,]+ (132x98|99x74) and (a frame|a tap target panelTopLayer) at ",

@@ -27,9 +27,10 @@ std::string forestPercentText(double fraction);
 class ForestUIBoss : public GpuLayerDisplayBase {
 public:
     // Rows are 1135 wide and 150 high; the window shows three at the 720 design height.
-    // The background under the list (1200 wide, from y 130) with the header band of the column titles.
-    static constexpr double BG_W = 1200, BG_Y = 130, BAND_Y = 145, BAND_H = 40;
-    static constexpr double ROW_TOP = 195, ROW_H = 150, ROW_W = 1135;
+    // The background under the list (1200 wide, from y 130) with the header band of the column titles, below
+    // the background's own header strip (its top 34), and the rows below the band.
+    static constexpr double BG_W = 1200, BG_Y = 130, BAND_Y = 168, BAND_H = 40;
+    static constexpr double ROW_TOP = 212, ROW_H = 150, ROW_W = 1135;
     // The reward columns of a row: two finder cards 100 apart, the participation and the top-damage card.
     // The head: the place centred on x 70, the portrait, then the name, the hp and the countdown.
     static constexpr double HEAD_X = 140, TEXT_X = 285;
