@@ -27,6 +27,7 @@
 #include "widgets/buttons/UIWidgetKit.h"
 #include "widgets/cards/IRewardTips.h"
 #include "widgets/cards/RewardUiData.h"
+#include "widgets/counters/UIAutoNumber.h"
 #include "widgets/scroll/ListPanel.h"
 #include "widgets/scroll/ScrollPanel.h"
 
@@ -200,6 +201,11 @@ TEST_F(PanelAstrolabeTest, WhatComesBeforeTheTexturesShowsOnceTheyAreIn) {
     EXPECT_EQ(index().charts().size(), 5u);
     EXPECT_EQ(index().view()->pageAmount(), 2) << "five charts make two pages of four";
     EXPECT_EQ(index().fightingText(), "+15");
+    // The fighting value and the screen-total band lean as the other slanted figures and bands do.
+    EXPECT_DOUBLE_EQ(index().fightingNumber()->skewX(), 0.15);
+    const auto totalBand = named(widgetPictures(*index().totalStrip()), "white_grid9_0");
+    ASSERT_EQ(totalBand.size(), 1u);
+    EXPECT_DOUBLE_EQ(totalBand[0].object->skewX(), 0.15);
     ASSERT_EQ(index().bar()->cells().size(), 7u) << "all seven cells";
     EXPECT_EQ(index().bar()->cells().at(3)->valueText(), "+20");
     EXPECT_EQ(index().bar()->cells().at(21)->valueText(), "+0.0%");

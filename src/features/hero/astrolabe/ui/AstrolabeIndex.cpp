@@ -195,7 +195,7 @@ void AstrolabeIndex::init() {
     fighting_ = UIAutoNumber::create(c_);
     fighting_->initRes("number_48_");
     fighting_->dis = 0;
-    fighting_->setSkewX(-0.15);
+    fighting_->setSkewX(0.15);
     fighting_->setY(FIGHTING_Y);
     panelTopLayer()->addChild(fighting_);
 }
@@ -211,7 +211,7 @@ void AstrolabeIndex::setSize(double w, double h) {
     if (auto band = strip_->addUIGrid9(c_, {.texture = "white_grid9_0", .width = 1000, .height = 60})) {
         band->setColor(ColorUtil::pureBlack());
         band->setAlpha(0.6);
-        band->setSkewX(-0.15);
+        band->setSkewX(0.15);
     }
     strip_->addText({.text = StringTableManager::instance().getValue("UI_ASTROLABE_ADD_PROP"), .fontSize = 22,
                      .color = ColorUtil::yellow(), .x = 20, .y = 18});

@@ -91,6 +91,8 @@ public:
     const std::shared_ptr<AstrolabeAddAttribute>& bar() const { return bar_; }
     const std::shared_ptr<UITabGroup>& tabs() const { return tabs_; }
     const std::string& fightingText() const { return fightingText_; }
+    const std::shared_ptr<UIAutoNumber>& fightingNumber() const { return fighting_; }
+    const std::shared_ptr<GpuLayerDisplayBase>& totalStrip() const { return strip_; }
     const std::vector<AstrolabeUiDataPtr>& charts() const { return charts_; }
 
 private:
