@@ -77,7 +77,10 @@ protected:
                                 "tab_bg_grid9_0", "tab_select_bg_grid9_0", "tab_bg_disabled_grid9_0"},
                        BUTTON_RED);
         addButtonSkins(common, {"button_common_yellow_grid9_0", "button_highlight_yellow_grid9_0"}, CASH_GOLD);
-        for (int i = 1; i <= 9; ++i) common.push_back({"activity_blue_grid9_0" + std::to_string(i), 4, 4, ROW_BLUE});
+        // The row frame is a vertical three-slice at its pieces' own width.
+        for (int i = 1; i <= 3; ++i) common.push_back({"activity_blue_grid9_0" + std::to_string(i), 585, 4, ROW_BLUE});
+        for (int i = 1; i <= 9; ++i) common.push_back({"gray_white_grid9_0" + std::to_string(i), 4, 4});
+        common.push_back({"cash_icon", 30, 30});
         common.push_back({"line_blue_shadow_grid9", 4, 4, BAND_CYAN});
         common.push_back({"line_deep_blue_shadow_grid9", 4, 4, BAND_NAVY});
         ASSERT_NO_FATAL_FAILURE(open(IPanelActivity::ID, common));
@@ -578,7 +581,7 @@ TEST_F(PanelActivityTest, TheTimeLeftEndsAtItsPlaceHoweverLongItIs) {
     const struct {
         int32_t kind;
         double end;
-    } cases[] = {{P::ACTIVITY_TYPE_BATTLE, 850}, {P::ACTIVITY_TYPE_OPEN_SHOP, 850}, {P::ACTIVITY_TYPE_LEVEL, 930}};
+    } cases[] = {{P::ACTIVITY_TYPE_BATTLE, 850}, {P::ACTIVITY_TYPE_OPEN_SHOP, 850}, {P::ACTIVITY_TYPE_TRAIN, 930}};
     for (const auto& c : cases) {
         auto& pane = paneOf(c.kind);
         pane.setActivityInfo("介绍", "2017/7/10 00:00", "2099/12/31 23:59", "");
@@ -629,6 +632,112 @@ TEST_F(PanelActivityTest, AClaimRaisesTheRowsRecordAndARefreshRedrawsItsStateAlo
     EXPECT_EQ(spend[0]->stateText(), "未达成");
     ASSERT_TRUE(spend[0]->button());
     EXPECT_FALSE(spend[0]->button()->enabled());
+}
+
+// Each grade-like row as the player sees it: the frame and the faint reward strip, the label with the cash icon
+// 10 after it (cash grades and training only), the running total as a figure 40 after the label, red below
+// the target and green from it, the target directly behind in green, and the unreached button; each list in
+// its own view size under a header of texts, the level and stage-clear panes with none.
+TEST_F(PanelActivityTest, EachGradeRowShowsItsHeaderStripAndStateInItsList) {
+    build();
+    using P = IPanelActivity;
+    auto train = [](int32_t cur, int32_t target) {
+        auto r = std::make_shared<TrainUiData>();
+        r->id = "p1", r->condition = "培养一次", r->curCash = cur, r->targetCash = target;
+        return r;
+    };
+    auto common = [](int32_t cur, int32_t target) {
+        auto r = std::make_shared<ActivityCommonUiData>();
+        r->id = "c1", r->condition = "达到等级", r->curCondition = cur, r->targetCondition = target;
+        return r;
+    };
+    const struct Case {
+        const char* what;
+        int32_t kind;
+        std::function<void(ActivityPane&, int32_t, int32_t)> fill;
+        const char* label;
+        bool cashIcon, unreachedEnabled, header;
+        int32_t rowH, viewH;
+    } cases[] = {
+        {"top-up", P::ACTIVITY_TYPE_CUMULATIVE_TOPUP,
+         [](ActivityPane& p, int32_t c, int32_t t) { p.showCumulativeList({grade(c, t, false)}); }, "累计充值", true,
+         true, true, 165, 340},
+        {"consume", P::ACTIVITY_TYPE_CUMULATIVE_CONSUM,
+         [](ActivityPane& p, int32_t c, int32_t t) { p.showCumulativeList({grade(c, t, false, true)}); }, "累计消费",
+         true, false, true, 165, 340},
+        {"training", P::ACTIVITY_TYPE_TRAIN, [&](ActivityPane& p, int32_t c, int32_t t) { p.showTrainList({train(c, t)}); },
+         "培养一次", true, false, true, 165, 342},
+        {"level", P::ACTIVITY_TYPE_LEVEL, [&](ActivityPane& p, int32_t c, int32_t t) { p.showBonusList({common(c, t)}); },
+         "达到等级", false, false, false, 175, 348},
+        {"stage clear", P::ACTIVITY_TYPE_INSTANCE,
+         [&](ActivityPane& p, int32_t c, int32_t t) { p.showBonusList({common(c, t)}); }, "达到等级", false, false, false,
+         175, 348},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        panel->showActivityPanel(c.kind);
+        auto& pane = paneOf(c.kind);
+        pane.setActivityInfo("介绍", "2017/7/10 00:00", "2099/12/31 23:59", "");
+        pane.lastTime(90);
+        for (auto [cur, target] : {std::pair{50, 60}, {1500, 1000}}) {
+            c.fill(pane, cur, target);
+            step(10);
+            ASSERT_TRUE(pane.list() && pane.listView());
+            EXPECT_EQ(pane.list()->itemHeight, c.rowH);
+            EXPECT_EQ(pane.list()->itemWidth, 620);
+            EXPECT_EQ(pane.list()->outerWidth(), 620);
+            EXPECT_EQ(pane.list()->outerHeight(), c.viewH);
+            auto rows = pane.rows();
+            ASSERT_EQ(rows.size(), 1u);
+            const auto& row = *rows[0];
+            ASSERT_TRUE(row.frame() && row.strip());
+            EXPECT_EQ(row.frame()->sizeW(), 585);
+            EXPECT_EQ(row.frame()->sizeH(), 191);
+            EXPECT_EQ(row.strip()->sizeW(), 580);
+            EXPECT_EQ(row.strip()->sizeH(), 70);
+            EXPECT_DOUBLE_EQ(row.strip()->alpha(), 0.7);
+            const auto& h = row.header();
+            ASSERT_TRUE(h.label && h.current && h.target);
+            EXPECT_EQ(*h.label->text(), c.label);
+            EXPECT_EQ(h.label->fontSize(), 20);
+            const double end = h.label->x() + h.label->width();
+            EXPECT_EQ(bool(h.cashIcon), c.cashIcon);
+            if (h.cashIcon) {
+                EXPECT_NEAR(h.cashIcon->x(), end + 10, 0.5);
+            }
+            EXPECT_NEAR(h.current->x(), end + 40, 1);
+            EXPECT_EQ(*h.current->text(), std::to_string(cur));
+            EXPECT_EQ(h.current->color(), cur >= target ? ColorUtil::green() : ColorUtil::red());
+            EXPECT_NEAR(h.target->x(), h.current->x() + h.current->width(), 1);
+            EXPECT_EQ(*h.target->text(), "/" + std::to_string(target));
+            EXPECT_EQ(h.target->color(), ColorUtil::green());
+            ASSERT_TRUE(row.button());
+            EXPECT_EQ(row.button()->width(), 180);
+            if (cur >= target) {
+                EXPECT_EQ(row.stateText(), "领取");
+                EXPECT_TRUE(row.button()->enabled());
+            } else {
+                EXPECT_EQ(row.button()->enabled(), c.unreachedEnabled);
+                EXPECT_EQ(row.stateText(), c.unreachedEnabled ? "去充值" : "未达成");
+            }
+        }
+        const auto& f = pane.scheduleFields();
+        if (!c.header) {
+            EXPECT_TRUE(pane.headerTexts().empty()) << pane.headerTexts().front();
+            continue;
+        }
+        ASSERT_TRUE(f.intro && f.openLabel && f.open && f.endLabel && f.end && pane.lastTimeField());
+        EXPECT_EQ(f.intro->fontSize(), 20);
+        EXPECT_EQ(f.intro->color(), ColorUtil::tips());
+        EXPECT_EQ(f.intro->multilineW(), 480);
+        EXPECT_EQ(*f.open->text(), "2017/7/10 00:00");
+        EXPECT_EQ(f.open->color(), ColorUtil::yellow());
+        EXPECT_NEAR(f.open->x(), f.openLabel->x() + f.openLabel->width(), 1);
+        EXPECT_EQ(*f.end->text(), "2099/12/31 23:59");
+        EXPECT_NEAR(f.end->x(), f.endLabel->x() + f.endLabel->width(), 1);
+        EXPECT_EQ(*f.openLabel->text(), "开启时间：");
+        EXPECT_EQ(*f.endLabel->text(), "结束时间：");
+    }
 }
 
 TEST_F(PanelActivityTest, ShownAgainAfterACoverTheFirstTopUpPaneAsksToBeFilledAgain) {

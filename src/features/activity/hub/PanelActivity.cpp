@@ -32,11 +32,15 @@ constexpr int32_t TOP_KIND_NO_COUNTERS = 3;
 constexpr int32_t TAB_LIST_W = 278, TAB_LIST_H = 547, TAB_X = 10, TAB_Y = 110;
 // The frame's top stands under the top bar's button row (it ends at 113), so the back button is not over it.
 constexpr int32_t DETAIL_X = 295, DETAIL_Y = 113, DETAIL_W = 968, DETAIL_H = 575;
-constexpr int32_t LIST_X = 30, LIST_Y = 190, LIST_H = 370;
+constexpr int32_t LIST_X = 30, LIST_Y = 190;
 // The fund's list under its banner, centred on the pane's frame, and the buy area under the list.
 constexpr int32_t FUND_LIST_X = 142, FUND_LIST_Y = 125, FUND_LIST_W = 600, FUND_LIST_H = 350;
 constexpr int32_t FUND_BUY_Y = FUND_LIST_Y + FUND_LIST_H + 5, FUND_BUY_W = 260, FUND_BUY_X = 442 - FUND_BUY_W / 2;
 constexpr int32_t CARD_STEP = 100;
+// A grade, training, level or stage-clear row: the header line, the reward strip with its cards, and the state
+// area at the strip's right end.
+constexpr int32_t ROW_TEXT_X = 20, ROW_HEADER_Y = 12, ROW_STRIP_Y = 52, ROW_CARD_Y = 50;
+constexpr int32_t ROW_BUTTON_W = 180, ROW_BUTTON_X = 395, ROW_BUTTON_Y = 60, ROW_LABEL_Y = 88;
 // A fund level's row: the band right of the card, the state area at the row's right end.
 constexpr int32_t FUND_ROW_BG_W = 506, FUND_ROW_BG_H = 106, FUND_CARD = 90;
 constexpr double FUND_ROW_BG_ALPHA = 0.2;
@@ -50,6 +54,8 @@ constexpr int32_t CASH_SIGN_ARROW_W = 425, CASH_SIGN_ARROW_H = 190, CASH_SIGN_BU
 // The dungeon bonus's and extra shop's texts end at one right edge; the introduction is cut at two lines.
 constexpr int32_t SCHEDULE_RIGHT = 850, DATE_LINE_1 = 74, DATE_LINE_2 = 104, DATE_LABEL_X = 520;
 constexpr int32_t INTRO_W = 460, INTRO_MAX_H = 60;
+// The grade and training panes' description column.
+constexpr int32_t HEADER_X = 30, HEADER_INTRO_W = 480;
 constexpr double INTRO_LEADING = 7;
 constexpr int32_t DATE_PANEL_X = 505, DATE_PANEL_Y = 63, DATE_PANEL_W = 360, DATE_PANEL_H = 77;
 constexpr double DATE_PANEL_ALPHA = 0.07, DATE_PANEL_SKEW = 0.2618;
@@ -140,6 +146,20 @@ void ActivityTabItem::tabTips(bool v) {
 
 // --- a pane row
 
+int32_t ActivityPaneRow::heightOf(int32_t kind) {
+    return kind == IPanelActivity::ACTIVITY_TYPE_LEVEL || kind == IPanelActivity::ACTIVITY_TYPE_INSTANCE ? COMMON_HEIGHT
+                                                                                                        : HEIGHT;
+}
+
+int32_t ActivityPaneRow::listHeightOf(int32_t kind) {
+    switch (kind) {
+        case IPanelActivity::ACTIVITY_TYPE_TRAIN: return 342;
+        case IPanelActivity::ACTIVITY_TYPE_LEVEL:
+        case IPanelActivity::ACTIVITY_TYPE_INSTANCE: return 348;
+        default: return 340;
+    }
+}
+
 const std::string& ActivityPaneRow::Record::id() const {
     static const std::string none;
     if (cumulative) return cumulative->id;
@@ -157,6 +177,9 @@ void ActivityPaneRow::initData(const ListItemDataPtr& data) {
     texts_.clear();
     fields_.clear();
     band_.reset();
+    header_ = {};
+    frame_.reset();
+    strip_.reset();
     record_ = PaneEntry::recordOf(data);
     if (!record_) return;
     if (record_->fund) {
@@ -165,31 +188,44 @@ void ActivityPaneRow::initData(const ListItemDataPtr& data) {
     }
     auto* c = content();
     const auto& r = *record_;
-    addUIGrid9(c, {.texture = "activity_blue_grid9_0", .width = WIDTH - 20, .height = HEIGHT - 6});
-    auto line = [&](const std::string& s, int32_t x, int32_t y, const std::optional<ColorSet>& color) {
-        addText({.text = s, .fontSize = 20, .color = color, .x = x, .y = y});
-        texts_.push_back(s);
+    header_ = {};
+    frame_ = addUIGrid3(c, {.texture = "activity_blue_grid9_0", .width = FRAME_W, .height = FRAME_H,
+                            .broadwise = false});
+    strip_ = addUIGrid9(c, {.texture = "gray_white_grid9_0", .width = STRIP_W, .height = STRIP_H, .x = 2,
+                            .y = ROW_STRIP_Y});
+    if (strip_) strip_->setAlpha(STRIP_ALPHA);
+    // The label, the cash icon 10 after it for the cash grades, and the running total 40 after it with its
+    // target directly behind.
+    auto headerLine = [&](const std::string& label, bool cashIcon, int32_t cur, int32_t target) {
+        header_.label = addText({.text = label, .fontSize = 20, .color = ColorUtil::yellow(), .x = ROW_TEXT_X,
+                                 .y = ROW_HEADER_Y});
+        texts_.push_back(label);
+        const double end = ROW_TEXT_X + (header_.label ? header_.label->width() : 0);
+        if (cashIcon) header_.cashIcon = addTopChild(c, {.texture = "cash_icon", .x = end + 10, .y = ROW_HEADER_Y - 4.0});
+        const std::string now = std::to_string(cur), goal = "/" + std::to_string(target);
+        header_.current = addNumber({.text = now, .fontSize = 24,
+                                     .color = cur >= target ? ColorUtil::green() : ColorUtil::red(),
+                                     .x = int32_t(end + 40), .y = ROW_HEADER_Y});
+        const double after = header_.current ? header_.current->x() + header_.current->width() : end + 40;
+        header_.target = addNumber({.text = goal, .fontSize = 24, .color = ColorUtil::green(), .x = int32_t(after),
+                                    .y = ROW_HEADER_Y});
+        texts_.push_back(now);
+        texts_.push_back(goal);
     };
     RewardCards cards;
     if (r.cumulative) {
         const auto& g = *r.cumulative;
-        line(text(g.isConsume ? "UI_ACTIVITY_CUMULATIVE_CONSUM_TXT" : "UI_ACTIVITY_CUMULATIVE_TOPUP_TXT"), 20, 12,
-             ColorUtil::yellow());
-        line(std::to_string(g.curCumulative), 140, 12, g.reached() ? ColorUtil::green() : ColorUtil::red());
-        line("/" + std::to_string(g.targetCumulative), 240, 12, ColorUtil::green());
+        headerLine(text(g.isConsume ? "UI_ACTIVITY_CUMULATIVE_CONSUM_TXT" : "UI_ACTIVITY_CUMULATIVE_TOPUP_TXT"), true,
+                   g.curCumulative, g.targetCumulative);
         cards = g.bonusList;
     } else if (r.train) {
-        line(r.train->condition, 20, 12, ColorUtil::yellow());
-        line(std::to_string(r.train->curCash) + "/" + std::to_string(r.train->targetCash), 600, 12,
-             r.train->curCash >= r.train->targetCash ? ColorUtil::green() : ColorUtil::red());
+        headerLine(r.train->condition, true, r.train->curCash, r.train->targetCash);
         cards = r.train->bonusList;
     } else if (r.common) {
-        line(r.common->condition, 20, 12, ColorUtil::yellow());
-        line(std::to_string(r.common->curCondition) + "/" + std::to_string(r.common->targetCondition), 600, 12,
-             r.common->curCondition >= r.common->targetCondition ? ColorUtil::green() : ColorUtil::red());
+        headerLine(r.common->condition, false, r.common->curCondition, r.common->targetCondition);
         cards = r.common->bonusList;
     }
-    drawCards(*this, c, cards, 35, 50, cards_);
+    drawCards(*this, c, cards, 35, ROW_CARD_Y, cards_);
     state_ = std::make_shared<GpuLayerDisplayBase>();
     addChild(state_);
     drawState();
@@ -241,13 +277,13 @@ void ActivityPaneRow::drawState() {
     const bool fund = r.fund != nullptr;
     auto label = [&](const std::string& s, const ColorSet& color) {
         stateText_ = s;
-        return state_->addText({.text = s, .fontSize = 24, .color = color, .x = fund ? FUND_STATE_CENTRE : 780,
-                                .y = fund ? 42 : 60, .align = 1});
+        return state_->addText({.text = s, .fontSize = 24, .color = color, .x = fund ? FUND_STATE_CENTRE : ROW_BUTTON_X + ROW_BUTTON_W / 2,
+                                .y = fund ? 42 : ROW_LABEL_Y, .align = 1});
     };
     auto button = [&](const std::string& s, bool enabled, bool cashStyle, const char* event) {
         stateText_ = s;
-        ButtonArgs a{.text = s, .x = fund ? FUND_STATE_X : 690, .y = fund ? (FUND_HEIGHT - 84) / 2 : 40,
-                     .width = fund ? FUND_BUTTON_W : 180};
+        ButtonArgs a{.text = s, .x = fund ? FUND_STATE_X : ROW_BUTTON_X,
+                     .y = fund ? (FUND_HEIGHT - 84) / 2 : ROW_BUTTON_Y, .width = fund ? FUND_BUTTON_W : ROW_BUTTON_W};
         button_ = asButton(cashStyle ? state_->addCashButton(c, a) : state_->addButton(c, a));
         if (!button_) return;
         button_->setEnabled(enabled);
@@ -284,8 +320,8 @@ void ActivityPaneRow::drawState() {
                             : r.kind == P::ACTIVITY_TYPE_LEVEL ? P::EVENT_PANEL_ACTIVITY_LEVEL_RECEIVE_BTN_CLICK
                                                                : P::EVENT_PANEL_ACTIVITY_INSTANCE_RECEIVE_BTN_CLICK;
         if (received) label(text("UI_BONUS_RECEIVED"), ColorUtil::green());
-        else button(text(reached ? "UI_LOGIN_BONUS_RECEIVE_BTN" : "UI_LOGIN_BONUS_CAN_NOT_RECEIVE_BTN"), reached, false,
-                    event);
+        else if (reached) button(text("UI_LOGIN_BONUS_RECEIVE_BTN"), true, false, event);
+        else button(text("UI_LOGIN_BONUS_CAN_NOT_RECEIVE_BTN"), false, true, nullptr);
     }
 }
 
@@ -436,12 +472,6 @@ void ActivityPane::drawHeader() {
     headerButton_.reset();
     lastField_.reset();
     if (!top_->parent() && !top_->layerParent()) addChild(top_);
-    auto line = [&](const std::string& s, int32_t x, int32_t y, const std::optional<ColorSet>& color = std::nullopt,
-                    int32_t size = 20) {
-        if (s.empty()) return;
-        top_->addText({.text = s, .fontSize = size, .color = color, .x = x, .y = y, .multilineW = 600});
-        header_.push_back(s);
-    };
     using P = IPanelActivity;
     switch (kind_) {
         case P::ACTIVITY_TYPE_NOTICE:
@@ -490,16 +520,41 @@ void ActivityPane::drawHeader() {
             drawBattleFrame();
             drawSchedule();
             break;
-        default:
-            line(description_, 30, 20, ColorUtil::tips());
-            line(text("UI_ACTIVITY_OPEN_TIME_TXT") + start_, 30, 90);
-            line(text("UI_ACTIVITY_END_TIME_TXT") + end_, 30, 120);
-            // Right-aligned: the time left grows to the left, where the pane has room, not off the screen.
+        case P::ACTIVITY_TYPE_LEVEL:
+        case P::ACTIVITY_TYPE_INSTANCE:
+            // The level and stage-clear panes are their banner and their list alone.
+            break;
+        default: {
+            // The grade and training panes: the description, each date label followed by its value figure, and
+            // the time left right-aligned, growing to the left where the pane has room.
+            schedule_ = {};
+            auto field = [&](const TextArgs& a) {
+                auto f = top_->addText(a);
+                if (f && !a.text.empty()) header_.push_back(a.text);
+                return f;
+            };
+            auto figure = [&](const std::string& s, const std::shared_ptr<UITextField>& after, int32_t y) {
+                auto f = top_->addNumber({.text = s, .fontSize = 24, .color = ColorUtil::yellow(),
+                                          .x = int32_t(after ? after->x() + after->width() : HEADER_X), .y = y});
+                if (f && !s.empty()) header_.push_back(s);
+                return f;
+            };
+            schedule_.intro = field({.text = description_, .fontSize = 20, .color = ColorUtil::tips(), .x = HEADER_X,
+                                     .y = 20, .multilineW = HEADER_INTRO_W, .leading = INTRO_LEADING,
+                                     .maxHeight = INTRO_MAX_H});
+            schedule_.openLabel = field({.text = text("UI_ACTIVITY_OPEN_TIME_TXT"), .fontSize = 20, .x = HEADER_X,
+                                         .y = 90});
+            schedule_.open = figure(start_, schedule_.openLabel, 88);
+            schedule_.endLabel = field({.text = text("UI_ACTIVITY_END_TIME_TXT"), .fontSize = 20, .x = HEADER_X,
+                                        .y = 120});
+            schedule_.end = figure(end_, schedule_.endLabel, 118);
             if (!last_.empty()) {
                 lastField_ = top_->addText({.text = last_, .fontSize = 20, .x = 930, .y = 120, .align = 2});
                 header_.push_back(last_);
             }
+            schedule_.last = lastField_;
             break;
+        }
     }
     drawHeaderButton();
 }
@@ -645,8 +700,9 @@ void ActivityPane::showRows(std::vector<std::shared_ptr<ActivityPaneRow::Record>
     list_.reset();
     if (records.empty()) return;
     const int32_t rowW = fund ? ActivityPaneRow::FUND_WIDTH : ActivityPaneRow::WIDTH,
-                  rowH = fund ? ActivityPaneRow::FUND_HEIGHT : ActivityPaneRow::HEIGHT;
-    const int32_t viewW = fund ? FUND_LIST_W : ActivityPaneRow::WIDTH, viewH = fund ? FUND_LIST_H : LIST_H;
+                  rowH = fund ? ActivityPaneRow::FUND_HEIGHT : ActivityPaneRow::heightOf(kind_);
+    const int32_t viewW = fund ? FUND_LIST_W : ActivityPaneRow::WIDTH,
+                  viewH = fund ? FUND_LIST_H : ActivityPaneRow::listHeightOf(kind_);
     list_ = std::make_shared<ListPanel>(PaneEntry::listOf(records),
                                         ListItemClass::of<ActivityPaneRow>("activity.ActivityPaneRow"),
                                         content_->panel(), content_, rowW, rowH, 1, false);

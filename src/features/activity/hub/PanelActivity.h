@@ -29,6 +29,7 @@ class ListPanel;
 class LoaderSwf;
 class ScrollPanel;
 class ShareSmallUICard;
+class UIGrid3Manager;
 class UIGrid9Manager;
 class UILeftTab;
 class UISimpleButton;
@@ -62,7 +63,12 @@ private:
 // narrower one of the fund's own list.
 class ActivityPaneRow : public ListItem {
 public:
-    static constexpr int32_t WIDTH = 900, HEIGHT = 150;
+    // Grade and training rows are 165 high, level and stage-clear rows 175; their lists are 340, 342 and 348.
+    static constexpr int32_t WIDTH = 620, HEIGHT = 165, COMMON_HEIGHT = 175;
+    static constexpr int32_t FRAME_W = 585, FRAME_H = 191, STRIP_W = 580, STRIP_H = 70;
+    static constexpr double STRIP_ALPHA = 0.7;
+    static int32_t heightOf(int32_t kind);
+    static int32_t listHeightOf(int32_t kind);
     static constexpr int32_t FUND_WIDTH = 600, FUND_HEIGHT = 112;
     struct Record;
     void initData(const ListItemDataPtr& data) override;
@@ -70,6 +76,14 @@ public:
     void refresh(const std::shared_ptr<Record>& r);
     const std::shared_ptr<Record>& record() const { return record_; }
     const std::vector<std::string>& texts() const { return texts_; }
+    // The grade's header line: its label, the cash icon (null without), the running total and "/" target.
+    struct Header {
+        std::shared_ptr<UITextField> label, current, target;
+        gpu::ImagePtr cashIcon;
+    };
+    const Header& header() const { return header_; }
+    const std::shared_ptr<UIGrid3Manager>& frame() const { return frame_; }
+    const std::shared_ptr<UIGrid9Manager>& strip() const { return strip_; }
     const std::string& stateText() const { return stateText_; }
     const std::shared_ptr<UISimpleButton>& button() const { return button_; }
     // What a fund level's row drew, for tests: its band, its name and description fields, its card.
@@ -92,6 +106,9 @@ private:
     gpu::DisplayObjectPtr band_;
     std::vector<std::shared_ptr<UITextField>> fields_;
     gpu::ImagePtr stateMark_;
+    Header header_;
+    std::shared_ptr<UIGrid3Manager> frame_;
+    std::shared_ptr<UIGrid9Manager> strip_;
 };
 
 struct ActivityPaneRow::Record {
