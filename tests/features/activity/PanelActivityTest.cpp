@@ -740,6 +740,40 @@ TEST_F(PanelActivityTest, EachGradeRowShowsItsHeaderStripAndStateInItsList) {
     }
 }
 
+// The level and stage-clear panes write their own type into each record they show, and a reached row's claim
+// raises the event of that type with the very record.
+TEST_F(PanelActivityTest, ALevelOrStageRowClaimsByThePanesOwnType) {
+    auto engine = headlessEngine(1280, 720);
+    engine->stage().addChild(panel);
+    build();
+    using P = IPanelActivity;
+    for (auto [kind, event] : {std::pair{P::ACTIVITY_TYPE_LEVEL, P::EVENT_PANEL_ACTIVITY_LEVEL_RECEIVE_BTN_CLICK},
+                               {P::ACTIVITY_TYPE_INSTANCE, P::EVENT_PANEL_ACTIVITY_INSTANCE_RECEIVE_BTN_CLICK}}) {
+        SCOPED_TRACE(kind);
+        events.got.clear();
+        panel->showActivityPanel(kind);
+        auto r = std::make_shared<ActivityCommonUiData>();
+        r->id = "k1", r->curCondition = 1, r->targetCondition = 1;
+        paneOf(kind).showBonusList({r});
+        EXPECT_EQ(r->panelType, kind);
+        step(10);
+        auto rows = paneOf(kind).rows();
+        ASSERT_EQ(rows.size(), 1u);
+        ASSERT_TRUE(rows[0]->button());
+        const auto box = rows[0]->button()->skinLayer()->getBounds(nullptr);
+        auto& touch = engine->touchProcessor();
+        touch.touch(0, gpu::TouchPhase::BEGAN, box.x + box.width / 2, box.y + box.height / 2);
+        step(2);
+        touch.touch(0, gpu::TouchPhase::ENDED, box.x + box.width / 2, box.y + box.height / 2);
+        step(2);
+        ASSERT_EQ(eventIds(), std::vector<std::string>{event});
+        auto e = std::dynamic_pointer_cast<ActivityCommonEvent>(events.got.back());
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->data, r);
+        step(40);  // past the button's lock
+    }
+}
+
 TEST_F(PanelActivityTest, ShownAgainAfterACoverTheFirstTopUpPaneAsksToBeFilledAgain) {
     build();
     panel->showActivityPanel(IPanelActivity::ACTIVITY_TYPE_FIRSTTOPUP);

@@ -317,8 +317,10 @@ void ActivityPaneRow::drawState() {
         const bool reached = r.train ? r.train->curCash >= r.train->targetCash
                                      : r.common->curCondition >= r.common->targetCondition;
         const char* event = r.train ? P::EVENT_PANEL_ACTIVITY_TRAIN_RECEIVE_BTN_CLICK
-                            : r.kind == P::ACTIVITY_TYPE_LEVEL ? P::EVENT_PANEL_ACTIVITY_LEVEL_RECEIVE_BTN_CLICK
-                                                               : P::EVENT_PANEL_ACTIVITY_INSTANCE_RECEIVE_BTN_CLICK;
+                            : r.common->panelType == P::ACTIVITY_TYPE_LEVEL ? P::EVENT_PANEL_ACTIVITY_LEVEL_RECEIVE_BTN_CLICK
+                            : r.common->panelType == P::ACTIVITY_TYPE_INSTANCE
+                                ? P::EVENT_PANEL_ACTIVITY_INSTANCE_RECEIVE_BTN_CLICK
+                                : nullptr;
         if (received) label(text("UI_BONUS_RECEIVED"), ColorUtil::green());
         else if (reached) button(text("UI_LOGIN_BONUS_RECEIVE_BTN"), true, false, event);
         else button(text("UI_LOGIN_BONUS_CAN_NOT_RECEIVE_BTN"), false, true, nullptr);
@@ -760,6 +762,9 @@ void ActivityPane::showTrainList(const std::vector<TrainUiDataPtr>& rows) {
     showRows(recordsOf(kind_, rows, &ActivityPaneRow::Record::train));
 }
 void ActivityPane::showBonusList(const std::vector<ActivityCommonUiDataPtr>& rows) {
+    // Each record carries the pane's type, which tells a level claim from a stage claim.
+    for (const auto& r : rows)
+        if (r) r->panelType = kind_;
     showRows(recordsOf(kind_, rows, &ActivityPaneRow::Record::common));
 }
 void ActivityPane::refreshCumulative(const ActivityCumulativeUiDataPtr& row) {
@@ -772,6 +777,7 @@ void ActivityPane::refreshTrain(const TrainUiDataPtr& row) {
     refreshRow(recordsOf(kind_, std::vector{row}, &ActivityPaneRow::Record::train).at(0));
 }
 void ActivityPane::refreshCommon(const ActivityCommonUiDataPtr& row) {
+    if (row) row->panelType = kind_;
     refreshRow(recordsOf(kind_, std::vector{row}, &ActivityPaneRow::Record::common).at(0));
 }
 
