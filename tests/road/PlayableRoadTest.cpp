@@ -90,6 +90,7 @@
 #include "screens/confirm/PanelCommonConfirm.h"
 #include "screens/top/PanelTop.h"
 #include "screens/top/TopContent.h"
+#include "support/DrawnPictures.h"
 #include "support/LayerBox.h"
 #include "support/LogCapture.h"
 #include "support/RoadFixture.h"
@@ -289,9 +290,22 @@ protected:
                     << (top ? "top" : "bottom") << " edge of " << name << " at " << f.y << ".." << f.y + f.height;
         }
         const auto list = test::road::boxOf(*info->listFrame());
+        // What a card shows (its selection frame is hidden until it is chosen).
+        const auto shown = [](const GpuLayerDisplayBase& card) {
+            double y0 = 1e9, y1 = -1e9;
+            for (int i = 0; i < GpuLayerDisplayBase::LayerCount; ++i) {
+                const auto& l = card.layer(static_cast<GpuLayerDisplayBase::Layer>(i));
+                if (!l || !l->stage()) continue;
+                for (const auto& p : test::drawnPictures(*l)) y0 = std::min(y0, p.box.y), y1 = std::max(y1, p.box.y + p.box.height);
+            }
+            return gpu::Rectangle{0, y0, 1, y1 - y0};
+        };
+        // A card's faint background is 163 high on the list's 156 pitch: it may reach 2 px into the band.
+        const auto foot = std::pair{band(list, false).first + 2 * scale, band(list, false).second};
         for (const auto& card : info->heroListView()->itemList())
-            EXPECT_FALSE(crosses(test::road::boxOf(*card), band(list, false)))
-                << "a hero card at " << test::layout::str(test::road::boxOf(*card)) << " stands on the list box's foot";
+            EXPECT_FALSE(crosses(shown(*card), foot))
+                << "a hero card showing " << shown(*card).y << ".." << shown(*card).y + shown(*card).height << " stands on the foot of the list box at "
+                << test::layout::str(list);
     }
     // Every hero card in turn goes to the next free lead slot (the captain's first); the start button sends the
     // formation and the fight begins.

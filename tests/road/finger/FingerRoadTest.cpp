@@ -180,7 +180,6 @@ const std::vector<Screen>& screens() {
         {"chapters", From::Town, HomeKeys::BATTLE, {}},
         {"arena", From::Town, HomeKeys::ARENA, {}},
         {"shop", From::Town, HomeKeys::COMMON_SHOP, {}},
-        {"dungeons", From::Town, HomeKeys::ACTIVITY_BATTLE, {}},
         {"worldmap", From::Town, HomeKeys::FOREST, {}},
         {"guild", From::Town, HomeKeys::SOCIETY, {}},
         {"tower", From::Town, HomeKeys::TOWER, {}},

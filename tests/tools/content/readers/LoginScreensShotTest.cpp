@@ -25,8 +25,10 @@ namespace {
 
 using test::shots::count;
 
-// The translucent parchment of the window backgrounds over the UI scene.
-bool parchment(uint32_t r, uint32_t g, uint32_t b) { return r > 150 && g > 135 && b > 110 && r > b + 15 && r < g + 40; }
+// The translucent dark brown of the window backgrounds over the UI scene.
+bool parchment(uint32_t r, uint32_t g, uint32_t b) {
+    return r >= 55 && r <= 130 && g >= 45 && b >= 30 && r > b + 12 && r >= g && r < g + 30;
+}
 bool green(uint32_t r, uint32_t g, uint32_t b) { return g > 120 && g > r + 30 && g > b + 30; }
 bool red(uint32_t r, uint32_t g, uint32_t b) { return r > 140 && r > g + 70 && r > b + 70; }
 bool blue(uint32_t r, uint32_t g, uint32_t b) { return b > 150 && b > r + 50 && g > 80; }
