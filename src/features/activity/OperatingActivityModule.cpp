@@ -570,7 +570,8 @@ void OperatingActivityModule::onClickBattleBtn(const MessagePtr&) {}
 
 void OperatingActivityModule::onClickOpenShopBtn(const MessagePtr& msg) {
     auto e = as<ActivityEvent>(msg);
-    if (e && !e->activityId.empty()) OperatingActivityLink::get().showStore(e->activityId);
+    // An activity without shops sends an empty id; what to show then is the shop screen's to decide.
+    if (e) OperatingActivityLink::get().showStore(e->activityId);
 }
 
 void OperatingActivityModule::onRefreshFirstView(const MessagePtr&) { fillFirstTopUp(); }

@@ -8,6 +8,8 @@
 #include "features/activity/OperatingActivityContainer.h"
 #include "features/activity/OperatingActivityModule.h"
 #include "features/activity/SevenDayLoginModule.h"
+#include "features/activity/hub/ActivityHubUiData.h"
+#include "features/activity/hub/IPanelActivity.h"
 #include "model/tables/NoticeContainer.h"
 #include "model/user/User.h"
 #include "platform/runtime/Clock.h"
@@ -311,4 +313,21 @@ TEST_F(Rules, SevenDayRowsShowTheServersStatesOrTheOverdueView) {
     EXPECT_EQ(states({}, true), (std::vector<int32_t>(7, 3)));
     design.durationDay = 5;
     EXPECT_EQ(states({}, false).size(), 5u);
+}
+
+// The extra shop's go button opens the shop screen with the id it carries, an empty one included: an activity
+// without shops leaves what to show to the shop screen.
+TEST_F(Rules, TheOpenShopButtonOpensTheShopOfItsId) {
+    struct Link : OperatingActivityLink {
+        std::vector<std::string> opened;
+        void showStore(const std::string& id) override { opened.push_back(id); }
+    };
+    auto link = std::make_shared<Link>();
+    OperatingActivityLink::install(link);
+    auto module = std::make_shared<OperatingActivityModule>();
+    module->initUICallback();
+    for (const char* id : {"store_7", ""})
+        module->callback(std::make_shared<ActivityEvent>(IPanelActivity::EVENT_PANEL_ACTIVITY_OPEN_SHOP_BTN_CLICK, id));
+    EXPECT_EQ(link->opened, (std::vector<std::string>{"store_7", ""}));
+    OperatingActivityLink::install(nullptr);
 }
