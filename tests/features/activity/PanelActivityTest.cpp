@@ -774,6 +774,30 @@ TEST_F(PanelActivityTest, ALevelOrStageRowClaimsByThePanesOwnType) {
     }
 }
 
+// A grade list builds the rows its view needs first and the others as they scroll in; the fund's list builds
+// every row at once.
+TEST_F(PanelActivityTest, AGradeListBuildsItsRowsAsTheyComeIntoView) {
+    build();
+    using P = IPanelActivity;
+    panel->showActivityPanel(P::ACTIVITY_TYPE_CUMULATIVE_TOPUP);
+    auto& grades = paneOf(P::ACTIVITY_TYPE_CUMULATIVE_TOPUP);
+    std::vector<ActivityCumulativeUiDataPtr> rows;
+    for (int i = 1; i <= 8; ++i) rows.push_back(grade(0, 100 * i, false));
+    grades.showCumulativeList(rows);
+    step(10);
+    EXPECT_EQ(grades.rows().size(), 3u) << "340 high at 165 a row";
+    grades.list()->setY(-(8 * 165 - 340));
+    step(2);
+    EXPECT_EQ(grades.rows().size(), 8u);
+    panel->showActivityPanel(P::ACTIVITY_TYPE_FUND);
+    auto& fund = paneOf(P::ACTIVITY_TYPE_FUND);
+    std::vector<FundUiDataPtr> levels;
+    for (int i = 1; i <= 10; ++i) levels.push_back(fundRow(10 * i, FundUiData::STATE_NOT_BUY_RECEIVE));
+    fund.showFundList(levels);
+    step(10);
+    EXPECT_EQ(fund.rows().size(), 10u);
+}
+
 TEST_F(PanelActivityTest, ShownAgainAfterACoverTheFirstTopUpPaneAsksToBeFilledAgain) {
     build();
     panel->showActivityPanel(IPanelActivity::ACTIVITY_TYPE_FIRSTTOPUP);

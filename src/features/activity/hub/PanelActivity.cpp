@@ -710,6 +710,9 @@ void ActivityPane::showRows(std::vector<std::shared_ptr<ActivityPaneRow::Record>
                                         content_->panel(), content_, rowW, rowH, 1, false);
     list_->loop = false;
     list_->isGlobalTimer = false;
+    // The grade lists build the rows in view first and the others as they scroll in; the fund's builds every
+    // row, since a purchase refreshes them all.
+    list_->cachePageEnable = !fund;
     list_->setSize(viewW, viewH);
     view_ = ScrollPanel::create(list_, UIScrollBar::create(content_), viewW, viewH,
                                 static_cast<int32_t>(records.size()), false);
