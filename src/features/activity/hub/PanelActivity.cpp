@@ -48,6 +48,8 @@ constexpr int32_t FUND_BUTTON_W = 175, FUND_STATE_X = ActivityPaneRow::FUND_WIDT
                   FUND_STATE_CENTRE = FUND_STATE_X + FUND_BUTTON_W / 2;
 // The cash sign-in's gift: cards 165 apart from x 150 under a text column centred on x 270.
 constexpr int32_t CASH_SIGN_CARD_X = 150, CASH_SIGN_CARD_STEP = 165, CASH_SIGN_CARD_Y = 160, CASH_SIGN_COLUMN_X = 270;
+// The first top-up's long buttons are centred on x 700, so they end inside the pane's frame.
+constexpr int32_t FIRST_TOPUP_BUTTON_CENTRE = 700;
 constexpr int32_t FIRST_TOPUP_BUTTON_W = 385, FIRST_TOPUP_CARD_X = 70, FIRST_TOPUP_CARD_Y = 328, FIRST_TOPUP_CARD_STEP = 114;
 constexpr int32_t FIRST_TOPUP_FRAGMENT = 401, FIRST_TOPUP_HERO = 400;
 constexpr int32_t CASH_SIGN_ARROW_W = 425, CASH_SIGN_ARROW_H = 190, CASH_SIGN_BUTTON_W = 385;
@@ -624,10 +626,10 @@ void ActivityPane::drawHeaderButton() {
     switch (kind_) {
         case P::ACTIVITY_TYPE_FIRSTTOPUP:
             if (state_ == 1)
-                button(text("UI_LOGIN_BONUS_RECEIVE_BTN"), receiveEvent_, false, 790 - FIRST_TOPUP_BUTTON_W / 2, 440,
+                button(text("UI_LOGIN_BONUS_RECEIVE_BTN"), receiveEvent_, false, FIRST_TOPUP_BUTTON_CENTRE - FIRST_TOPUP_BUTTON_W / 2, 440,
                        FIRST_TOPUP_BUTTON_W);
             else if (state_ == 2)
-                button(text("UI_ACTIVITY_FIRST_TOPUP_BTN"), inpourEvent_, true, 790 - FIRST_TOPUP_BUTTON_W / 2, 440,
+                button(text("UI_ACTIVITY_FIRST_TOPUP_BTN"), inpourEvent_, true, FIRST_TOPUP_BUTTON_CENTRE - FIRST_TOPUP_BUTTON_W / 2, 440,
                        FIRST_TOPUP_BUTTON_W);
             else if (state_ == 0) label(text("UI_BONUS_RECEIVED"), 790, 470);
             break;
