@@ -460,8 +460,9 @@ TEST_F(PanelArenaTest, AMilestoneCardHasItsFrameAndItsRewardCardsCentredInTheirB
         EXPECT_DOUBLE_EQ(found[0].object->alpha(), p.alpha);
         EXPECT_DOUBLE_EQ(found[0].object->skewX(), p.skew);
     }
+    const auto boxCandidates = named(pictures, "white_grid9_0");  // kept: box points into it
     const DrawnPicture* box = nullptr;
-    for (const auto& p : named(pictures, "white_grid9_0"))
+    for (const auto& p : boxCandidates)
         if (p.object->alpha() == 0.25) box = &p;
     ASSERT_TRUE(box) << "the cards' faint box";
     EXPECT_DOUBLE_EQ(box->box.width, ArenaBonusItem::CARDS_W);

@@ -284,8 +284,9 @@ TEST_F(GuildPatrolViewTest, TheListAndTheSlotsStandOnTheirBoardsAndTheVipLineOnI
     EXPECT_TRUE(holds(boards[0].box, list) || holds(boards[1].box, list)) << "a board around the hero list";
     EXPECT_TRUE(holds(boards[0].box, slots) || holds(boards[1].box, slots)) << "a board around the slots";
     for (const auto& b : boards) EXPECT_LE(b.box.y + b.box.height, 720) << "on the screen";
+    const auto plateCandidates = named(pictures, "black_grid9");  // kept: plate points into it
     const DrawnPicture* plate = nullptr;
-    for (const auto& p : named(pictures, "black_grid9"))
+    for (const auto& p : plateCandidates)
         if (p.object->skewX() != 0) plate = &p;
     ASSERT_TRUE(plate) << "a dark slanted plate";
     EXPECT_DOUBLE_EQ(plate->object->skewX(), GuildPatrol::VIP_PLATE_SKEW);
