@@ -91,7 +91,7 @@ const Known kKnown[] = {
 bool known(const std::string& screen, const std::string& fault) {
     for (const auto& k : kKnown)
         if (std::regex_match(screen, std::regex(k.screen)) && std::regex_search(fault, std::regex(k.fault))) return true;
-    return test::layout::knownFault(screen, fault);
+    return false;
 }
 
 class InnerLayoutRoadTest : public test::RoadFixture, public ::testing::WithParamInterface<std::pair<int, int>> {
@@ -128,9 +128,7 @@ protected:
     void check(Program& p, const std::string& screen) {
         const std::string where = screen + " at " + sizeName();
         shot(p, "inner-" + sizeName() + "-" + screen);
-        const auto under = test::layout::drawnWithoutTexts(p.engine().renderer(), p.engine().stage());
-        for (const auto& f : test::layout::faults(p.engine().stage(), winW, winH, true, &under))
-            if (!known(screen, f)) ADD_FAILURE() << where << ": " << f;
+        test::layout::expectLaidOut(p.engine().renderer(), p.engine().stage(), winW, winH, screen, where, true, known);
     }
     // A dialog on the top layer, read for the page under it showing through its frames: the stage drawn with and
     // without what lies below the top layer, compared inside each frame of the dialog.

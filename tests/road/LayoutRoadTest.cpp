@@ -114,9 +114,7 @@ protected:
     void check(Program& p, const std::string& screen) {
         const std::string where = screen + " at " + sizeName();
         shot(p, "layout-" + sizeName() + "-" + screen);
-        const auto under = test::layout::drawnWithoutTexts(p.engine().renderer(), p.engine().stage());
-        for (const auto& f : test::layout::faults(p.engine().stage(), winW, winH, true, &under))
-            if (!known(screen, f) && !test::layout::knownFault(screen, f)) ADD_FAILURE() << where << ": " << f;
+        test::layout::expectLaidOut(p.engine().renderer(), p.engine().stage(), winW, winH, screen, where, true, known);
     }
     // Each tab of the screen tapped at its middle, the page it shows checked. A tab that does not take the tap
     // shows the page already read.

@@ -86,9 +86,7 @@ protected:
     void check(Program& p, const std::string& screen) {
         const std::string where = screen + " at " + sizeName();
         shot(p, "overlap-" + sizeName() + "-" + screen);
-        const auto under = test::layout::drawnWithoutTexts(p.engine().renderer(), p.engine().stage());
-        for (const auto& f : test::layout::faults(p.engine().stage(), winW, winH, false, &under))
-            if (!test::layout::knownFault(screen, f)) ADD_FAILURE() << where << ": " << f;
+        test::layout::expectLaidOut(p.engine().renderer(), p.engine().stage(), winW, winH, screen, where, false);
     }
 
     // --- the screens, each from home to where the check reads it

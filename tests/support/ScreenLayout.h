@@ -30,6 +30,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "app/base/UiConstant.h"
 #include "app/ui/UIMain.h"
 #include "display/geom/UIGrid3Manager.h"
@@ -495,6 +497,17 @@ inline bool knownFault(const std::string& screen, const std::string& fault) {
     for (const auto& k : knownFaults())
         if (std::regex_match(screen, std::regex(k.screen)) && std::regex_search(fault, std::regex(k.fault))) return true;
     return false;
+}
+
+// The stage as it stands read for its faults, each one neither knownFaults() nor the road's own `known` list
+// excuses reported as a failure of `screen` at `where`; the texts' colours read against the stage drawn without
+// them. `latin` as for faults().
+inline void expectLaidOut(gpu::Renderer& renderer, gpu::Stage& stage, double width, double height, const std::string& screen,
+                          const std::string& where, bool latin = true,
+                          const std::function<bool(const std::string& screen, const std::string& fault)>& known = {}) {
+    const auto under = drawnWithoutTexts(renderer, stage);
+    for (const auto& f : faults(stage, width, height, latin, &under))
+        if (!knownFault(screen, f) && !(known && known(screen, f))) ADD_FAILURE() << where << ": " << f;
 }
 
 }  // namespace vt::test::layout
