@@ -184,3 +184,36 @@ TEST_F(TextureManagerTest, CommonFolderLoadsOncePerRun) {
     EXPECT_EQ(first, 1);
     EXPECT_EQ(common.mapTxtAtlas().at("cash_icon"), "ui_assets/zh-CN/commonRes/c.png");
 }
+
+TEST_F(TextureManagerTest, ImageWithoutXmlIsReadThroughTheCacheWhichLogsTheMissingFile) {
+    test::LogCapture log;
+    roots.putInstall("ui/p/b.png", "not needed");
+    loadFolder("ui/p");
+    EXPECT_TRUE(log.has("访问的资源不存在！ url = ui/p/b.xml"));
+    EXPECT_TRUE(log.has("未找到文件: b.png 对应的xml文件"));
+}
+
+TEST_F(TextureManagerTest, MalformedAtlasXmlSkipsItsImageAndTheQueueGoesOn) {
+    test::LogCapture log;
+    putAtlas("ui/a", "good.png", {{"x", 4, 4}});
+    putAtlas("ui/a", "bad.png", {{"z", 4, 4}});
+    roots.putInstall("ui/a/bad.xml", "<TextureAtlas><SubTexture name=");
+    putAtlas("ui/b", "b.png", {{"y", 4, 4}});
+    TextureMapPtr mapA;
+    bool aDone = false, bDone = false;
+    EXPECT_NO_THROW(tm().loadTextures("ui/a", TextureLoadedFn([&](const TextureMapPtr& m) {
+                                          aDone = true;
+                                          mapA = m;
+                                      }),
+                                      true));
+    tm().loadTextures("ui/b", TextureLoadedFn([&] { bDone = true; }));
+    step(6);
+    ASSERT_TRUE(aDone);
+    ASSERT_TRUE(mapA);
+    EXPECT_EQ(mapA->count("x"), 1u);
+    EXPECT_EQ(mapA->count("z"), 0u);
+    EXPECT_FALSE(tm().getTextureAtlas("ui/a/bad.png"));
+    EXPECT_TRUE(bDone);
+    EXPECT_TRUE(log.has("未找到文件: bad.png 对应的xml文件"));
+    EXPECT_NO_THROW(TextureManager::resolveTextureMappings("ui/a"));
+}

@@ -1,5 +1,7 @@
 #include "display/core/TextureFolderLoad.h"
 
+#include <optional>
+
 #include "core/base/Utility.h"
 #include "display/core/TextureFolders.h"
 
@@ -19,7 +21,14 @@ void TextureFolderLoad::startLoading() {
         if (ref.directory) continue;
         if (TextureFolders::isTextureFile(name)) {
             std::string xmlPath = path + "/" + TextureFolders::xmlNameOf(name);
-            auto xml = source.exists(xmlPath) ? source.readXml(xmlPath) : std::nullopt;
+            // Read through the cache even when missing: it logs the missing file itself.
+            std::optional<std::string> xml;
+            try {
+                xml = source.readXml(xmlPath);
+            } catch (const std::exception& e) {
+                // A malformed atlas XML loses its image only; a throw here would stall the whole queue.
+                Utility::debug(logClass, "atlas xml无法解析：" + xmlPath + " " + e.what());
+            }
             if (!xml) {
                 Utility::debug(logClass, "未找到文件: " + name + " 对应的xml文件");
                 continue;

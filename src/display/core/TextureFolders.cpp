@@ -36,9 +36,9 @@ TextureMap TextureFolders::resolveMappings(const std::string& path, bool useStor
         if (ref.directory || !isTextureFile(name)) continue;
         const std::string xmlPath = keyOf(path, xmlNameOf(name));
         if (!files.exists(xmlPath)) continue;
-        auto xml = files.readXml(xmlPath);
-        if (!xml) continue;
         try {
+            auto xml = files.readXml(xmlPath);
+            if (!xml) continue;
             for (const auto& [tex, region] : gpu::TextureAtlas::parse(*xml)) map[tex] = keyOf(path, name);
         } catch (const std::exception& e) {
             Utility::debug(setup_.managerClass, "atlas xml无法解析：" + xmlPath + " " + e.what());
