@@ -530,6 +530,29 @@ TEST_F(PanelArtifactTest, TheRuneLayerSelectsTheFirstRuneAndOnlyOpenHolesTakeTou
     EXPECT_FALSE(r.inlayButton()->enabled());
 }
 
+// Twenty runes are seven lines of three on one page: the four lines in the window are built first and the
+// rest only as the list scrolls down to them.
+TEST_F(PanelArtifactTest, TheRuneListIsOnePageThatBuildsTheRowsInViewFirst) {
+    build();
+    panel->showArtifactRuneDevelop(heroView(true), {holeView(ArtifactRuneOpenUiData::CAN_INSERTED)}, 0);
+    std::vector<ArtifactRuneUiDataPtr> runes;
+    for (int i = 0; i < 20; ++i) runes.push_back(runeView("k" + std::to_string(i), {{2, 80}}));
+    panel->showRuneDevelopList(runes);
+    step(30);
+    auto& list = *content().runeDevelop()->list();
+    EXPECT_EQ(list.pageAmount(), 1) << "a vertical list has no hidden pages";
+    const auto built = [&] {
+        size_t n = 0;
+        for (const auto& row : list.itemList()) n += row != nullptr;
+        return n;
+    };
+    EXPECT_EQ(built(), 12u);
+    list.setY(-3 * 110.0);
+    EXPECT_EQ(built(), 20u);
+    ASSERT_TRUE(list.itemList()[19]);
+    EXPECT_EQ(dynamic_cast<ArtifactRuneItem*>(list.itemList()[19].get())->record(), runes[19]);
+}
+
 TEST_F(PanelArtifactTest, TheHolesOverviewRedrawsOneRowAfterAnOpening) {
     build();
     RuneHoleList holes = {runeView("r1", {{3, 10}}), holeView(ArtifactRuneOpenUiData::CAN_INSERTED),

@@ -1,5 +1,7 @@
 #include "features/artifact/ui/ArtifactRuneDevelop.h"
 
+#include <algorithm>
+
 #include "app/text/StringTableManager.h"
 #include "display/geom/UIGrid9Manager.h"
 #include "display/panel/UIDummy.h"
@@ -199,10 +201,13 @@ void ArtifactRuneDevelop::showRuneDevelopList(const std::vector<ArtifactRuneUiDa
     list_ = std::make_shared<ListPanel>(std::make_shared<ListItemDataList>(data),
                                         ListItemClass::of<ArtifactRuneItem>("artifact.ArtifactRuneItem"),
                                         host_ ? host_->panel() : nullptr, host_, ArtifactRuneItem::WIDTH, ArtifactRuneItem::HEIGHT, 3, false);
+    // One page the view scrolls through: the rows in the window are built first, the rest as they scroll in.
+    list_->cachePageEnable = true;
     list_->loop = false;
     list_->setSize(LIST_W, LIST_H);
     list_->registerClickItemCallback(ListItemFn(this, &ArtifactRuneDevelop::onClickArtifactRuneItem));
-    view_ = ScrollPanel::create(list_, UIScrollBar::create(host_), LIST_W, LIST_H, 4, false, true, false);
+    const int32_t lines = std::max(1, int32_t((runes_.size() + 2) / 3));
+    view_ = ScrollPanel::create(list_, UIScrollBar::create(host_), LIST_W, LIST_H, lines, false, true, false);
     holder_->addChild(view_);
     list_->showList();
     buttonsVisible();
