@@ -595,6 +595,29 @@ TEST_F(PanelEquipTest, ATouchOnAFilledBagCellOpensItsTrinketsPage) {
     panel->removeFromParent();
 }
 
+// Seventeen trinkets are two pages of sixteen cells. Turning to the second keeps the first built one page
+// width to the left, where a swipe back slides it in, instead of dropping it and building it again.
+TEST_F(PanelEquipTest, TurningABagPageKeepsThePageJustLeftBuiltBesideIt) {
+    openTrinkets();
+    std::vector<TrinketUiDataPtr> bag;
+    for (int i = 0; i < 17; ++i) bag.push_back(trinket("t" + std::to_string(i), 0));
+    panel->showTrinketsBag(bag, 0, 50);
+    for (int i = 0; i < 40; ++i) step();
+    auto& list = *frame().bag()->list();
+    ASSERT_EQ(list.pageAmount(), 2);
+    const ListItemPtr first = list.itemList()[0];
+    ASSERT_TRUE(first);
+    list.showNextList();
+    for (int i = 0; i < 40; ++i) step();
+    EXPECT_EQ(list.pageIndex(), 1);
+    EXPECT_EQ(list.itemList()[0], first) << "the page left stays built";
+    EXPECT_TRUE(list.isAttached(*first));
+    EXPECT_EQ(first->x(), -double(TrinketBagContent::VIEW_W));
+    ASSERT_TRUE(list.itemList()[16]);
+    EXPECT_EQ(dynamic_cast<TrinketItem*>(list.itemList()[16].get())->trinket(), bag[16]);
+    EXPECT_EQ(list.itemList()[16]->x(), 0);
+}
+
 TEST_F(PanelEquipTest, ABagTrinketAboveTheHerosLevelCannotBeWorn) {
     openTrinkets();
     auto high = trinket("hi", 0);

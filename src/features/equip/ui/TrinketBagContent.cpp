@@ -82,6 +82,8 @@ void TrinketBagContent::initTrinketsListData(const std::vector<TrinketUiDataPtr>
     if (list_) list_->dispose();
     list_ = std::make_shared<ListPanel>(std::make_shared<ListItemDataList>(cells), ListItemClass::of<TrinketItem>("equip.TrinketItem"),
                                         root_ ? root_->panel() : nullptr, root_, CELL_W, CELL_H, COLUMNS, false);
+    // A page turn keeps the page just left built beside the new one instead of building both again.
+    list_->cachePageEnable = true;
     list_->loop = false;
     list_->setSize(VIEW_W, VIEW_H);
     list_->registerClickItemCallback(ListItemFn(this, &TrinketBagContent::onTap));
