@@ -79,7 +79,8 @@ static void BM_TeamBatchSnapshotSend(benchmark::State& state) {
     for (auto _ : state) {
         room.stage.frame = ++frame;
         for (auto& u : room.units) u->unitHero->hp -= 1;  // values change between snapshots
-        room.relay.flushTeamSyncMsg(true);
+        HeartBeatContext ctx;
+        room.relay.flushTeamSyncMsg(ctx, true);
         benchmark::DoNotOptimize(room.wire.data());
     }
     state.counters["wire_bytes"] = static_cast<double>(room.wire.size());
@@ -93,7 +94,8 @@ static void BM_TeamBatchApply(benchmark::State& state) {
         Room centre(true);
         centre.stage.frame = 1;
         for (auto& u : centre.units) u->unitHero->hp = 5e5;
-        centre.relay.flushTeamSyncMsg(true);
+        HeartBeatContext ctx;
+        centre.relay.flushTeamSyncMsg(ctx, true);
         auto b = amf::decodeAs<CSTeamFightResultInfo>(centre.wire);
         b->seat = 1;  // as the server relays it
         bytes = amf::encodeAs(std::static_pointer_cast<amf::Typed>(b));
