@@ -40,19 +40,14 @@ void ConfirmModule::initUICallback() {
     UIConfirmLink::install(std::make_shared<FrameConfirm>());
 }
 
-std::shared_ptr<PanelCommonConfirm> ConfirmModule::open(bool logoutLayer, std::pair<ConfirmFn, amf::Value>& replaced) {
+std::shared_ptr<PanelCommonConfirm> ConfirmModule::open(bool logoutLayer) {
     auto& root = UIMain::instance();
     auto panel = std::dynamic_pointer_cast<PanelCommonConfirm>(root->getPanel(PANEL_ID, false));
-    if (panel && panel->waiting() && panel->parent()) replaced = panel->takeCancel();
     if (logoutLayer)
         root->showLogout(PANEL_ID);
     else
         root->showTop(PANEL_ID);
     return panel;
-}
-
-void ConfirmModule::runReplaced(std::pair<ConfirmFn, amf::Value>& replaced) {
-    if (auto cb = std::move(replaced.first)) cb(replaced.second);
 }
 
 void ConfirmModule::showPanel(const std::string& str, const ConfirmFn& confirmCb, const ConfirmFn& cancelCb,
@@ -64,13 +59,11 @@ void ConfirmModule::showPanel(const std::string& str, const ConfirmFn& confirmCb
 
 void ConfirmModule::showLogoutPanel(const std::string& str, const ConfirmFn& confirmCb, const ConfirmFn& cancelCb,
                                     const std::string& title, const amf::Value& param) {
-    std::pair<ConfirmFn, amf::Value> replaced;
-    auto panel = open(true, replaced);
+    auto panel = open(true);
     const auto& t = StringTableManager::instance();
     if (panel)
         panel->showTipsConfirm(str, title, confirmCb, cancelCb, t.UI_CONFIRM_BTN_TXT, t.UI_CANCEL_BTN_TXT,
                                PanelCommonConfirm::BTN_COLOR_COMMON, PanelCommonConfirm::BTN_COLOR_COMMON, param);
-    runReplaced(replaced);
 }
 
 bool ConfirmModule::exitQuestionWaits() const {
@@ -79,11 +72,7 @@ bool ConfirmModule::exitQuestionWaits() const {
     return panel && panel->waiting() && panel->parent() == root->logoutLayer().get();
 }
 
-void ConfirmModule::hold(std::function<void()> show, const ConfirmFn& cancel, const amf::Value& param) {
-    auto earlier = std::move(held_);
-    held_ = Held{std::move(show), cancel, param.isNil() ? amf::Value() : param};
-    if (earlier && earlier->cancel) earlier->cancel(earlier->param);
-}
+void ConfirmModule::hold(std::function<void()> show) { held_ = std::move(show); }
 
 void ConfirmModule::showAutoConfirm(const std::string& txt, const std::string& title, const ConfirmFn& confirmFn,
                                     const ConfirmFn& cancelFn, const std::string& confirmStr,
@@ -91,12 +80,9 @@ void ConfirmModule::showAutoConfirm(const std::string& txt, const std::string& t
                                     const amf::Value& param) {
     if (exitQuestionWaits())
         return hold([=, this] { showAutoConfirm(txt, title, confirmFn, cancelFn, confirmStr, cancelStr, cnfirmColor,
-                                                cancelColor, param); },
-                    cancelFn, param);
-    std::pair<ConfirmFn, amf::Value> replaced;
-    if (auto panel = open(false, replaced))
+                                                cancelColor, param); });
+    if (auto panel = open(false))
         panel->showTipsConfirm(txt, title, confirmFn, cancelFn, confirmStr, cancelStr, cnfirmColor, cancelColor, param);
-    runReplaced(replaced);
 }
 
 void ConfirmModule::showConsumeConfirm(const std::string& title, const std::shared_ptr<RewardUiData>& buyData,
@@ -104,21 +90,16 @@ void ConfirmModule::showConsumeConfirm(const std::string& title, const std::shar
                                        const ConfirmFn& cbConfirm, const ConfirmFn& cbCancel,
                                        const amf::Value& param) {
     if (exitQuestionWaits())
-        return hold([=, this] { showConsumeConfirm(title, buyData, costAry, cbConfirm, cbCancel, param); }, cbCancel,
-                    param);
-    std::pair<ConfirmFn, amf::Value> replaced;
-    if (auto panel = open(false, replaced)) panel->showConsumeConfirm(title, buyData, costAry, cbConfirm, cbCancel, param);
-    runReplaced(replaced);
+        return hold([=, this] { showConsumeConfirm(title, buyData, costAry, cbConfirm, cbCancel, param); });
+    if (auto panel = open(false)) panel->showConsumeConfirm(title, buyData, costAry, cbConfirm, cbCancel, param);
 }
 
 void ConfirmModule::showRewardConfirm(std::vector<std::shared_ptr<RewardUiData>> rewardAry, const ConfirmFn& cbConfirm,
                                       const amf::Value& param) {
     if (exitQuestionWaits())
-        return hold([=, this] { showRewardConfirm(rewardAry, cbConfirm, param); }, nullptr, param);
-    std::pair<ConfirmFn, amf::Value> replaced;
+        return hold([=, this] { showRewardConfirm(rewardAry, cbConfirm, param); });
     const auto merged = mergeRewards(rewardAry);
-    if (auto panel = open(false, replaced)) panel->showRewardConfirm(merged, cbConfirm, param);
-    runReplaced(replaced);
+    if (auto panel = open(false)) panel->showRewardConfirm(merged, cbConfirm, param);
 }
 
 std::vector<std::shared_ptr<RewardUiData>> ConfirmModule::mergeRewards(
@@ -154,8 +135,8 @@ void ConfirmModule::close() {
     if (onLogout) panel->hide();
     // The exit question answered: what waited behind it shows now.
     if (onLogout && held_) {
-        auto show = std::move(held_->show);
-        held_.reset();
+        auto show = std::move(held_);
+        held_ = nullptr;
         show();
     }
 }

@@ -4,16 +4,14 @@
 // layer above everything), hands it the form, and closes it when the dialog reports a pressed button; the
 // button's callback runs after the close, so a callback may open the next dialog.
 //
-// A dialog shown while another one still waits for an answer replaces it in place; the replaced dialog's
-// cancel callback then runs (with its parameter), so no caller waits for an answer that never comes.
-// The exit question is the exception: a dialog asked for while it waits (a lost connection's, say) is held
-// and shown once the question is answered, so the player's 确定 still quits. A later held dialog replaces
-// an earlier one, whose cancel callback then runs.
+// A dialog shown while another one is up replaces it in place (the same screen): the replaced dialog's
+// callbacks never run. The exit question is the exception: a dialog asked for while it waits (a lost
+// connection's, say) is held and shown once the question is answered, so the player's 确定 still quits. A
+// later held dialog replaces an earlier one in the same way.
 //
 // Its single instance lives in the class, so the logout's forgetting of module instances leaves it alone.
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,21 +57,15 @@ public:
         const std::vector<std::shared_ptr<RewardUiData>>& rewardAry);
 
 private:
-    // The dialog, after taking out the cancel callback of a form that still waits on a layer.
-    std::shared_ptr<PanelCommonConfirm> open(bool logoutLayer, std::pair<ConfirmFn, amf::Value>& replaced);
-    static void runReplaced(std::pair<ConfirmFn, amf::Value>& replaced);
+    // The dialog, put on its layer.
+    std::shared_ptr<PanelCommonConfirm> open(bool logoutLayer);
     void onHideConfirmPanel(const MessagePtr& msg);
     void close();
     // Whether the exit question is on its layer, waiting for an answer; the show is then held.
     bool exitQuestionWaits() const;
-    void hold(std::function<void()> show, const ConfirmFn& cancel, const amf::Value& param);
+    void hold(std::function<void()> show);
 
-    struct Held {
-        std::function<void()> show;
-        ConfirmFn cancel;
-        amf::Value param;
-    };
-    std::optional<Held> held_;
+    std::function<void()> held_;
 };
 
 }  // namespace vt

@@ -103,15 +103,15 @@ TEST_F(ConfirmModuleTest, AnOkCallbackMayOpenTheNextDialog) {
     EXPECT_EQ(calls, std::vector<std::string>{"ok2"});
 }
 
-TEST_F(ConfirmModuleTest, ADialogShownOverAWaitingOneRunsTheReplacedCancel) {
+TEST_F(ConfirmModuleTest, ADialogShownOverAWaitingOneReplacesItAndTheFirstsCallbacksNeverRun) {
     cm().showPanel("buy?", recorder("ok1"), recorder("cancel1"), "", amf::Value(std::string("item")));
     cm().showAutoConfirm("other", "t", recorder("ok2"), nullptr, "Yes", "", PanelCommonConfirm::BTN_COLOR_RED);
-    EXPECT_EQ(calls, std::vector<std::string>{"cancel1:item(up)"});
+    EXPECT_TRUE(calls.empty());
     EXPECT_EQ(dialog()->text(), "other");
     EXPECT_EQ(dialog()->okText(), "Yes");
     EXPECT_EQ(dialog()->okColor(), PanelCommonConfirm::BTN_COLOR_RED);
     dialog()->onClickOk();
-    EXPECT_EQ(calls, (std::vector<std::string>{"cancel1:item(up)", "ok2"}));
+    EXPECT_EQ(calls, std::vector<std::string>{"ok2"});
 
     // An explicit close forgets the callbacks; nothing runs later.
     calls.clear();
@@ -187,7 +187,7 @@ TEST_F(ConfirmModuleTest, TheFrameworksDialogsComeHere) {
 
 // A dialog asked for while the exit question waits (the lost connection's, say) is held: the question's 确定
 // stays the question's and quits; after a cancel the held dialog shows. A later held dialog replaces the
-// earlier, whose cancel runs.
+// earlier, whose callbacks never run.
 TEST_F(ConfirmModuleTest, TheExitQuestionKeepsItsPlaceAndWhatCameMeanwhileShowsAfterIt) {
     struct Case {
         const char* what;
@@ -200,7 +200,7 @@ TEST_F(ConfirmModuleTest, TheExitQuestionKeepsItsPlaceAndWhatCameMeanwhileShowsA
         cm().showLogoutPanel("leave?", recorder("quit"), recorder("stay"));
         cm().showPanel("lost", recorder("retry1"), recorder("drop1"));
         cm().showPanel("lost again", recorder("retry2"));
-        EXPECT_EQ(calls, std::vector<std::string>{"drop1(up)"}) << "the earlier held dialog is answered as cancelled";
+        EXPECT_TRUE(calls.empty()) << "a replaced dialog's callbacks never run";
         ASSERT_EQ(dialog()->parent(), root->logoutLayer().get()) << "the exit question lost its place";
         EXPECT_EQ(dialog()->text(), "leave?");
         if (c.ok) dialog()->onClickOk();
