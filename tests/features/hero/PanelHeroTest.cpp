@@ -19,6 +19,7 @@
 #include "display/panel/UIDummy.h"
 #include "display/panel/UIUtil.h"
 #include "display/text/UITextField.h"
+#include "display/texture/TextureManager.h"
 #include "display/texture/UICommonTextureManager.h"
 #include "features/hero/HeroModule.h"
 #include "features/hero/ui/HeroBagContent.h"
@@ -154,6 +155,8 @@ protected:
                               "tab_bg_grid9_0", "tab_select_bg_grid9_0", "tab_bg_disabled_grid9_0"})
             for (int i = 1; i <= 3; ++i) common.push_back({g + std::to_string(i), 4, 4});
         putAtlas("ui_assets/zh-CN/commonRes", "commonRes.png", common);
+        // The star-up sub-screen's own folder; its star is larger than the common one, to tell them apart.
+        putAtlas(HeroStarUpContent::FOLDER, "PanelHero.png", {{"star_up_bg", 140, 140}, {"common_fragment_btn", 64, 64}, {"star", 24, 24}});
         installShortMotions();
         // The gain line's rise lasts ten frames, the stars' motion four.
         auto& motions = UIXmlInfoManager::instance().mapCommonInfo;
@@ -950,6 +953,50 @@ TEST_F(PanelHeroTest, TheStarUpPreviewShowsGrowthsGainsStarsAndAFullBarPastTheNe
     panel->starUpNextData(d);
     EXPECT_FALSE(s.maxShown()) << "a new preview brings the common layer back";
     EXPECT_TRUE(panel->starUpBtnEnabled());
+}
+
+TEST_F(PanelHeroTest, TheStarUpRingAndEntryComeFromTheSubScreensOwnFolderWhichTheFrameReleases) {
+    auto h = hero("a", 20);
+    h->star = 3;
+    panel->initHeroListData({h}, {hero("f", 1, true)});
+    build();
+    choose(0);
+    tab(4);
+    auto& s = *content().starUp();
+    step(3);
+    ASSERT_TRUE(TextureManager::instance().isLoaded(HeroStarUpContent::FOLDER));
+    // What the sub-screen itself draws, in its own units.
+    auto pictures = [&](const std::string& name) {
+        std::vector<gpu::Rectangle> out;
+        for (const auto& p : drawnPictures(*s.panelTopLayer(), s.panelBottomLayer().get()))
+            if (p.name == name) out.push_back(p.box);
+        return out;
+    };
+    EXPECT_EQ(s.starsShown(), 3) << "the stars of the hero stored before any preview";
+    auto bg = pictures("star_up_bg");
+    ASSERT_EQ(bg.size(), 1u);
+    EXPECT_EQ(bg[0], gpu::Rectangle(40, 290, 140, 140));
+    EXPECT_EQ(pictures("common_fragment_btn").size(), 1u);
+
+    struct Case {
+        int32_t star;
+        bool fragment;
+        size_t stars;
+    };
+    for (const auto& c : {Case{7, false, 7}, Case{0, false, 0}, Case{2, true, 2}}) {
+        SCOPED_TRACE(c.star);
+        auto shown = hero("a", 20, c.fragment);
+        shown->star = c.star;
+        s.initData(shown);
+        panel->starUpNextData(std::make_shared<StarUpUiData>());
+        auto stars = pictures("star");
+        EXPECT_EQ(stars.size(), c.stars);
+        for (const auto& b : stars) EXPECT_EQ(b.width, 24) << "the folder's star, not the common one";
+        EXPECT_EQ(pictures("common_fragment_btn").size(), c.fragment ? 0u : 1u) << "converted into an owned hero only";
+    }
+
+    panel->clearPanel();
+    EXPECT_FALSE(TextureManager::instance().isLoaded(HeroStarUpContent::FOLDER));
 }
 
 TEST_F(PanelHeroTest, AStarUpThatOpensASkillShowsItsResultWhoseOkGoesBackToTheStarUp) {

@@ -13,6 +13,7 @@
 #include "display/panel/UIDummy.h"
 #include "display/panel/UIUtil.h"
 #include "display/text/UITextField.h"
+#include "display/texture/TextureManager.h"
 #include "features/hero/HeroModule.h"
 #include "features/hero/ui/PanelHero.h"
 #include "screens/top/PanelTop.h"
@@ -69,19 +70,9 @@ void HeroStarUpContent::build() {
         common_->addTopChild(frame_, {.texture = ICONS[i], .x = 30, .y = double(y)});
         common_->addText({.text = text(LABELS[i]), .fontSize = 20, .color = ColorUtil::yellow(), .x = 70, .y = y + 6});
     }
-    common_->addTopChild(frame_, {.texture = "star_up_bg", .x = RING_X - 70, .y = RING_Y - 70});
-    // Six stars in a ring from the top, clockwise, and the seventh in the middle.
-    for (int i = 0; i < STARS; ++i) {
-        double x = RING_X, y = RING_Y;
-        if (i < 6) {
-            const double a = -M_PI / 2 + M_PI / 3 * i;
-            x += RING_R * std::cos(a);
-            y += RING_R * std::sin(a);
-        }
-        auto star = common_->addTopChild(frame_, {.texture = "star", .x = x - 12, .y = y - 12});
-        if (star) star->setVisible(false);
-        stars_.push_back(star);
-    }
+    // The ring's pictures arrive with the sub-screen's folder; their holder keeps their place among the layers.
+    ring_ = std::make_shared<GpuLayerDisplayBase>();
+    common_->addChild(ring_);
     common_->addTopChild(frame_, {.texture = "fragment_icon", .x = BAR_X - 36, .y = BAR_Y - 6});
     common_->addBottomChild(frame_, {.texture = "white_grid9", .x = BAR_X, .y = BAR_Y, .width = BAR_W, .height = BAR_H, .alpha = 0.4});
     bar_ = common_->addBottomChild(frame_, {.texture = "progress_line_grid9", .x = BAR_X, .y = BAR_Y, .width = BAR_W, .height = BAR_H});
@@ -92,7 +83,6 @@ void HeroStarUpContent::build() {
     common_->addTopChild(frame_, {.texture = "money_icon", .x = 230, .y = 424});
     costText_ = common_->addNumber({.text = "0", .fontSize = 20, .x = 270, .y = 430});
     entry_ = std::make_shared<GpuLayerDisplayBase>();
-    entry_->addTopChild(frame_, {.texture = "common_fragment_btn", .x = 0, .y = 0});
     entry_->addDummy(frame_, {.x = 0, .y = 0, .width = 64, .height = 64,
                               .onClick = DummyFn([this](UIDummy*, int32_t, int32_t) { openTransform(); })});
     entry_->setX(BAR_X + BAR_W + 12);
@@ -135,7 +125,53 @@ void HeroStarUpContent::build() {
     holder->addChild(overlayHolder_);
     backdrop_->setVisible(false);
     overlay_->setVisible(false);
+
+    std::weak_ptr<gpu::DisplayObject> weak = shared();
+    TextureManager::instance().loadTextures(FOLDER, TextureLoadedFn([weak](const TextureMapPtr& map) {
+        auto self = std::static_pointer_cast<HeroStarUpContent>(weak.lock());
+        if (self && !self->isDisposed()) self->onPanelArt(map);
+    }), true);
 }
+
+void HeroStarUpContent::onPanelArt(const TextureMapPtr& map) {
+    if (pictures_ || !map) return;
+    pictures_ = map;
+    auto picture = [&](const char* name, double x, double y, const gpu::SpritePtr& layer, bool under = false) -> gpu::ImagePtr {
+        auto it = map->find(name);
+        auto tex = it == map->end() ? nullptr : TextureManager::instance().getTexture(it->second, name);
+        if (!tex) return nullptr;
+        auto img = gpu::Image::create(tex);
+        img->setName(name);
+        img->setX(x);
+        img->setY(y);
+        img->setTouchable(false);
+        if (under) layer->addChildAt(img, 0);
+        else layer->addChild(img);
+        return img;
+    };
+    picture("star_up_bg", RING_X - 70, RING_Y - 70, ring_->panelTopLayer());
+    // Six stars in a ring from the top, clockwise, and the seventh in the middle.
+    for (int i = 0; i < STARS; ++i) {
+        double x = RING_X, y = RING_Y;
+        if (i < 6) {
+            const double a = -M_PI / 2 + M_PI / 3 * i;
+            x += RING_R * std::cos(a);
+            y += RING_R * std::sin(a);
+        }
+        stars_.push_back(picture("star", x - 12, y - 12, ring_->panelTopLayer()));
+    }
+    // Under its touch area, so the tap still reaches it; shown with it only for an owned hero.
+    picture("common_fragment_btn", 0, 0, entry_->panelTopLayer(), true);
+    if (hero_ && !hero_->isFragment && !transformEntryShown()) common_->addChild(entry_);
+    showStars();
+}
+
+void HeroStarUpContent::showStars() {
+    for (int i = 0; i < int(stars_.size()); ++i)
+        if (stars_[size_t(i)]) stars_[size_t(i)]->setVisible(hero_ && hero_->star > i);
+}
+
+void HeroStarUpContent::clearPanel() { TextureManager::instance().clearPath(FOLDER); }
 
 void HeroStarUpContent::setSize(double w, double h) {
     for (auto* layer : {backdrop_.get()}) {
@@ -203,8 +239,7 @@ void HeroStarUpContent::setStarUpNextData(const StarUpUiDataPtr& data) {
     dynamic_->addNumber({.text = std::to_string(hero_->star), .fontSize = 22, .x = CUR_X, .y = 76});
     refreshFragment(hero_->curFragment, hero_->maxFragment);
     setStarupNeedMoney(hero_->starUpNeedMoney);
-    for (int i = 0; i < STARS; ++i)
-        if (stars_[size_t(i)]) stars_[size_t(i)]->setVisible(hero_->star > i);
+    showStars();
 }
 
 void HeroStarUpContent::refreshHero() {

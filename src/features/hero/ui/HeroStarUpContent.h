@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "display/core/TextureFolderLoad.h"
 #include "display/panel/GpuLayerDisplayBase.h"
 #include "features/hero/HeroEvents.h"
 
@@ -28,11 +29,15 @@ public:
     // The growth rows, in order: attack, defence, life.
     static constexpr int32_t GROWTHS[3] = {3, 4, 2};
     static constexpr int32_t STARS = 7;
+    // The ring's backdrop, its stars and the conversion entry come from this folder; the frame releases it.
+    static constexpr const char* FOLDER = "ui_assets/panel/hero";
 
     static std::shared_ptr<HeroStarUpContent> create(HeroContent* frame);
     explicit HeroStarUpContent(HeroContent* frame) : frame_(frame) {}
     ~HeroStarUpContent() override;
     void dispose() override;
+    // Releases the sub-screen's folder (the texture cache serves it to every star-up sub-screen until then).
+    void clearPanel();
 
     void setSize(double w, double h);
     void initData(const HeroUiDataPtr& hero) { hero_ = hero; }
@@ -74,6 +79,8 @@ public:
 
 private:
     void build();
+    void onPanelArt(const TextureMapPtr& map);
+    void showStars();
     void raise(const char* type);
     void evaluateCost();
 
@@ -85,7 +92,8 @@ private:
     double fill_ = 1;
     std::vector<std::string> current_, next_;
     std::string skill_, fragmentText_, transformCount_;
-    std::shared_ptr<GpuLayerDisplayBase> common_, dynamic_, max_, overlay_, overlayDynamic_, backdrop_, entry_;
+    std::shared_ptr<GpuLayerDisplayBase> common_, ring_, dynamic_, max_, overlay_, overlayDynamic_, backdrop_, entry_;
+    TextureMapPtr pictures_;
     // The overlay's own holder, which its slides move (the backdrop stays).
     gpu::SpritePtr overlayHolder_;
     std::shared_ptr<UIGpuAnimationNew> transformSlide_;

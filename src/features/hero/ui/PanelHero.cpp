@@ -238,6 +238,7 @@ void HeroContent::hide() {
 
 void HeroContent::clearPanel() {
     if (info_) info_->clearPanel();
+    if (starUp_) starUp_->clearPanel();
 }
 
 void HeroContent::dispose() {
