@@ -207,6 +207,33 @@ TEST_F(UserCollectionsTest, StagesOpenByPredecessorAndPreviousChapter) {
     EXPECT_FALSE(user->passChapter("c3"));
 }
 
+TEST_F(UserCollectionsTest, ChapterWithoutStagesPassesOnceAnyRecordIsHeld) {
+    struct Case {
+        const char* what;
+        std::optional<std::vector<std::string>> stages;
+        bool recordHeld;
+        bool passed;
+    };
+    const Case cases[] = {
+        {"no stage list", std::nullopt, true, false},
+        {"an empty stage list and a record", std::vector<std::string>{}, true, true},
+        {"an empty stage list and no record", std::vector<std::string>{}, false, false},
+        {"a stage not passed", std::vector<std::string>{"s1"}, true, false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        user = std::make_shared<User>();
+        campaign->chapters["c"] = ChapterDesign{"c", 2, false, k.stages};
+        if (k.recordHeld) {
+            auto d = std::make_shared<UserStorylineData>();
+            d->chapterId = "c";
+            d->instId = "other";
+            user->addStorylineData(d);
+        }
+        EXPECT_EQ(user->passChapter("c"), k.passed);
+    }
+}
+
 TEST_F(UserCollectionsTest, ClaimedStarsActivitiesShopsAndTower) {
     user->addStorylineClaimedStar("c1", 10);
     EXPECT_TRUE(user->isStorylineStarClaimed("c1", 10));

@@ -146,7 +146,8 @@ struct ChapterDesign {
     std::string id;
     int32_t idx = 0;
     bool bElite = false;
-    std::vector<std::string> instanceIds;  // its stages, in order
+    // Its stages, in order; none when the design gives no list (an empty list is a list).
+    std::optional<std::vector<std::string>> instanceIds;
 };
 struct StageDesign {
     std::string id;

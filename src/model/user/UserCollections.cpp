@@ -236,8 +236,10 @@ bool User::passStorylineInstance(const std::string& cid, const std::string& sid)
 
 bool User::passChapter(const std::string& cid) const {
     auto chapter = CampaignLink::get().readChapterData(cid);
-    if (!chapter || chapter->instanceIds.empty() || !hasStorylineChapterData(cid)) return false;
-    return std::all_of(chapter->instanceIds.begin(), chapter->instanceIds.end(),
+    // A chapter whose design lists no stages counts as passed once the player holds any record of it.
+    if (!chapter || !chapter->instanceIds || !hasStorylineChapterData(cid)) return false;
+    const auto& stages = *chapter->instanceIds;
+    return std::all_of(stages.begin(), stages.end(),
                        [&](const std::string& sid) { return passStorylineInstance(cid, sid); });
 }
 

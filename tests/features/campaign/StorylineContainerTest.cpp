@@ -162,7 +162,8 @@ TEST_F(StorylineContainerTest, ChapterPassAndStarsFollowTheProgressRecords) {
     bare->idx = 3;
     (*table->mapDesignData)["bare"] = bare;
     u.addStorylineData(progress("bare", "x", true, 1));
-    EXPECT_FALSE(u.passChapter("bare")) << "a chapter without stages";
+    EXPECT_TRUE(u.passChapter("bare")) << "a chapter without stages, once a record of it is held";
+    EXPECT_FALSE(User().passChapter("bare")) << "a chapter without stages and without records";
 }
 
 TEST_F(StorylineContainerTest, AFreshProgressRecordLosesToAnyResult) {

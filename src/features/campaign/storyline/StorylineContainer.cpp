@@ -59,8 +59,9 @@ private:
         d.id = c->id;
         d.idx = c->idx;
         d.bElite = c->bElite();
+        d.instanceIds.emplace();
         for (const auto& s : c->instanceList)
-            if (s) d.instanceIds.push_back(s->id);
+            if (s) d.instanceIds->push_back(s->id);
         return d;
     }
 };
