@@ -11,6 +11,7 @@
 #include "app/ui/UIMain.h"
 #include "display/DisplayFixture.h"
 #include "display/anim/UIXmlInfoManager.h"
+#include "display/texture/TextureManager.h"
 #include "display/texture/UICommonTextureManager.h"
 #include "features/hero/astrolabe/AstrolabeModule.h"
 #include "features/hero/astrolabe/ui/AstrolabeCells.h"
@@ -210,6 +211,13 @@ TEST_F(PanelAstrolabeTest, WhatComesBeforeTheTexturesShowsOnceTheyAreIn) {
     EXPECT_EQ(index().bar()->cells().at(3)->valueText(), "+20");
     EXPECT_EQ(index().bar()->cells().at(21)->valueText(), "+0.0%");
     EXPECT_DOUBLE_EQ(index().bar()->cells().at(22)->x(), 6 * AstrolabeAddAttribute::STEP);
+}
+
+TEST_F(PanelAstrolabeTest, ClearingThePanelReleasesItsFolder) {
+    build();
+    ASSERT_TRUE(TextureManager::instance().isLoaded(AstrolabeContent::FOLDER));
+    panel->clearPanel();
+    EXPECT_FALSE(TextureManager::instance().isLoaded(AstrolabeContent::FOLDER));
 }
 
 TEST_F(PanelAstrolabeTest, TheCardsShowTheLockTheBadgeAndTheirPointCells) {

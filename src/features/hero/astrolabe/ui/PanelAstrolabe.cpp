@@ -5,6 +5,7 @@
 #include "app/ui/UIMain.h"
 #include "display/texture/CommonAtlas.h"
 #include "display/texture/ImageWrapper.h"
+#include "display/texture/TextureManager.h"
 #include "features/hero/astrolabe/AstrolabeModule.h"
 #include "features/hero/astrolabe/ui/AstrolabeDetail.h"
 #include "features/hero/astrolabe/ui/AstrolabeIndex.h"
@@ -59,6 +60,7 @@ void AstrolabeContent::hide() {
 }
 
 void AstrolabeContent::clearPanel() {
+    TextureManager::instance().clearPath(FOLDER);
     if (detail_) detail_->clearPanel();
     bgHolder_->removeChildren();
     if (bg_) bg_->dispose();
