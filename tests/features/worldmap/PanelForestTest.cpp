@@ -11,6 +11,7 @@
 #include "app/text/StringTableManager.h"
 #include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
+#include "core/base/Utility.h"
 #include "core/data/DesignInstance.h"
 #include "display/DisplayFixture.h"
 #include "display/MotionXml.h"
@@ -467,6 +468,7 @@ TEST_F(PanelForestTest, BossListsShowTheirRowsOrTheEmptyTextAndAClaimMarksOnlyIt
     panel->showForestBossList({});
     EXPECT_TRUE(content().bossList()->emptyShown());
     panel->showForestBossList({bossRow("b1"), bossRow("b2")});
+    step(5);
     EXPECT_FALSE(content().bossList()->emptyShown());
     EXPECT_EQ(content().bossList()->countdowns().size(), 2u);
     content().bossList()->tapFight(1);
@@ -484,6 +486,7 @@ TEST_F(PanelForestTest, BossListsShowTheirRowsOrTheEmptyTextAndAClaimMarksOnlyIt
     }
     panel->showSubPanel(IPanelForest::FOREST_PANEL_BOSS_BONUS);
     panel->showForestBossBonus(rows);
+    step(5);
     auto claimed = std::make_shared<ForestBossBonusUiData>(*rows[1]);
     claimed->isRecive = true;
     panel->refreshForestBossBonusItem(claimed);
@@ -499,6 +502,52 @@ TEST_F(PanelForestTest, BossListsShowTheirRowsOrTheEmptyTextAndAClaimMarksOnlyIt
     EXPECT_TRUE(content().bossBonus()->emptyShown());
     EXPECT_FALSE(content().bossBonus()->headerShown()) << "no column title over an empty list";
     EXPECT_FALSE(showsText(*panel, "点击头像查看伤害记录"));
+}
+
+// The boss list is a list of 1135 x 150 rows on one page: the three rows in the window are built first, the
+// others as the list scrolls to them, and every row counts its boss's escape down on its own after the label.
+TEST_F(PanelForestTest, BossRowsAreBuiltAsTheyScrollInAndEachCountsItsEscapeDown) {
+    load();
+    panel->showSubPanel(IPanelForest::FOREST_PANEL_BOSS);
+    const double now = 1'000'000'000;
+    Utility::setServerTime(now);
+    std::vector<ForestBossUiDataPtr> rows;
+    for (int i = 0; i < 5; ++i) rows.push_back(bossRow("b" + std::to_string(i)));
+    rows[0]->lastTime = now + 30 * 3600 * 1000.0;
+    rows[1]->lastTime = now - 5000;  // already gone
+    panel->showForestBossList(rows);
+    step(20);
+    auto& view = *content().bossList();
+    ASSERT_TRUE(view.list());
+    auto& list = *view.list();
+    EXPECT_EQ(list.itemWidth, 1135);
+    EXPECT_EQ(list.itemHeight, 150);
+    EXPECT_EQ(list.itemColumn, 1);
+    EXPECT_FALSE(list.loop);
+    EXPECT_EQ(list.pageAmount(), 1);
+    ASSERT_EQ(view.builtRows().size(), 3u) << "the rows in the window first";
+    const auto first = view.builtRows()[0], gone = view.builtRows()[1];
+    EXPECT_EQ(first->record(), rows[0]);
+    EXPECT_EQ(*first->countdownText()->text(), "30:00:00") << "hours beyond 24 as they are, no prefix";
+    EXPECT_TRUE(showsText(*panel, "离逃跑：")) << "the label stands on its own before the countdown";
+    EXPECT_TRUE(first->counting());
+    EXPECT_EQ(*gone->countdownText()->text(), "00:00:00");
+    clock->advance(1000);
+    step();
+    EXPECT_EQ(*first->countdownText()->text(), "29:59:59");
+    EXPECT_TRUE(first->counting());
+    EXPECT_EQ(*gone->countdownText()->text(), "00:00:00");
+    EXPECT_FALSE(gone->counting()) << "a countdown that has reached zero stops";
+
+    list.setY(-2 * 150.0);
+    ASSERT_EQ(view.builtRows().size(), 5u) << "the rest as they scroll in";
+    EXPECT_EQ(view.builtRows()[4]->record(), rows[4]);
+    const auto keep = list.itemList();
+    view.hide();
+    for (const auto& row : keep)
+        if (auto* b = dynamic_cast<ForestBossItem*>(row.get())) {
+            EXPECT_FALSE(b->counting()) << "a closed list counts nothing";
+        }
 }
 
 TEST_F(PanelForestTest, TheDamagePopupSlidesInHalfTheWayAFrameAndASwitchClosesIt) {
@@ -743,6 +792,7 @@ TEST_F(PanelForestTest, TheHpBarIsA244By15BarOfTwentySegmentsFilledToTheHpShare)
         rows.back()->maxHp = c.max;
     }
     panel->showForestBossList(rows);
+    step(5);
     const auto& bars = content().bossList()->bars();
     ASSERT_EQ(bars.size(), 3u);
     for (size_t i = 0; i < bars.size(); ++i) {

@@ -14,11 +14,12 @@
 #include "display/panel/UIDummy.h"
 #include "display/text/UITextField.h"
 #include "features/worldmap/IPanelForest.h"
-#include "features/worldmap/ui/ForestSearch.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/cards/ShareSmallUICard.h"
 #include "widgets/counters/UIAutoNumber.h"
+#include "widgets/counters/UICountdownServerMin.h"
 #include "widgets/counters/UIPctLine.h"
+#include "widgets/scroll/ListPanel.h"
 #include "widgets/scroll/ScrollPanel.h"
 #include "widgets/scroll/UIScrollBar.h"
 
@@ -106,6 +107,24 @@ std::shared_ptr<ScrollPanel> scrollOf(GpuContentDisplayBase* host, const gpu::Di
     return ScrollPanel::create(holder, UIScrollBar::create(host), int32_t(width), int32_t(height), 1, false);
 }
 
+// A boss list: one column of rows 1135 x 150, one page that the window scrolls through, page caching on (the
+// rows in the window are built first, one a frame, the others as they scroll in), no wrap-around.
+std::shared_ptr<ListPanel> makeBossList(GpuContentDisplayBase* host, std::vector<ListItemDataPtr> entries, const ListItemClass& cls) {
+    auto list = std::make_shared<ListPanel>(std::make_shared<ListItemDataList>(std::move(entries)), cls, host ? host->panel() : nullptr,
+                                            host, int32_t(ForestUIBoss::ROW_W), int32_t(ForestUIBoss::ROW_H), 1);
+    list->cachePageEnable = true;
+    list->loop = false;
+    return list;
+}
+
+// Three rows at the 720 design height, more on a taller screen.
+std::shared_ptr<ScrollPanel> scrollOfList(GpuContentDisplayBase* host, const std::shared_ptr<ListPanel>& list, double viewH) {
+    const int32_t height = int32_t(450 + viewH - 720);
+    list->setSize(ForestUIBoss::ROW_W, height);
+    return ScrollPanel::create(list, UIScrollBar::create(host), int32_t(ForestUIBoss::ROW_W), height,
+                               std::max(1, list->totalItemLength()), false);
+}
+
 }  // namespace
 
 std::string forestPercentText(double fraction) {
@@ -132,6 +151,145 @@ std::shared_ptr<GpuLayerDisplayBase> headerBand(GpuContentDisplayBase* host, dou
     return band;
 }
 
+// ------------------------------------------------------------------------------------------------ boss row
+
+ForestBossItem::ForestBossItem() = default;
+ForestBossItem::~ForestBossItem() = default;
+
+void ForestBossItem::stopCountdown() {
+    if (countdown_) countdown_->stop();
+    countdown_.reset();
+}
+
+void ForestBossItem::initData(const ListItemDataPtr& data) {
+    ListItem::initData(data);
+    // A reused row starts over: its earlier boss's countdown ends here.
+    stopCountdown();
+    removeChildren(0, -1, true);
+    cards_.clear();
+    head_.reset();
+    bar_.reset();
+    countdownTxt_.reset();
+    auto entry = std::dynamic_pointer_cast<ForestBossEntry>(data);
+    record_ = entry ? entry->record : nullptr;
+    GpuContentDisplayBase* host = content();
+    const auto& r = record_;
+    if (!r) return;
+    using B = ForestUIBoss;
+    if (auto band = addBottomChild(host, {.texture = "forest_boss_row_bg", .x = 0, .y = 0, .width = B::ROW_W, .height = B::ROW_H - 10}))
+        if (r->isFinder) band->setColor(0x2BA33C);  // the player's own find
+    addRankHead(*this, host, r->rank);
+    head_ = addBossHead(*this, host, r->boss, r->finder, 130, 12);
+    if (auto portrait = addDummy(host, {.x = int32_t(B::HEAD_X), .y = 5, .width = 130, .height = 130, .onClick = touchOn()})) {
+        portrait->isOutCallback = false;
+        portrait->registerOutClickCallback(DummyFn([](UIDummy*, int32_t, int32_t) {}));
+        portrait->registerClickCallback(DummyFn([this](UIDummy*, int32_t, int32_t) { tapPortrait(); }));
+    }
+    const double p = r->maxHp > 0 ? std::min(r->curHp / r->maxHp, 1.0) : 0;
+    if ((bar_ = UIPctLine::create(host, 244, 15, 20))) {
+        bar_->setX(B::TEXT_X);
+        bar_->setY(B::HP_Y);
+        bar_->setPct(p);
+        panelTopLayer()->addChild(bar_);
+    }
+    addText({.text = forestPercentText(p), .fontSize = 16, .x = int32_t(B::TEXT_X) + 122, .y = int32_t(B::HP_Y) - 1, .align = 1});
+    auto label = addText({.text = text("UI_FOREST_BOSS_CLOSE_TXT"), .fontSize = 20, .x = int32_t(B::TEXT_X), .y = 102});
+    const int32_t labelW = label ? int32_t(std::ceil(label->width())) : 0;
+    countdownTxt_ = addText({.text = "", .fontSize = 20, .x = int32_t(B::TEXT_X) + labelW, .y = 102});
+    if (countdownTxt_) {
+        countdown_ = std::make_unique<UICountdownServerMin>(r->lastTime, countdownTxt_);
+        countdown_->start();
+    }
+    const auto card = [&](const RewardUiDataPtr& b, double x) {
+        if (b) cards_.push_back(addRewardCard(*this, host, b, x, B::CARD_Y, b->isSpecial));
+    };
+    for (size_t k = 0; k < r->findeBonseAry.size() && k < 2; ++k) card(r->findeBonseAry[k], B::FINDER_X + 100 * double(k));
+    card(r->takePartInBonuse, B::PART_X);
+    card(r->helpBonuse, B::HELP_X);
+    if (auto b = std::dynamic_pointer_cast<UISimpleButton>(addButton(
+            host, {.icon = "forest_action_point_icon", .text = text("UI_FOREST_BOSS_FIGHT_BTN") + " " + std::to_string(r->needActionPoint),
+                   .x = int32_t(B::ROW_W) - 210, .y = 28, .width = 190})))
+        b->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { tapFight(); }));
+}
+
+bool ForestBossItem::counting() const { return countdown_ && countdown_->running(); }
+
+void ForestBossItem::tapFight() {
+    if (!record_) return;
+    auto e = std::make_shared<ForestBossEvent>(IPanelForest::EVENT_BOSS_FIGHT_BTN);
+    e->bossData = record_;
+    raise(content(), e);
+}
+
+void ForestBossItem::tapPortrait() {
+    if (!record_) return;
+    auto e = std::make_shared<ForestBossEvent>(IPanelForest::EVENT_BOSS_VIEW_DAMAGE);
+    e->bossData = record_;
+    raise(content(), e);
+}
+
+void ForestBossItem::dispose() {
+    stopCountdown();
+    ListItem::dispose();
+}
+
+// ------------------------------------------------------------------------------------------------ reward row
+
+void ForestBossBonusItem::initData(const ListItemDataPtr& data) {
+    ListItem::initData(data);
+    removeChildren(0, -1, true);
+    claim_.reset();
+    mark_.reset();
+    auto entry = std::dynamic_pointer_cast<ForestBossBonusEntry>(data);
+    record_ = entry ? entry->record : nullptr;
+    GpuContentDisplayBase* host = content();
+    const auto& r = record_;
+    if (!r) return;
+    using B = ForestUIBoss;
+    addBottomChild(host, {.texture = "forest_boss_row_bg", .x = 0, .y = 0, .width = B::ROW_W, .height = ForestBossBonus::ROW_H - 10});
+    addRankHead(*this, host, r->rank);
+    addBossHead(*this, host, r->boss, r->finder, 140, 15);
+    if (auto portrait = addDummy(host, {.x = int32_t(B::HEAD_X), .y = 5, .width = 140, .height = 130, .onClick = touchOn()})) {
+        portrait->isOutCallback = false;
+        portrait->registerOutClickCallback(DummyFn([](UIDummy*, int32_t, int32_t) {}));
+        portrait->registerClickCallback(DummyFn([this](UIDummy*, int32_t, int32_t) { tapPortrait(); }));
+    }
+    // At most three rewards, the group centred in its band.
+    for (size_t k = 0; k < r->bonuseAry.size() && k < 3; ++k)
+        addRewardCard(*this, host, r->bonuseAry[k], ForestBossBonus::cardX(r->bonuseAry.size(), k), ForestBossBonus::CARD_Y, true);
+    mark_ = addText({.text = text("UI_FOREST_RECEIVED_BONUS_TIMES"), .fontSize = 26, .color = ColorUtil::green(),
+                     .x = int32_t(B::ROW_W) - 115, .y = 50, .align = 1});
+    claim_ = std::dynamic_pointer_cast<UISimpleButton>(
+        addButton(host, {.text = text("UI_FOREST_CAN_RECEIVE_BONUS_BTN"), .x = int32_t(B::ROW_W) - 210, .y = 28, .width = 190}));
+    if (claim_) claim_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { tapClaim(); }));
+    refreshState(r);
+}
+
+void ForestBossBonusItem::refreshState(const ForestBossBonusUiDataPtr& record) {
+    record_ = record;
+    const bool done = record_ && record_->isRecive;
+    if (claim_) claim_->setVisible(!done);
+    if (mark_) mark_->setVisible(done);
+}
+
+bool ForestBossBonusItem::claimed() const { return mark_ && mark_->visible(); }
+
+void ForestBossBonusItem::tapClaim() {
+    if (!record_ || !claim_ || !claim_->visible()) return;
+    auto e = std::make_shared<ForestBossBonuseEvent>(IPanelForest::EVENT_BOSS_RECEIVE_BONUS_BTN);
+    e->bonusData = record_;
+    raise(content(), e);
+}
+
+void ForestBossBonusItem::tapPortrait() {
+    if (!record_) return;
+    auto e = std::make_shared<ForestBossBonuseEvent>(IPanelForest::EVENT_VIEW_DAMAGE);
+    e->bonusData = record_;
+    raise(content(), e);
+}
+
+// ------------------------------------------------------------------------------------------------ boss list
+
 void ForestUIBoss::setSize(double w, double h) {
     w_ = w;
     h_ = h;
@@ -154,103 +312,88 @@ void ForestUIBoss::setSize(double w, double h) {
 void ForestUIBoss::showForestBossList(const std::vector<ForestBossUiDataPtr>& rows) {
     hide();
     rows_ = rows;
-    list_ = std::make_shared<GpuLayerDisplayBase>();
-    addChild(list_);
-    const double left = double(int32_t((w_ - ROW_W) / 2));
+    holder_ = std::make_shared<GpuLayerDisplayBase>();
+    addChild(holder_);
     if (rows_.empty()) {
-        empty_ = list_->addText({.text = text("UI_FOREST_BOSS_NONE"), .fontSize = 24, .x = int32_t(w_ / 2), .y = 300,
-                                 .multilineW = 800, .align = 1});
+        empty_ = holder_->addText({.text = text("UI_FOREST_BOSS_NONE"), .fontSize = 24, .x = int32_t(w_ / 2), .y = 300,
+                                   .multilineW = 800, .align = 1});
         return;
     }
-    body_ = std::make_shared<GpuLayerDisplayBase>();
-    for (size_t i = 0; i < rows_.size(); ++i) {
-        const auto& r = rows_[i];
-        if (!r) continue;
-        auto row = std::make_shared<GpuLayerDisplayBase>();
-        row->setY(ROW_H * double(i));
-        body_->addChild(row);
-        if (auto band = row->addBottomChild(host_, {.texture = "forest_boss_row_bg", .x = 0, .y = 0, .width = ROW_W, .height = ROW_H - 10}))
-            if (r->isFinder) band->setColor(0x2BA33C);  // the player's own find
-        addRankHead(*row, host_, r->rank);
-        heads_.push_back(addBossHead(*row, host_, r->boss, r->finder, 130, 12));
-        if (auto portrait = row->addDummy(host_, {.x = int32_t(HEAD_X), .y = 5, .width = 130, .height = 130, .onClick = touchOn()})) {
-            portrait->isOutCallback = false;
-            portrait->registerOutClickCallback(DummyFn([](UIDummy*, int32_t, int32_t) {}));
-            portrait->registerClickCallback(DummyFn([this, i](UIDummy*, int32_t, int32_t) { tapPortrait(i); }));
-        }
-        const double p = r->maxHp > 0 ? std::min(r->curHp / r->maxHp, 1.0) : 0;
-        if (auto bar = UIPctLine::create(host_, 244, 15, 20)) {
-            bar->setX(TEXT_X);
-            bar->setY(HP_Y);
-            bar->setPct(p);
-            row->panelTopLayer()->addChild(bar);
-            bars_.push_back(bar);
-        }
-        row->addText({.text = forestPercentText(p), .fontSize = 16, .x = int32_t(TEXT_X) + 122, .y = int32_t(HP_Y) - 1, .align = 1});
-        countdowns_.push_back(row->addText({.text = text("UI_FOREST_BOSS_CLOSE_TXT") +
-                                                    ForestSearch::countdownText(r->lastTime - Utility::getServerTime()),
-                                            .fontSize = 20, .x = int32_t(TEXT_X), .y = 102}));
-        const auto card = [&](const RewardUiDataPtr& b, double x) {
-            if (b) cards_.push_back(addRewardCard(*row, host_, b, x, CARD_Y, b->isSpecial));
-        };
-        for (size_t k = 0; k < r->findeBonseAry.size() && k < 2; ++k) card(r->findeBonseAry[k], FINDER_X + 100 * double(k));
-        card(r->takePartInBonuse, PART_X);
-        card(r->helpBonuse, HELP_X);
-        if (auto b = std::dynamic_pointer_cast<UISimpleButton>(row->addButton(
-                host_, {.icon = "forest_action_point_icon", .text = text("UI_FOREST_BOSS_FIGHT_BTN") + " " + std::to_string(r->needActionPoint),
-                        .x = int32_t(ROW_W) - 210, .y = 28, .width = 190})))
-            b->registerClickBtnCallback(ButtonFn([this, i](const amf::Value&) { tapFight(i); }));
+    std::vector<ListItemDataPtr> entries;
+    for (const auto& r : rows_) {
+        auto e = std::make_shared<ForestBossEntry>();
+        e->record = r;
+        entries.push_back(e);
     }
-    scroll_ = scrollOf(host_, body_, ROW_W, 450 + h_ - 720);
-    scroll_->setX(left);
+    list_ = makeBossList(host_, std::move(entries), ListItemClass::of<ForestBossItem>("forest.ForestBossItem"));
+    scroll_ = scrollOfList(host_, list_, h_);
+    scroll_->setX(double(int32_t((w_ - ROW_W) / 2)));
     scroll_->setY(ROW_TOP);
-    list_->panelTopLayer()->addChild(scroll_);
-    tick_ = GlobalTimer::instance().addOwnedTimerCallback(TimerFn(this, &ForestUIBoss::tick), 1000);
+    holder_->panelTopLayer()->addChild(scroll_);
+    list_->showList();
 }
 
-void ForestUIBoss::tick() {
-    const double now = Utility::getServerTime();
-    for (size_t i = 0; i < countdowns_.size() && i < rows_.size(); ++i)
-        if (countdowns_[i] && rows_[i])
-            countdowns_[i]->setText(text("UI_FOREST_BOSS_CLOSE_TXT") + ForestSearch::countdownText(rows_[i]->lastTime - now));
+std::vector<ForestBossItem*> ForestUIBoss::builtRows() const {
+    std::vector<ForestBossItem*> out;
+    if (list_)
+        for (const auto& row : list_->itemList())
+            if (auto* b = dynamic_cast<ForestBossItem*>(row.get())) out.push_back(b);
+    return out;
+}
+
+std::vector<std::shared_ptr<UITextField>> ForestUIBoss::countdowns() const {
+    std::vector<std::shared_ptr<UITextField>> out;
+    for (auto* r : builtRows())
+        if (r->counting()) out.push_back(r->countdownText());
+    return out;
+}
+
+std::vector<std::shared_ptr<ShareSmallUICard>> ForestUIBoss::cards() const {
+    std::vector<std::shared_ptr<ShareSmallUICard>> out;
+    for (auto* r : builtRows()) out.insert(out.end(), r->cards().begin(), r->cards().end());
+    return out;
+}
+
+std::vector<std::shared_ptr<ShareSmallUICard>> ForestUIBoss::heads() const {
+    std::vector<std::shared_ptr<ShareSmallUICard>> out;
+    for (auto* r : builtRows()) out.push_back(r->head());
+    return out;
+}
+
+std::vector<std::shared_ptr<UIPctLine>> ForestUIBoss::bars() const {
+    std::vector<std::shared_ptr<UIPctLine>> out;
+    for (auto* r : builtRows())
+        if (r->bar()) out.push_back(r->bar());
+    return out;
 }
 
 double ForestUIBoss::getBossBonuseItemY(const ForestBossUiDataPtr& boss) const {
     for (size_t i = 0; i < rows_.size(); ++i)
-        if (boss && rows_[i] && body_ && rows_[i]->id == boss->id) return body_->panelBottomLayer()->localToGlobal({0, ROW_H * double(i)}).y;
+        if (boss && rows_[i] && list_ && rows_[i]->id == boss->id) return list_->panelBottomLayer()->localToGlobal({0, ROW_H * double(i)}).y;
     return 0;
 }
 
 void ForestUIBoss::tapFight(size_t row) {
-    if (row >= rows_.size()) return;
-    auto e = std::make_shared<ForestBossEvent>(IPanelForest::EVENT_BOSS_FIGHT_BTN);
-    e->bossData = rows_[row];
-    raise(host_, e);
+    if (!list_ || row >= list_->itemList().size()) return;
+    if (auto* r = dynamic_cast<ForestBossItem*>(list_->itemList()[row].get())) r->tapFight();
 }
 
 void ForestUIBoss::tapPortrait(size_t row) {
-    if (row >= rows_.size()) return;
-    auto e = std::make_shared<ForestBossEvent>(IPanelForest::EVENT_BOSS_VIEW_DAMAGE);
-    e->bossData = rows_[row];
-    raise(host_, e);
+    if (!list_ || row >= list_->itemList().size()) return;
+    if (auto* r = dynamic_cast<ForestBossItem*>(list_->itemList()[row].get())) r->tapPortrait();
 }
 
 void ForestUIBoss::hide() {
-    // The countdowns end with the list: a closed screen refreshes nothing.
-    tick_ = TimerHandle();
-    countdowns_.clear();
-    cards_.clear();
-    heads_.clear();
-    bars_.clear();
+    // Disposing the list stops every row's countdown: a closed screen refreshes nothing.
     empty_.reset();
     if (scroll_) scroll_->dispose();
     scroll_.reset();
-    if (body_) body_->dispose();
-    body_.reset();
-    if (list_) {
-        removeChild(list_);
-        list_->dispose();
-        list_.reset();
+    if (list_) list_->dispose();
+    list_.reset();
+    if (holder_) {
+        removeChild(holder_);
+        holder_->dispose();
+        holder_.reset();
     }
 }
 
@@ -281,12 +424,12 @@ void ForestBossBonus::setSize(double w, double h) {
 void ForestBossBonus::clearList() {
     if (scroll_) scroll_->dispose();
     scroll_.reset();
-    if (body_) body_->dispose();
-    body_.reset();
-    if (list_) {
-        removeChild(list_);
-        list_->dispose();
-        list_.reset();
+    if (list_) list_->dispose();
+    list_.reset();
+    if (holder_) {
+        removeChild(holder_);
+        holder_->dispose();
+        holder_.reset();
     }
     empty_.reset();
 }
@@ -294,24 +437,27 @@ void ForestBossBonus::clearList() {
 void ForestBossBonus::showForestBossBonus(const std::vector<ForestBossBonusUiDataPtr>& rows) {
     clearList();
     rows_ = rows;
-    rowViews_.assign(rows_.size(), nullptr);
-    claimed_.assign(rows_.size(), false);
-    list_ = std::make_shared<GpuLayerDisplayBase>();
-    addChild(list_);
+    holder_ = std::make_shared<GpuLayerDisplayBase>();
+    addChild(holder_);
     // With nothing to claim the column title goes with the list.
     if (header_) header_->setVisible(!rows_.empty());
     if (rows_.empty()) {
-        empty_ = list_->addText({.text = text("UI_FOREST_BOSS_NONE_BONUS"), .fontSize = 24, .x = int32_t(w_ / 2), .y = 300,
-                                 .multilineW = 800, .align = 1});
+        empty_ = holder_->addText({.text = text("UI_FOREST_BOSS_NONE_BONUS"), .fontSize = 24, .x = int32_t(w_ / 2), .y = 300,
+                                   .multilineW = 800, .align = 1});
         return;
     }
-    const double left = double(int32_t((w_ - ForestUIBoss::ROW_W) / 2));
-    body_ = std::make_shared<GpuLayerDisplayBase>();
-    for (size_t i = 0; i < rows_.size(); ++i) drawRow(i, rows_[i]);
-    scroll_ = scrollOf(host_, body_, ForestUIBoss::ROW_W, 450 + h_ - 720);
-    scroll_->setX(left);
+    std::vector<ListItemDataPtr> entries;
+    for (const auto& r : rows_) {
+        auto e = std::make_shared<ForestBossBonusEntry>();
+        e->record = r;
+        entries.push_back(e);
+    }
+    list_ = makeBossList(host_, std::move(entries), ListItemClass::of<ForestBossBonusItem>("forest.ForestBossBonusItem"));
+    scroll_ = scrollOfList(host_, list_, h_);
+    scroll_->setX(double(int32_t((w_ - ForestUIBoss::ROW_W) / 2)));
     scroll_->setY(ROW_TOP);
-    list_->panelTopLayer()->addChild(scroll_);
+    holder_->panelTopLayer()->addChild(scroll_);
+    list_->showList();
 }
 
 double ForestBossBonus::cardX(size_t count, size_t k) {
@@ -319,62 +465,37 @@ double ForestBossBonus::cardX(size_t count, size_t k) {
     return 570 + double(int32_t((330 - 110 * n) / 2)) + 110 * double(k);
 }
 
-void ForestBossBonus::drawRow(size_t i, const ForestBossBonusUiDataPtr& r) {
-    if (rowViews_[i]) {
-        body_->removeChild(rowViews_[i]);
-        rowViews_[i]->dispose();
-    }
-    auto row = std::make_shared<GpuLayerDisplayBase>();
-    row->setY(ROW_H * double(i));
-    rowViews_[i] = row;
-    body_->addChild(row);
-    if (!r) return;
-    row->addBottomChild(host_, {.texture = "forest_boss_row_bg", .x = 0, .y = 0, .width = ForestUIBoss::ROW_W, .height = ROW_H - 10});
-    addRankHead(*row, host_, r->rank);
-    addBossHead(*row, host_, r->boss, r->finder, 140, 15);
-    if (auto portrait = row->addDummy(host_, {.x = int32_t(ForestUIBoss::HEAD_X), .y = 5, .width = 140, .height = 130, .onClick = touchOn()})) {
-        portrait->isOutCallback = false;
-        portrait->registerOutClickCallback(DummyFn([](UIDummy*, int32_t, int32_t) {}));
-        portrait->registerClickCallback(DummyFn([this, i](UIDummy*, int32_t, int32_t) { tapPortrait(i); }));
-    }
-    // At most three rewards, the group centred in its band.
-    for (size_t k = 0; k < r->bonuseAry.size() && k < 3; ++k) addRewardCard(*row, host_, r->bonuseAry[k], cardX(r->bonuseAry.size(), k), CARD_Y, true);
-    if (r->isRecive) {
-        claimed_[i] = true;
-        row->addText({.text = text("UI_FOREST_RECEIVED_BONUS_TIMES"), .fontSize = 26, .color = ColorUtil::green(),
-                      .x = int32_t(ForestUIBoss::ROW_W) - 115, .y = 50, .align = 1});
-    } else if (auto b = std::dynamic_pointer_cast<UISimpleButton>(
-                   row->addButton(host_, {.text = text("UI_FOREST_CAN_RECEIVE_BONUS_BTN"), .x = int32_t(ForestUIBoss::ROW_W) - 210, .y = 28, .width = 190}))) {
-        b->registerClickBtnCallback(ButtonFn([this, i](const amf::Value&) { tapClaim(i); }));
-    }
+ForestBossBonusItem* ForestBossBonus::builtRow(size_t row) const {
+    if (!list_ || row >= list_->itemList().size()) return nullptr;
+    return dynamic_cast<ForestBossBonusItem*>(list_->itemList()[row].get());
 }
 
 void ForestBossBonus::refreshForestBossBonusItem(const ForestBossBonusUiDataPtr& r) {
-    if (!r || !body_) return;
+    if (!r) return;
     for (size_t i = 0; i < rows_.size(); ++i)
-        if (rows_[i] && rows_[i]->id == r->id) return drawRow(i, r);
+        if (rows_[i] && rows_[i]->id == r->id) {
+            if (auto* row = builtRow(i)) row->refreshState(r);
+            return;
+        }
 }
 
-bool ForestBossBonus::claimedShown(size_t row) const { return row < claimed_.size() && claimed_[row]; }
+bool ForestBossBonus::claimedShown(size_t row) const {
+    auto* r = builtRow(row);
+    return r && r->claimed();
+}
 
 double ForestBossBonus::getBossBonuseItemY(const ForestBossBonusUiDataPtr& r) const {
     for (size_t i = 0; i < rows_.size(); ++i)
-        if (r && rows_[i] && body_ && rows_[i]->id == r->id) return body_->panelBottomLayer()->localToGlobal({0, ROW_H * double(i)}).y;
+        if (r && rows_[i] && list_ && rows_[i]->id == r->id) return list_->panelBottomLayer()->localToGlobal({0, ROW_H * double(i)}).y;
     return 0;
 }
 
 void ForestBossBonus::tapClaim(size_t row) {
-    if (row >= rows_.size() || claimedShown(row)) return;
-    auto e = std::make_shared<ForestBossBonuseEvent>(IPanelForest::EVENT_BOSS_RECEIVE_BONUS_BTN);
-    e->bonusData = rows_[row];
-    raise(host_, e);
+    if (auto* r = builtRow(row)) r->tapClaim();
 }
 
 void ForestBossBonus::tapPortrait(size_t row) {
-    if (row >= rows_.size()) return;
-    auto e = std::make_shared<ForestBossBonuseEvent>(IPanelForest::EVENT_VIEW_DAMAGE);
-    e->bonusData = rows_[row];
-    raise(host_, e);
+    if (auto* r = builtRow(row)) r->tapPortrait();
 }
 
 void ForestBossBonus::dispose() {

@@ -11,10 +11,13 @@
 #include "core/events/GlobalTimer.h"
 #include "display/panel/GpuLayerDisplayBase.h"
 #include "features/worldmap/ForestUiData.h"
+#include "widgets/scroll/ListItem.h"
 
 namespace vt {
 
 class GpuContentDisplayBase;
+class ListPanel;
+class UICountdownServerMin;
 class UITextField;
 class UISimpleButton;
 class ScrollPanel;
@@ -23,6 +26,59 @@ class UIPctLine;
 
 // The hp or damage share as the views write it: the fraction x 100 with one decimal and "%", never capped.
 std::string forestPercentText(double fraction);
+
+// A list entry: the boss list's records are shared with the result screens, so the list holds them wrapped.
+struct ForestBossEntry : ListItemData {
+    ForestBossUiDataPtr record;
+};
+struct ForestBossBonusEntry : ListItemData {
+    ForestBossBonusUiDataPtr record;
+};
+
+// One boss of the boss list: place, portrait, name and finder, the hp share, the escape countdown, the three
+// kinds of reward (lit where the player has earned them) and the fight button. The list may reuse a row for
+// another boss; its countdown then starts again for that one.
+class ForestBossItem : public ListItem {
+public:
+    ForestBossItem();
+    ~ForestBossItem() override;
+    void initData(const ListItemDataPtr& data) override;
+    void dispose() override;
+    void tapFight();
+    void tapPortrait();
+    const ForestBossUiDataPtr& record() const { return record_; }
+    const std::shared_ptr<UITextField>& countdownText() const { return countdownTxt_; }
+    bool counting() const;
+    const std::vector<std::shared_ptr<ShareSmallUICard>>& cards() const { return cards_; }
+    const std::shared_ptr<ShareSmallUICard>& head() const { return head_; }
+    const std::shared_ptr<UIPctLine>& bar() const { return bar_; }
+
+private:
+    void stopCountdown();
+    ForestBossUiDataPtr record_;
+    std::unique_ptr<UICountdownServerMin> countdown_;
+    std::shared_ptr<UITextField> countdownTxt_;
+    std::vector<std::shared_ptr<ShareSmallUICard>> cards_;
+    std::shared_ptr<ShareSmallUICard> head_;
+    std::shared_ptr<UIPctLine> bar_;
+};
+
+// One beaten boss of the reward list: the head, the rewards the player receives and the claim button, or the
+// claimed mark in its place.
+class ForestBossBonusItem : public ListItem {
+public:
+    void initData(const ListItemDataPtr& data) override;
+    void refreshState(const ForestBossBonusUiDataPtr& record);
+    void tapClaim();
+    void tapPortrait();
+    const ForestBossBonusUiDataPtr& record() const { return record_; }
+    bool claimed() const;
+
+private:
+    ForestBossBonusUiDataPtr record_;
+    std::shared_ptr<UISimpleButton> claim_;
+    std::shared_ptr<UITextField> mark_;
+};
 
 class ForestUIBoss : public GpuLayerDisplayBase {
 public:
@@ -45,30 +101,31 @@ public:
     void hide();
     void dispose() override;
 
+    // A built row's fight button or portrait, as a tap would press it; a row not built takes no tap.
     void tapFight(size_t row);
     void tapPortrait(size_t row);
     const std::vector<ForestBossUiDataPtr>& rows() const { return rows_; }
-    const std::vector<std::shared_ptr<UITextField>>& countdowns() const { return countdowns_; }
+    // The rows the list has built so far, in list order.
+    std::vector<ForestBossItem*> builtRows() const;
+    // The running countdowns' texts of the built rows.
+    std::vector<std::shared_ptr<UITextField>> countdowns() const;
     bool emptyShown() const { return empty_ != nullptr; }
+    const std::shared_ptr<UITextField>& emptyText() const { return empty_; }
     const std::shared_ptr<ScrollPanel>& scroll() const { return scroll_; }
-    // The reward cards of every row, row by row.
-    const std::vector<std::shared_ptr<ShareSmallUICard>>& cards() const { return cards_; }
-    // The portrait card and the hp bar of every row, row by row.
-    const std::vector<std::shared_ptr<ShareSmallUICard>>& heads() const { return heads_; }
-    const std::vector<std::shared_ptr<UIPctLine>>& bars() const { return bars_; }
+    const std::shared_ptr<ListPanel>& list() const { return list_; }
+    // The reward cards, the portrait cards and the hp bars of the built rows, row by row.
+    std::vector<std::shared_ptr<ShareSmallUICard>> cards() const;
+    std::vector<std::shared_ptr<ShareSmallUICard>> heads() const;
+    std::vector<std::shared_ptr<UIPctLine>> bars() const;
 
 private:
-    void tick();
     GpuContentDisplayBase* host_;
     double w_ = 1280, h_ = 720;
     std::vector<ForestBossUiDataPtr> rows_;
-    std::shared_ptr<GpuLayerDisplayBase> frame_, list_, body_;
+    std::shared_ptr<GpuLayerDisplayBase> frame_, holder_;
+    std::shared_ptr<ListPanel> list_;
     std::shared_ptr<ScrollPanel> scroll_;
-    std::vector<std::shared_ptr<UITextField>> countdowns_;
-    std::vector<std::shared_ptr<ShareSmallUICard>> cards_, heads_;
-    std::vector<std::shared_ptr<UIPctLine>> bars_;
     std::shared_ptr<UITextField> empty_;
-    TimerHandle tick_;
 };
 
 class ForestBossBonus : public GpuLayerDisplayBase {
@@ -85,23 +142,23 @@ public:
     void tapClaim(size_t row);
     void tapPortrait(size_t row);
     const std::vector<ForestBossBonusUiDataPtr>& rows() const { return rows_; }
+    ForestBossBonusItem* builtRow(size_t row) const;
     bool claimedShown(size_t row) const;
     bool emptyShown() const { return empty_ != nullptr; }
     bool headerShown() const { return header_ && header_->visible(); }
     const std::shared_ptr<ScrollPanel>& scroll() const { return scroll_; }
+    const std::shared_ptr<ListPanel>& list() const { return list_; }
     // The x of reward card k of a row with count rewards: at most three, the group centred in a band of 330
     // from 570.
     static double cardX(size_t count, size_t k);
 
 private:
     void clearList();
-    void drawRow(size_t i, const ForestBossBonusUiDataPtr& r);
     GpuContentDisplayBase* host_;
     double w_ = 1280, h_ = 720;
     std::vector<ForestBossBonusUiDataPtr> rows_;
-    std::vector<std::shared_ptr<GpuLayerDisplayBase>> rowViews_;
-    std::vector<bool> claimed_;
-    std::shared_ptr<GpuLayerDisplayBase> frame_, header_, list_, body_;
+    std::shared_ptr<GpuLayerDisplayBase> frame_, header_, holder_;
+    std::shared_ptr<ListPanel> list_;
     std::shared_ptr<ScrollPanel> scroll_;
     std::shared_ptr<UITextField> empty_;
 };
