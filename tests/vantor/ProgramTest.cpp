@@ -1,6 +1,8 @@
 // The program started headless reaches the hand-over to the start-up flow with every layer on the stage.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app/main/BaseModule.h"
 #include "app/main/FrameworkModule.h"
 #include "app/main/GameMain.h"
@@ -155,6 +157,24 @@ TEST(Program, TheProgramReleasesEveryModuleAsItCloses) {
     }
     EXPECT_EQ(BaseModule::keptCount(), 0u);
     EXPECT_EQ(BaseModule::retiredCount(), 0u);
+}
+
+// A logout forgets the modules that readModule keeps: every one of them is made anew, while the seven start-up,
+// login, account, confirm, premium, local-notification and fame-tip modules keep their one instance.
+TEST(Program, ALogoutRenewsEveryModuleButTheSevenThatKeepTheirOwnInstance) {
+    HeadlessRun run;
+    const std::set<std::string> kept = {"LogoModule",     "LoginModule",             "AccountModule", "ConfirmModule",
+                                        "PremiumMoudule", "LocalNotificationModule", "FameTipsModule"};
+    const auto table = moduleTable();
+    ASSERT_EQ(table.size(), 55u);
+    std::vector<std::shared_ptr<Module>> before;
+    for (const auto& e : table) before.push_back(e.instance());
+    BaseModule::clearAllModule();
+    for (size_t i = 0; i < table.size(); ++i) {
+        SCOPED_TRACE(table[i].name);
+        const bool same = table[i].instance() == before[i];
+        EXPECT_EQ(same, kept.count(table[i].name) > 0);
+    }
 }
 
 TEST(Program, TheTutorialBattleIsTheTutorialTablesFirstBattle) {

@@ -74,6 +74,11 @@ void MoneyTreeModule::clickTreeResponse(const std::shared_ptr<SMoneyTreeClickRes
     if (const char* trace = SMoneyTreeClickResponse::traceOf(msg->status)) Utility::debug(this, trace);
 }
 
+std::shared_ptr<PremiumMoudule> PremiumMoudule::instance() {
+    static const auto kept = std::make_shared<PremiumMoudule>();
+    return kept;
+}
+
 void PremiumMoudule::initDesignData() {
     Utility::registerClassAlias<PremiumContainer>("vt.premium.PremiumContainer");
     Utility::registerClassAlias<PremiumData>("vt.premium.PremiumData");

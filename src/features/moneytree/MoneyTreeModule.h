@@ -103,10 +103,11 @@ public:
     void clickTreeResponse(const std::shared_ptr<SMoneyTreeClickResponse>& msg);
 };
 
-// Registers the premium tables' classes so that their design file reads; nothing else.
+// Registers the premium tables' classes so that their design file reads; nothing else. Its one instance is its
+// own, not readModule's, so a logout only initialises it again.
 class PremiumMoudule : public BaseModule {
 public:
-    static std::shared_ptr<PremiumMoudule> instance() { return readModule<PremiumMoudule>(); }
+    static std::shared_ptr<PremiumMoudule> instance();
     void initDesignData() override;
 };
 
