@@ -20,10 +20,13 @@
 #include "features/hero/astrolabe/ui/AstrolabeIndex.h"
 #include "features/hero/astrolabe/ui/PanelAstrolabe.h"
 #include "features/hero/ui/PanelHero.h"
+#include "platform/gpu/Stage.h"
+#include "platform/gpu/TouchProcessor.h"
 #include "support/DrawnPictures.h"
 #include "support/MessageRecorder.h"
 #include "support/ScopedInstall.h"
 #include "support/ShortMotions.h"
+#include "support/TouchGestures.h"
 #include "widgets/buttons/UITabGroup.h"
 #include "widgets/buttons/UIWidgetKit.h"
 #include "widgets/cards/IRewardTips.h"
@@ -335,6 +338,7 @@ TEST_F(PanelAstrolabeTest, LightingTheFirstPointPlaysOnceAndShowsTheBustLit) {
     auto* page = detail().pageAt(2);
     ASSERT_TRUE(page);
     EXPECT_TRUE(page->promptShown());
+    EXPECT_EQ(page->prompt()->parent(), page->mainHolder()->aniLayer().get()) << "the prompt plays on the animation layer";
     EXPECT_FALSE(page->bustEnabled());
     page->tapPoint(0);
     ASSERT_EQ(names(), std::vector<std::string>{AstrolabeModule::EVENT_PANEL_ASTROLABE_ACTIVATION_HERO_CLICK});
@@ -349,6 +353,42 @@ TEST_F(PanelAstrolabeTest, LightingTheFirstPointPlaysOnceAndShowsTheBustLit) {
     // The same state again plays nothing.
     panel->refreshHeroData("c2", point(1, "h3", State::STATE_ALREADY_ACTIVATION, {{3, 40}}));
     EXPECT_EQ(page->activationsPlayed(), 1);
+
+    // A further point's movie plays on that point's own holder, over its new card.
+    panel->refreshHeroData("c2", point(3, "h5", State::STATE_ALREADY_ACTIVATION, {{3, 10}}));
+    EXPECT_EQ(page->activationsPlayed(), 2);
+    auto holder = page->pointHolder(2);
+    ASSERT_TRUE(holder);
+    const auto& top = *holder->panelTopLayer();
+    const MultiLayerMc* movie = nullptr;
+    for (int i = 0; i < top.numChildren(); ++i)
+        if (auto* m = dynamic_cast<const MultiLayerMc*>(top.getChildAt(i).get())) movie = m;
+    ASSERT_TRUE(movie);
+    EXPECT_DOUBLE_EQ(movie->x(), 90 + 115);
+    EXPECT_DOUBLE_EQ(movie->y(), 600);
+}
+
+TEST_F(PanelAstrolabeTest, ATapOnAPointThatCanBeLitRaisesItsActivationButTheEndOfASwipeDoesNot) {
+    auto charts = fiveCharts();
+    panel->showAstrolabeInfo(charts, {});
+    build();
+    auto stage = gpu::Stage::create(1280, 720);
+    gpu::TouchProcessor touches(*stage);
+    stage->addChild(panel);
+    panel->showAstrolabeDetail(charts[2]);
+    step(10);
+    ASSERT_EQ(detail().list()->pageIndex(), 2);
+    // Inside the first point's area: the page holder stands at x 85, the area at (17, 145) on the page.
+    const double x = 85 + 17 + 240, y = 145 + 190;
+    touches.touch(0, gpu::TouchPhase::BEGAN, x, y);
+    touches.touch(0, gpu::TouchPhase::ENDED, x, y);
+    ASSERT_EQ(names(), std::vector<std::string>{AstrolabeModule::EVENT_PANEL_ASTROLABE_ACTIVATION_HERO_CLICK});
+    events.got.clear();
+    // A swipe that turns to the next chart, ending on the same area.
+    test::swipe(touches, *clock, x, y, -40);
+    step(10);
+    EXPECT_EQ(detail().list()->pageIndex(), 3);
+    EXPECT_EQ(names(), std::vector<std::string>{}) << "the end of a drag lights nothing";
 }
 
 TEST_F(PanelAstrolabeTest, APointThatCannotBeLitShowsItsTipUntilTheRelease) {

@@ -84,14 +84,14 @@ void AstrolabeDetailItem::drawFirst() {
         prompt_->setTouchable(false);
         prompt_->setX(290);
         prompt_->setY(370);
-        main_->panelTopLayer()->addChild(prompt_);
+        main_->aniLayer()->addChild(prompt_);
     }
     area(0, 17, 145, 480, 380, canActivate(p0), *main_);
 }
 
-void AstrolabeDetailItem::drawPoint(size_t i) {
+void AstrolabeDetailItem::drawPoint(size_t i, bool clear) {
     auto& holder = *points_[i - 1];
-    holder.removeChildren();
+    if (clear) holder.removeChildren();
     const auto& p = chart_->heroAry[i];
     if (!p) return;
     const double x = 40 + 115.0 * double(i - 1), y = 560;
@@ -127,8 +127,16 @@ std::shared_ptr<UIDummy> AstrolabeDetailItem::area(size_t i, double x, double y,
     return d;
 }
 
+bool AstrolabeDetailItem::dragged() const {
+    // The scroll view takes touches from its list once a touch has moved past the click distance, until it ends;
+    // the release that ends the drag still reaches the area it began on.
+    for (const gpu::DisplayObject* o = parent(); o; o = o->parent())
+        if (dynamic_cast<const ListPanel*>(o)) return !o->touchable();
+    return false;
+}
+
 void AstrolabeDetailItem::tapPoint(size_t i) {
-    if (!chart_ || i >= chart_->heroAry.size() || !panel()) return;
+    if (!chart_ || i >= chart_->heroAry.size() || !panel() || dragged()) return;
     panel()->invokeCallback(std::make_shared<AstrolabeHeroEvent>(AstrolabeModule::EVENT_PANEL_ASTROLABE_ACTIVATION_HERO_CLICK,
                                                                  chart_->id, chart_->heroAry[i]));
 }
@@ -155,7 +163,7 @@ void AstrolabeDetailItem::showHeroTips(const std::string& title, const std::stri
     IRewardTips::get().refresh(tip);
 }
 
-void AstrolabeDetailItem::playActivation(double x, double y) {
+void AstrolabeDetailItem::playActivation(double x, double y, const gpu::SpritePtr& layer) {
     ++activations_;
     auto* c = content();
     auto mc = MultiLayerMc::createFromXmlInfo(UIXmlInfoManager::instance().readCommonInfoMulti("mc_activation_ani"),
@@ -165,7 +173,7 @@ void AstrolabeDetailItem::playActivation(double x, double y) {
     mc->setTouchable(false);
     mc->setX(x);
     mc->setY(y);
-    main_->aniLayer()->addChild(mc);
+    layer->addChild(mc);
 }
 
 void AstrolabeDetailItem::releasePrompt() {
@@ -181,7 +189,7 @@ void AstrolabeDetailItem::refreshHeroData(const AstrolabePointUiDataPtr& point) 
     if (ary.front() && ary.front()->dataId == point->dataId) {
         const int32_t old = ary.front()->state;
         main_->removeChildren();
-        if (old > point->state) playActivation(290, 370);
+        if (old > point->state) playActivation(290, 370, main_->aniLayer());
         ary.front() = point;
         drawFirst();
         return;
@@ -189,9 +197,12 @@ void AstrolabeDetailItem::refreshHeroData(const AstrolabePointUiDataPtr& point) 
     for (size_t i = 1; i < ary.size(); ++i) {
         if (!ary[i] || ary[i]->dataId != point->dataId) continue;
         const int32_t old = ary[i]->state;
-        if (old > point->state) playActivation(90 + 115.0 * double(i - 1), 600);
         ary[i] = point;
-        if (i - 1 < points_.size()) drawPoint(i);
+        if (i - 1 >= points_.size()) continue;
+        // Emptied first: the movie plays over the new card in the point's own holder.
+        points_[i - 1]->removeChildren();
+        if (old > point->state) playActivation(90 + 115.0 * double(i - 1), 600, points_[i - 1]->panelTopLayer());
+        drawPoint(i, false);
     }
 }
 

@@ -40,14 +40,20 @@ public:
 
     const AstrolabeUiDataPtr& chart() const { return chart_; }
     bool promptShown() const { return prompt_ != nullptr; }
+    // The looping prompt over the first point, null when none.
+    const MultiLayerMcPtr& prompt() const { return prompt_; }
+    // The holder of the further point at position i (1 on), null past them.
+    std::shared_ptr<GpuLayerDisplayBase> pointHolder(size_t i) const { return i >= 1 && i - 1 < points_.size() ? points_[i - 1] : nullptr; }
+    const std::shared_ptr<GpuLayerDisplayBase>& mainHolder() const { return main_; }
     bool bustEnabled() const;
     // How many activation movies this page has started (each stands for its movie).
     int32_t activationsPlayed() const { return activations_; }
 
 private:
     void drawFirst();
-    void drawPoint(size_t i);
-    void playActivation(double x, double y);
+    void drawPoint(size_t i, bool clear = true);
+    void playActivation(double x, double y, const gpu::SpritePtr& layer);
+    bool dragged() const;
     void releasePrompt();
     std::shared_ptr<UIDummy> area(size_t i, double x, double y, double w, double h, bool canActivate,
                                   GpuLayerDisplayBase& on);
