@@ -526,8 +526,9 @@ TEST_F(PlayableRoadTest, AGuestCreatesAPlayerWinsTheFirstStageAndComesHomeWithIt
 }
 
 // The same road with the server's side of the connection closed twice: once while the heroes fight, and once
-// as the fight is decided, before its result goes out. The battle goes on by itself, the client logs in again
-// without asking, the result reaches the server on the new connection, and the stage pays once.
+// as the fight is decided, before its result goes out. The battle goes on by itself on the battle screen, the
+// client logs in again when it has something to send, the result reaches the server on the new connection, and
+// the stage pays once.
 TEST_F(PlayableRoadTest, TheConnectionCutDuringTheBattleCostsNothingAndTheStagePaysOnce) {
     test::LogCapture log;
     freshClient();
@@ -544,21 +545,19 @@ TEST_F(PlayableRoadTest, TheConnectionCutDuringTheBattleCostsNothingAndTheStageP
     // While the heroes fight.
     ASSERT_TRUE(until(program, [&] { return fm->battleStgRound() > 30; })) << "the fight never ran";
     ASSERT_NE(server->connectionOf(account), 0);
-    int accepted = server->connectionsAccepted();
     const int32_t round = fm->battleStgRound();
     server->dropConnection(server->connectionOf(account));
-    ASSERT_TRUE(until(program, [&] {
-        return server->connectionsAccepted() > accepted && server->connectionOf(account) != 0;
-    }, 30 * 30)) << "the client never logged in again";
-    EXPECT_GT(fm->battleStgRound(), round) << "the battle stood still without the server";
-    EXPECT_TRUE(onPanel(PanelBattle::ID)) << "the re-login left the battle";
+    ASSERT_TRUE(until(program, [&] { return fm->battleStgRound() > round + 10; }, 30 * 30))
+        << "the battle stood still without the server";
+    EXPECT_TRUE(onPanel(PanelBattle::ID)) << "the lost connection left the battle";
     EXPECT_FALSE(fm->battleStg && fm->battleStg->bFinished()) << "the fight ended before the second cut";
 
-    // As the fight is decided: its result has not gone out yet.
+    // As the fight is decided: its result has not gone out yet. Should the client have logged in again in the
+    // meantime (a send of its own during the fight), that connection is cut too.
     ASSERT_TRUE(until(program, [&] { return fm->battleStg && fm->battleStg->bFinished(); }, 30 * 150));
     ASSERT_FALSE(fm->authMsgSent());
-    accepted = server->connectionsAccepted();
-    server->dropConnection(server->connectionOf(account));
+    const int accepted = server->connectionsAccepted();
+    if (int c = server->connectionOf(account)) server->dropConnection(c);
     ASSERT_NO_FATAL_FAILURE(winToResult(program));
     // The result and the stage's settlement each reached the server once, on the connection of the re-login.
     EXPECT_GT(server->connectionsAccepted(), accepted);

@@ -576,13 +576,10 @@ void LoginModule::onConnected(const net::SocketEvent&) {
 }
 
 void LoginModule::onClosed(const net::SocketEvent&) {
+    // Nothing else: the player stays where they are. The next message a feature sends is queued by the link,
+    // which reconnects for it, and that connect logs in again silently (onConnected); when the link gives up,
+    // onError's dialog offers the reconnect.
     Utility::debug(this, "link closed");
-    // A player who is logged in gets the connection back at once, behind the loading overlay, and is logged in
-    // again silently; when the link gives up, onError's dialog tells the player. A close while the zone login
-    // awaits its answer is the server's end of that login (a queue server closes right after its push, which
-    // the link may deliver after the close): its answer, its push's retry or its time limit decides what comes
-    // next, never a second login at once.
-    if (!isFirstTimeLogin && loginMsg && !zoneLoginPending_) connectServer();
 }
 
 void LoginModule::onError(const net::SocketEvent&) {

@@ -22,6 +22,7 @@
 #include "ZoneServer.h"
 #include "app/loading/PanelLoading.h"
 #include "app/main/TalvLocalPlatformManager.h"
+#include "app/text/StringTableManager.h"
 #include "app/ui/UIMain.h"
 #include "battle/flow/FightModule.h"
 #include "battle/view/dialog/BattleDialog.h"
@@ -1286,8 +1287,10 @@ TEST_F(FirstHourRoadTest, ANewPlayerIsLedThroughTheGuidedStepsAndResumesAtTheSto
 
 // The same road with the server program killed twice (SIGKILL) and started again on its store: once in the first
 // stage's fight, with the finish sent and not taken in (the program stopped through the fight), and once between
-// the level-up lesson and the strengthen lesson. After each restart the client logs in again without asking, the fight is settled once on
-// the finish it sends again, no saved step is lost and the road goes on by taps.
+// the level-up lesson and the strengthen lesson. A lost connection shows nothing of its own: in the fight the
+// finish waits behind its loading overlay until its time runs out and the network dialog offers the reconnect,
+// whose re-login settles the fight once on the finish sent again; between two steps the screen stays as it was
+// and the next step's request logs in again by itself. No saved step is lost and the road goes on by taps.
 TEST_F(FirstHourRoadTest, TheRoadGoesOnAfterTheServerIsKilledInAFightAndBetweenTwoSteps) {
     freshClient();
     tutorialOn();
@@ -1330,9 +1333,14 @@ TEST_F(FirstHourRoadTest, TheRoadGoesOnAfterTheServerIsKilledInAFightAndBetweenT
     restartZone();
     ASSERT_TRUE(account() && account()->user) << "the new server lost the player";
     EXPECT_EQ(onServer().money, beforeFight.money) << "a finish never taken in was settled";
+    ASSERT_TRUE(until(program, [&] { return confirmShown() != nullptr; }, 30 * 30))
+        << "the unanswered finish never offered the reconnect";
+    EXPECT_EQ(confirmShown()->text(), StringTableManager::instance().getValue("NETWORK_CANNOT_CONNECT"));
+    EXPECT_FALSE(loggedInAgain()) << "logged in again before the player asked";
+    tap(program, *confirmShown()->confirmContent()->tips()->buttons().front().second->skinLayer());
     ASSERT_TRUE(until(program, [&] { return loggedInAgain() && !StorylineModule::instance()->pendingFinish(); },
                       30 * 30))
-        << "no silent re-login settled the fight";
+        << "the reconnect's re-login did not settle the fight";
     ASSERT_NO_FATAL_FAILURE(catchUpLog());
     EXPECT_EQ(serverLines("<- 1009005"), finishesBefore + 1) << "the finish was sent again once, on the new server";
     EXPECT_EQ(UserManager::instance().user->id, player);
@@ -1357,17 +1365,19 @@ TEST_F(FirstHourRoadTest, TheRoadGoesOnAfterTheServerIsKilledInAFightAndBetweenT
     frames(program, DOWN_FRAMES);
     const auto between = shot(program, "road-restart-9-between-steps-server-down");
     expectDrawn(between, "the screen between two steps without a server");
-    expectWaitingOverlay(program, between);
+    EXPECT_EQ(UIMain::instance()->loadingLayer()->numChildren(), 0) << "a lost connection shows the loading overlay";
+    EXPECT_FALSE(confirmShown()) << "a lost connection asked the player: " << confirmShown()->text();
     restartZone();
     ASSERT_TRUE(account() && account()->user) << "the new server lost the player";
-    ASSERT_TRUE(until(program, [&] { return loggedInAgain(); }, 30 * 30)) << "no silent re-login after the restart";
     frames(program, 30);
     for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(savedOnServer(FIRST_STEPS[i])) << FIRST_STEPS[i] << " was lost";
-    ASSERT_NO_FATAL_FAILURE(expectRecordsAgree("the re-login between two steps"));
     const auto back = shot(program, "road-restart-10-between-steps-back");
     expectDrawn(back, "the screen between two steps after the restart");
-    EXPECT_LT(difference(beforeKill, back), 0.05) << "the re-login changed the screen the player was on";
+    EXPECT_LT(difference(beforeKill, back), 0.05) << "the lost connection changed the screen the player was on";
+    // The next step's request brings the connection back and logs in again silently.
     ASSERT_NO_FATAL_FAILURE(stepStop(program, FIRST_STEPS, 3, "road-restart-11-" + FIRST_STEPS[3], before));
+    EXPECT_TRUE(loggedInAgain()) << "no silent re-login for the step's request";
+    ASSERT_NO_FATAL_FAILURE(expectRecordsAgree("the re-login between two steps"));
     ASSERT_NO_FATAL_FAILURE(homeAfterLessons(program, "road-restart-12-home-after-lessons", before));
     // One finish for each fight started: the killed fight's reached only the new program.
     ASSERT_NO_FATAL_FAILURE(catchUpLog());

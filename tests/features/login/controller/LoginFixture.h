@@ -21,6 +21,7 @@
 #include "model/user/EnergyRegeneration.h"
 #include "model/user/UserManager.h"
 #include "model/wire/ModelTypes.h"
+#include "model/wire/UserMessages.h"
 #include "platform/amf/Codec.h"
 #include "screens/confirm/PanelCommonConfirm.h"
 #include "support/FakeAppFrame.h"
@@ -164,6 +165,12 @@ protected:
             a->user->level = 7;
         }
         return a;
+    }
+    // A feature's request while the link is down: the link queues it and reconnects for it.
+    void featureSendsOffline() {
+        auto icon = std::make_shared<CUserChangeIconRequest>();
+        icon->iconDataId = "hero_1";
+        link->sendMsg(icon);
     }
     std::shared_ptr<PanelCommonConfirm> dialog() {
         auto d = std::dynamic_pointer_cast<PanelCommonConfirm>(UIMain::instance()->cachedPanel("PanelCommonConfirm"));

@@ -219,7 +219,7 @@ TEST_F(LoginModuleTest, AQueuePushDropsWhatWasQueuedSoOnlyTheRetryLogsInAgain) {
     auto icon = std::make_shared<CUserChangeIconRequest>();
     icon->iconDataId = "hero_1";
     link->sendMsg(icon);
-    step();
+    step(2);  // the link's attempt is due after one frame period
     ASSERT_TRUE(nextLogin());
     auto q = std::make_shared<SZoneLoginQueueResponse>();
     q->frontAmount = 2;
@@ -251,7 +251,8 @@ TEST_F(LoginModuleTest, AQueuePushFollowedByTheServersCloseRetriesOnlyAfterItsCy
         if (relogin) {
             peer.closeClient();
             ASSERT_TRUE(pump([&] { return !link->isConnected(); }));
-            step();
+            featureSendsOffline();
+            step(2);  // the link's attempt is due after one frame period
             ASSERT_TRUE(nextLogin());
         }
         auto q = std::make_shared<SZoneLoginQueueResponse>();
@@ -322,7 +323,7 @@ TEST_F(LoginModuleTest, ALostConnectionLogsInAgainAndThenSendsWhatWasQueued) {
     icon->iconDataId = "hero_1";
     link->sendMsg(icon);
     EXPECT_EQ(link->queuedCount(), 1u);
-    step();
+    step(2);  // the link's attempt is due after one frame period
     auto again = nextLogin();
     ASSERT_TRUE(again);
     EXPECT_EQ(again->zoneToken, "tok-9");
@@ -339,6 +340,50 @@ TEST_F(LoginModuleTest, ALostConnectionLogsInAgainAndThenSendsWhatWasQueued) {
     EXPECT_FALSE(loadingShown());
 }
 
+// A lost connection shows nothing and connects nowhere until a feature sends again; should the server stay out
+// of reach then, the network dialog brings the player back.
+TEST_F(LoginModuleTest, ALostConnectionWaitsForTheNextSendAndEndsInTheDialogWhenTheServerStaysAway) {
+    platformLoggedIn();
+    login().connectServer();
+    ASSERT_TRUE(nextLogin());
+    serverSends(answer(1, "acc-1", true, "tok-9"));
+    ASSERT_EQ(homes, 1);
+    peer.closeClient();
+    ASSERT_TRUE(pump([&] { return !link->isConnected(); }));
+    for (int i = 0; i < 40; ++i) {  // 40 s of frames
+        clock->advance(1'000);
+        step();
+        pump([] { return false; }, 1);
+    }
+    EXPECT_EQ(peer.connections(), 1) << "no reconnect before a send";
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_FALSE(loadingShown());
+    EXPECT_EQ(homes, 1);
+    EXPECT_FALSE(login().isFirstTimeLogin);
+
+    peer.stopListening();
+    featureSendsOffline();
+    for (int i = 0; i < 4 && !dialog(); ++i) {  // the link's three attempts, 2 s apart
+        step();
+        pump([&] { return dialog() != nullptr; }, 50);
+        clock->advance(TCPLink::RECONNECT_INTERVAL);
+    }
+    ASSERT_NE(dialog(), nullptr) << "the link gave up: the player is offered the reconnect";
+    EXPECT_EQ(dialogText(), text("NETWORK_CANNOT_CONNECT"));
+    EXPECT_EQ(link->queuedCount(), 1u);
+
+    peer.startListening();
+    dialog()->onClickOk();
+    auto again = nextLogin();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->zoneToken, "tok-9");
+    serverSends(answer(1, "acc-1", true, "tok-9"));
+    ASSERT_TRUE(pump([&] { return peer.framesOf(peer.connections()).size() >= 2; }));
+    EXPECT_EQ(peer.framesOf(peer.connections())[1].msgNum, CUserChangeIconRequest::MSG_NUM);
+    EXPECT_EQ(homes, 1);
+    EXPECT_FALSE(loadingShown());
+}
+
 TEST_F(LoginModuleTest, ReloginTellsTheResendsWhatWasFlushed) {
     std::vector<std::optional<std::map<int32_t, bool>>> seen;
     LoginModule::addReloginResend("storyline", [&](const std::optional<std::map<int32_t, bool>>& m) { seen.push_back(m); });
@@ -348,7 +393,7 @@ TEST_F(LoginModuleTest, ReloginTellsTheResendsWhatWasFlushed) {
     serverSends(answer(1));
     peer.closeClient();
     ASSERT_TRUE(pump([&] { return !link->isConnected(); }));
-    step();
+    login().connectServer();  // the network dialog's reconnect, with nothing queued
     ASSERT_TRUE(nextLogin());
     serverSends(answer(1));
     ASSERT_EQ(seen.size(), 1u);
@@ -358,7 +403,7 @@ TEST_F(LoginModuleTest, ReloginTellsTheResendsWhatWasFlushed) {
     ASSERT_TRUE(pump([&] { return !link->isConnected(); }));
     auto finish = std::make_shared<CUserCreateRequest>();
     link->sendMsg(finish);
-    step();
+    step(2);  // the link's attempt is due after one frame period
     ASSERT_TRUE(nextLogin());
     serverSends(answer(1));
     ASSERT_EQ(seen.size(), 2u);
@@ -378,7 +423,8 @@ TEST_F(LoginModuleTest, TheResendsRunInTheLoginRoadsOrderWhateverOrderTheyRegist
     EXPECT_TRUE(order.empty()) << "a first login resends nothing";
     peer.closeClient();
     ASSERT_TRUE(pump([&] { return !link->isConnected(); }));
-    step();
+    featureSendsOffline();
+    step(2);  // the link's attempt is due after one frame period
     ASSERT_TRUE(nextLogin());
     serverSends(answer(1));
     EXPECT_EQ(order, (std::vector<std::string>{"storyline", "guide", "activity", "tower-again", "arena", "forest",
@@ -425,7 +471,8 @@ TEST_F(LoginModuleTest, EveryLoginWithAPlayerRecordHandsTheFeaturesTheirPartOfTh
     // A silent re-login replaces them again: the list may be empty now.
     peer.closeClient();
     ASSERT_TRUE(pump([&] { return !link->isConnected(); }));
-    step();
+    featureSendsOffline();
+    step(2);  // the link's attempt is due after one frame period
     ASSERT_TRUE(nextLogin());
     serverSends(answer(1));
     ASSERT_EQ(bosses.size(), 2u);

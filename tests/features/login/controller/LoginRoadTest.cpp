@@ -133,11 +133,17 @@ TEST_F(LoginRoadTest, GuestToHomeThroughALostConnectionAndBackToTheCover) {
     EXPECT_EQ(home()->userInfo()->userLevel, 1);
     EXPECT_TRUE(EnergyRegeneration::instance().running());
 
-    // The server drops the connection: the client logs in again by itself, into the same player.
+    // The server drops the connection: the player stays on the home screen, and the next request logs in
+    // again by itself, into the same player, before it goes out.
     int before = server->connectionsAccepted();
-    int64_t handled = server->requestsHandled();
     server->dropConnection(server->connectionOf(server->store().find("guest_" + device)));
-    ASSERT_TRUE(run([&] { return server->requestsHandled() > handled && !login().zoneLoginPending(); }))
+    run([] { return false; }, 400);
+    EXPECT_EQ(server->connectionsAccepted(), before) << "no reconnect before a request";
+    EXPECT_EQ(UIMain::instance()->newPanelID(), std::optional<std::string>(PanelHome::ID));
+    EXPECT_FALSE(loadingShown());
+    int64_t handled = server->requestsHandled();
+    askTheServer();
+    ASSERT_TRUE(run([&] { return server->requestsHandled() >= handled + 2 && !login().zoneLoginPending(); }))
         << server->connectionsAccepted() - before << " new connections, pending " << login().zoneLoginPending();
     EXPECT_EQ(server->connectionsAccepted(), before + 1);
     EXPECT_EQ(UserManager::instance().user->id, playerId);
@@ -169,7 +175,9 @@ TEST_F(LoginRoadTest, EnergyAgreesWithTheServerThroughTenMinutesOfPlayAndARelogi
 
     int64_t handled = server->requestsHandled();
     server->dropConnection(server->connectionOf(server->store().find(account)));
-    ASSERT_TRUE(run([&] { return server->requestsHandled() > handled && !login().zoneLoginPending(); }));
+    ASSERT_TRUE(run([&] { return !link->isConnected(); }));
+    askTheServer();  // the request that brings the connection back
+    ASSERT_TRUE(run([&] { return server->requestsHandled() >= handled + 2 && !login().zoneLoginPending(); }));
     user = UserManager::instance().user;
     EXPECT_EQ(user->energy(), 12);
     EXPECT_EQ(user->energyRecTime, stored->energyRecTime);
