@@ -154,8 +154,6 @@ void RoziviModule::showPanel() {
         cashOn = privilege && privilege->dragonCashCultrue && u->cash() >= record->cashTrainAmount &&
                  d.cashTrainAmount() < cashTrainLimit(*u);
     }
-    // A hold on a button that the refill disables ends here, not at the server's refusal.
-    if (!itemOn) stopTrain();
     p->setTrainIsEnabled(itemOn, cashOn);
     p->roziviPetTrainIsEnabled(true);
     p->setMaterials(d.readItemTrainData(), record ? record->moneyTrainAmount : 0);
@@ -171,6 +169,15 @@ void RoziviModule::onTrainDown(const MessagePtr&) {
     stopTrain();
     trainMsg = std::make_shared<CRoziviTrainRequest>();
     trainMsg->operationType = CRoziviTrainRequest::OPERATION_TYPE_ITEM;
+    auto& link = TCPLink::shared();
+    if (!link.isConnected()) {
+        // The press's one training waits in the link's queue and brings the connection back; repeating it
+        // there would spend every queued training after the reconnection, long after the player let go.
+        Utility::debug(this, "onTrainDown: the link is down, one training is queued and the hold stops");
+        link.sendMsg(trainMsg);
+        stopTrain();
+        return;
+    }
     sendTrain();
 }
 
@@ -178,7 +185,7 @@ void RoziviModule::sendTrain() {
     if (!trainMsg) return;
     auto& link = TCPLink::shared();
     if (!link.isConnected()) {
-        // Queued trainings would all be spent after a reconnection, long after the player let go.
+        // Lost during the hold: nothing more is queued to be spent after the reconnection.
         Utility::debug(this, "sendTrain: the link is down, the held training stops");
         stopTrain();
         return;
@@ -286,12 +293,6 @@ void RoziviModule::onPetLevelUp(const MessagePtr& msg) {
     auto e = as<RoziviPetEvent>(msg);
     auto* u = player();
     if (!e || !e->roziviPet || !u) return;
-    // The step's money is known here: a request the server must refuse is not sent.
-    if (auto pet = ownedPet(e->roziviPet->index))
-        if (auto level = pet->petLevelData(); level && u->money() < level->levelupMoney) {
-            showText("COMMON_NO_MONEY");
-            return;
-        }
     auto req = std::make_shared<CRoziviPetLevelupRequest>();
     req->petIndex = e->roziviPet->index;
     send(req, SRoziviPetLevelupResponse::MSG_NUM);

@@ -288,20 +288,26 @@ TEST_F(RoziviModuleTest, ACodeReplyLeavingTheScreenAndTheOtherTabEndTheHold) {
     }
 }
 
-TEST_F(RoziviModuleTest, TheHoldStopsInsteadOfQueueingWhileOffline) {
+TEST_F(RoziviModuleTest, OfflineAPressQueuesItsOneTrainingAndTheHoldDoesNotRepeat) {
     RoziviModule::instance()->showPanel();
     raise(RoziviModule::EVENT_PANEL_ROZIVI_COMMON_TRAIN_BTN_MOUSE_DOWN_CLICK);
     EXPECT_EQ(sentOf(CRoziviTrainRequest::MSG_NUM), 1u);
     link->disconnect();
     hold(300);
-    EXPECT_FALSE(RoziviModule::instance()->isTraining());
+    EXPECT_FALSE(RoziviModule::instance()->isTraining()) << "the link lost during the hold";
     EXPECT_EQ(link->queuedCount(), 0u) << "nothing waits to be spent after a reconnection";
+
+    // A press while the link is down: its one training waits for the reconnection it starts.
     raise(RoziviModule::EVENT_PANEL_ROZIVI_COMMON_TRAIN_BTN_MOUSE_DOWN_CLICK);
     EXPECT_FALSE(RoziviModule::instance()->isTraining());
-    EXPECT_EQ(link->queuedCount(), 0u);
+    EXPECT_EQ(link->queuedCount(), 1u);
+    EXPECT_TRUE(link->isAttemptScheduled() || link->isPending()) << "the press brings the connection back";
+    hold(600);
+    EXPECT_EQ(link->queuedCount(), 1u);
 }
 
-TEST_F(RoziviModuleTest, ATrainingReplyThatDisablesTheButtonEndsTheHold) {
+// The server ends a hold whose items or money ran out; a reply that disables the button does not.
+TEST_F(RoziviModuleTest, ATrainingReplyThatDisablesTheButtonLeavesTheHoldToTheServersRefusal) {
     user->rozivi->level = 1;
     RoziviModule::instance()->showPanel();
     EXPECT_TRUE(screen->enabled.first);
@@ -314,6 +320,11 @@ TEST_F(RoziviModuleTest, ATrainingReplyThatDisablesTheButtonEndsTheHold) {
     r->items = {{"stone", 1}};
     reply(r);
     EXPECT_FALSE(screen->enabled.first);
+    EXPECT_TRUE(RoziviModule::instance()->isTraining());
+    const size_t before = sentOf(CRoziviTrainRequest::MSG_NUM);
+    hold(260);
+    EXPECT_EQ(sentOf(CRoziviTrainRequest::MSG_NUM), before + 1);
+    reply(std::make_shared<SRoziviCodeResponse>(SRoziviCodeResponse::CODE_FAIL_ROZIVI_MONEY_NO_ENOUGH));
     EXPECT_FALSE(RoziviModule::instance()->isTraining());
 }
 
@@ -402,16 +413,14 @@ TEST_F(RoziviModuleTest, CashButtonShowsTheTrainingsLeftOrTheVipLevelThatOpensIt
     EXPECT_EQ(NetMessageHelper::waitingCount(SRoziviTrainResponse::MSG_NUM), 1u);
 }
 
-TEST_F(RoziviModuleTest, PetLevelUpChecksTheMoneyBeforeSending) {
+// The server judges the level-up: short of its money, the request still goes and no text is shown here.
+TEST_F(RoziviModuleTest, PetLevelUpIsSentWithoutALocalTestAndItsReplyRefillsThePet) {
     ownPet(0, {});
     user->setMoney(299);
     raise(std::make_shared<RoziviPetEvent>(RoziviModule::EVENT_PANEL_ROZIVI_PET_LEVEL_UP_CLICK, view(0)));
-    EXPECT_EQ(dialogText(), text("COMMON_NO_MONEY"));
-    EXPECT_EQ(sentOf(CRoziviPetLevelupRequest::MSG_NUM), 0u);
-    ConfirmModule::instance()->hidePanel();
-    user->setMoney(300);
-    raise(std::make_shared<RoziviPetEvent>(RoziviModule::EVENT_PANEL_ROZIVI_PET_LEVEL_UP_CLICK, view(0)));
+    EXPECT_EQ(dialogText(), "<none>");
     EXPECT_EQ(lastOf<CRoziviPetLevelupRequest>()->petIndex, 0);
+    EXPECT_EQ(NetMessageHelper::waitingCount(SRoziviPetLevelupResponse::MSG_NUM), 1u);
 
     auto r = std::make_shared<SRoziviPetLevelupResponse>();
     r->petIndex = 0;
