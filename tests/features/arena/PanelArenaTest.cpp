@@ -18,11 +18,13 @@
 #include "features/arena/ui/PanelArena.h"
 #include "platform/gpu/Stage.h"
 #include "platform/gpu/TouchProcessor.h"
+#include "support/BuiltTopBar.h"
 #include "support/DrawnPictures.h"
 #include "support/HeadlessGl.h"
 #include "support/Pixels.h"
 #include "support/RewardCards.h"
 #include "support/ScreenFixture.h"
+#include "support/ShortMotions.h"
 #include "support/ShownTexts.h"
 #include "support/TouchGestures.h"
 #include "support/WidgetImages.h"
@@ -470,4 +472,68 @@ TEST_F(PanelArenaTest, AMilestoneCardHasItsFrameAndItsRewardCardsCentredInTheirB
     const auto& card = cards[0]->rewardCardViews()[0];
     const double cardMid = card->x() + ArenaBonusItem::CARD_STEP / 2, boxMid = box->box.x + box->box.width / 2;
     EXPECT_NEAR(cardMid, boxMid, 1) << "one card stands in the middle of its box";
+}
+
+// The page fades are the common panel fade, here six frames from transparent to opaque. The milestone page fades
+// in alone and brings its backdrop and title at the fade's end; back to the ladder, the backdrop, the ladder's
+// title and the top bar (cash counter at x 150, the button row on it but hidden) come at once, and the row shows
+// when the ladder has faded in.
+TEST_F(PanelArenaTest, TheMilestonePageFadesInAloneAndTheLaddersTopBarComesAtItsStart) {
+    auto regions = arenaRegions();
+    for (const char* name : {"bonus_activity_txt_bg", "arena_bonuse_title"}) regions.push_back({name, 8, 8});
+    putAtlas(ArenaContent::FOLDER, "arena.png", regions);
+    installShortMotions();
+    std::shared_ptr<PanelTop> bar;
+    auto* top = giveBuiltTopBar(*panel, bar);
+    load();
+    // Within the screen (the UI root above it has its own opacity).
+    auto shownAlpha = [&](const gpu::DisplayObject* o) {
+        double a = 1;
+        for (; o && o != panel.get(); o = o->parent()) a *= o->alpha();
+        return a;
+    };
+    auto drawn = [&](const char* name) { return !drawnPicturesNamed(*panel, name).empty(); };
+    auto inContent = [&](GpuLayerDisplayBase& v) { return v.panelBottomLayer()->parent() == content().panelBottomLayer().get(); };
+    auto row = content().buttonRow();
+    ASSERT_TRUE(row);
+    auto rowInBar = [&] { return top->topContent()->dynamicCount() == 1 && row->panelBottomLayer()->parent(); };
+
+    panel->showBonus({milestone(500, false, 800)});
+    auto& bonus = content().bonusView();
+    EXPECT_DOUBLE_EQ(shownAlpha(bonus.panelBottomLayer().get()), 0) << "the fade starts transparent";
+    EXPECT_FALSE(drawn("bonus_activity_txt_bg"));
+    EXPECT_FALSE(drawn("arena_bonuse_title"));
+    EXPECT_FALSE(drawn("arena_title_txt")) << "everything else left the content";
+    EXPECT_EQ(top->topContent()->dynamicCount(), 0u) << "the row left the top bar";
+    int frames = 0;
+    for (; frames < 20 && !inContent(bonus); ++frames) {
+        EXPECT_FALSE(drawn("bonus_activity_txt_bg")) << "frame " << frames;
+        step();
+    }
+    ASSERT_TRUE(inContent(bonus));
+    EXPECT_EQ(frames, 7) << "six key frames, and the stop on the next";
+    EXPECT_GT(shownAlpha(bonus.panelBottomLayer().get()), 0.99) << "opaque (the layer roots draw at 0.999)";
+    EXPECT_TRUE(drawn("bonus_activity_txt_bg"));
+    EXPECT_TRUE(drawn("arena_bonuse_title"));
+
+    content().onBack();
+    auto& ladder = content().userView();
+    EXPECT_DOUBLE_EQ(shownAlpha(ladder.panelBottomLayer().get()), 0);
+    EXPECT_TRUE(drawn("bonus_activity_txt_bg"));
+    EXPECT_TRUE(drawn("arena_title_txt"));
+    EXPECT_FALSE(drawn("arena_bonuse_title"));
+    EXPECT_EQ(top->type(), PanelTop::TYPE_NONE);
+    EXPECT_TRUE(rowInBar()) << "the top bar is set up as the fade starts";
+    EXPECT_FALSE(row->visible());
+    ASSERT_TRUE(top->cashSp());
+    EXPECT_TRUE(top->cashSp()->visible());
+    EXPECT_DOUBLE_EQ(top->cashSp()->x(), 150);
+    for (frames = 0; frames < 20 && !inContent(ladder); ++frames) {
+        EXPECT_FALSE(row->visible()) << "frame " << frames;
+        step();
+    }
+    EXPECT_EQ(frames, 7);
+    EXPECT_GT(shownAlpha(ladder.panelBottomLayer().get()), 0.99);
+    EXPECT_TRUE(row->visible());
+    EXPECT_TRUE(rowInBar());
 }

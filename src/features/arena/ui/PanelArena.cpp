@@ -82,7 +82,7 @@ void ArenaContent::raise(const char* event) {
 void ArenaContent::onLoaded() {
     ensureAtlas();
     userView();
-    showOnly(user_, "arena_title_txt", false);
+    showOnly(user_, "arena_title_txt", FrameAt::NoFade);
     if (!row_) {
         row_ = std::make_shared<GpuLayerDisplayBase>();
         // The bar holds the buttons whole (their skins are 87 high).
@@ -114,8 +114,8 @@ void ArenaContent::setupTop() {
     auto* top = dynamic_cast<PanelTop*>(topPanel());
     if (!top) return;
     top->setType(PanelTop::TYPE_NONE);
+    // The row keeps its visibility: hidden by a sub-page, it shows again once the ladder has faded in.
     if (row_ && current_ == ARENA_USER_CONTENT) {
-        row_->setVisible(true);
         top->addDynamicObj(row_);
         top->showCash();
         if (auto cash = top->cashSp()) cash->setX(150);
@@ -124,30 +124,39 @@ void ArenaContent::setupTop() {
 
 void ArenaContent::show() {
     setupTop();
-    if (!textureComplete()) return;
     MainModule::instance()->showHelp(HELP_ARENA);
     if (panel()) panel()->panelFadeIn();
 }
 
-void ArenaContent::showOnly(const std::shared_ptr<GpuLayerDisplayBase>& view, const char* title, bool fade) {
-    fade_.cancel();
-    for (const auto& v : {std::static_pointer_cast<GpuLayerDisplayBase>(user_), std::static_pointer_cast<GpuLayerDisplayBase>(bonus_),
-                          std::static_pointer_cast<GpuLayerDisplayBase>(report_), frame_})
-        if (v) removeChild(v);
+void ArenaContent::layFrame(const char* title) {
     if (frame_) frame_->dispose();
     frame_ = std::make_shared<GpuLayerDisplayBase>();
     frame_->addBottomChild(this, {.texture = "bonus_activity_txt_bg", .x = 0, .y = 0});
     frame_->addTopChild(this, {.texture = title, .x = 20, .y = 15});
     addChild(frame_);
+}
+
+void ArenaContent::showOnly(const std::shared_ptr<GpuLayerDisplayBase>& view, const char* title, FrameAt frameAt) {
+    fade_.cancel();
+    for (const auto& v : {std::static_pointer_cast<GpuLayerDisplayBase>(user_), std::static_pointer_cast<GpuLayerDisplayBase>(bonus_),
+                          std::static_pointer_cast<GpuLayerDisplayBase>(report_), frame_})
+        if (v) removeChild(v);
+    if (frameAt == FrameAt::FadeEnd) {
+        if (frame_) frame_->dispose();
+        frame_ = nullptr;
+    } else {
+        layFrame(title);
+    }
     if (!view) return;
-    if (!fade) {
+    if (frameAt == FrameAt::NoFade) {
         addChild(view);
         return;
     }
-    fade_.fadeIn(this, view, FadeSlot::Landed([this](const gpu::DisplayObjectPtr& landed) {
+    fade_.fadeIn(this, view, FadeSlot::Landed([this, title, frameAt](const gpu::DisplayObjectPtr& landed) {
         // Taken back from the fade's holder, which goes away with the fade.
         auto v = asLayered(landed);
         if (!v || isDisposed()) return;
+        if (frameAt == FrameAt::FadeEnd) layFrame(title);
         addChild(v);
         if (v == user_) {
             if (row_) row_->setVisible(true);
@@ -161,7 +170,8 @@ void ArenaContent::showBonus(const std::vector<ArenaBonusUiDataPtr>& list) {
     if (row_) row_->setVisible(false);
     if (auto* top = dynamic_cast<PanelTop*>(topPanel())) top->setType(PanelTop::TYPE_NONE);
     bonusView().showBonus(list);
-    showOnly(bonus_, "arena_bonuse_title");
+    // The page fades in alone; its backdrop and title come with it at the fade's end.
+    showOnly(bonus_, "arena_bonuse_title", FrameAt::FadeEnd);
 }
 
 void ArenaContent::showAreanReport(const std::vector<ArenaReportUiDataPtr>& list) {
@@ -181,6 +191,8 @@ void ArenaContent::onBack() {
     current_ = ARENA_USER_CONTENT;
     userView();
     showOnly(user_, "arena_title_txt");
+    // The top bar takes the (still hidden) row and the cash counter while the ladder fades in.
+    setupTop();
     if (fromReports) raise(IPanelArena::EVENT_REPORT_BACK_CLICK);
 }
 

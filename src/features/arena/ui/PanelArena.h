@@ -73,9 +73,14 @@ private:
     void onLoaded();
     void ensureAtlas();
     void setupTop();
-    // Empties the content, lays the backdrop and the title, and shows the view: at once, or faded in and added
-    // at the fade's end.
-    void showOnly(const std::shared_ptr<GpuLayerDisplayBase>& view, const char* title, bool fade = true);
+    // Where the backdrop and the title come with a shown view: the view at once, the frame laid before the
+    // view fades in, or laid with the view at the fade's end.
+    enum class FrameAt { NoFade, BeforeFade, FadeEnd };
+    void layFrame(const char* title);
+    // Empties the content and shows the view with its backdrop and title; a faded view is added at the fade's
+    // end.
+    void showOnly(const std::shared_ptr<GpuLayerDisplayBase>& view, const char* title,
+                  FrameAt frameAt = FrameAt::BeforeFade);
     void raise(const char* event);
 
     double w_ = 1280, h_ = 720;
@@ -101,10 +106,8 @@ public:
                 EVENT_RECEIVE_BONUS_CLICK, EVENT_REPORT_CLICK,    EVENT_REPORT_BACK_CLICK};
     }
     void setSize(double w, double h) override { content_->setSize(w, h); }
-    void show() override {
-        content_->show();
-        GpuDisplayBase::show();
-    }
+    // The content plays the panel's fade-in.
+    void show() override { content_->show(); }
     void clearPanel() override { content_->clearPanel(); }
     void mapPanelToAtlas(const TextureMapPtr& map) { content_->mapAtlas(map); }
 
