@@ -356,8 +356,10 @@ void HeroModule::onClickHeroLvupMouseDown(const MessagePtr& msg) {
 void HeroModule::sendExpMsgNow() {
     if (!expMsgData) return;
     auto& link = TCPLink::shared();
-    if (!link.isConnected()) {
-        // Queued uses would all be spent after a reconnection, long after the player let go.
+    // Offline, the press's one use waits in the link's queue and brings the connection back; repeating it there
+    // would spend every queued use after the reconnection, long after the player let go.
+    const bool offline = !link.isConnected();
+    if (offline && sendExpMsgAmount > 0) {
         Utility::debug(this, "sendExpMsgNow: the link is down, the held level-up stops");
         stopAutoSendExpMsg();
         return;
@@ -371,6 +373,7 @@ void HeroModule::sendExpMsgNow() {
     expMsgData->itemAmount = static_cast<int32_t>(amount);
     expItemBudget_ -= amount;
     link.sendMsg(expMsgData);
+    if (offline) stopAutoSendExpMsg();
 }
 
 void HeroModule::sendExpMsg() {

@@ -285,6 +285,20 @@ TEST_F(HeroDevelopTest, ATapSendsOneRequestForOneItem) {
     EXPECT_EQ(sends[0]->itemAmount, 1);
 }
 
+// Offline, a press's one use waits for the reconnection it starts; the hold adds nothing to the queue, and a
+// link lost during a hold stops it.
+TEST_F(HeroDevelopTest, OfflineAPressQueuesItsOneUseAndTheHoldDoesNotRepeat) {
+    own("u1", "h1");
+    user->readMaterials(603).updateMaterial("x1", 20);
+    link->disconnect();
+    press("u1", "x1");
+    EXPECT_FALSE(HeroModule::instance()->isSendingExp());
+    EXPECT_EQ(link->queuedCount(), 1u);
+    EXPECT_TRUE(link->isAttemptScheduled() || link->isPending()) << "the press brings the connection back";
+    tick(2000, 10);
+    EXPECT_EQ(link->queuedCount(), 1u);
+}
+
 TEST_F(HeroDevelopTest, AHoldNeverAsksForMoreItemsThanWereOwned) {
     own("u1", "h1");
     user->readMaterials(603).updateMaterial("x1", 13);

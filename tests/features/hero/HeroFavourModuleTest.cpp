@@ -216,6 +216,14 @@ TEST_F(HeroFavourModuleTest, TheHoldStopsInsteadOfQueueingWhileOffline) {
     hold(1500);
     EXPECT_FALSE(module()->isHolding());
     EXPECT_EQ(link->queuedCount(), 0u) << "nothing waits to be given after a reconnection";
+
+    // A press while the link is down: its one gift waits for the reconnection it starts.
+    press();
+    EXPECT_FALSE(module()->isHolding());
+    EXPECT_EQ(link->queuedCount(), 1u);
+    EXPECT_TRUE(link->isAttemptScheduled() || link->isPending()) << "the press brings the connection back";
+    hold(1500);
+    EXPECT_EQ(link->queuedCount(), 1u);
 }
 
 TEST_F(HeroFavourModuleTest, NothingIsSentForAHeroAtTheTopOrNotOwnedOrAGiftNotOwned) {

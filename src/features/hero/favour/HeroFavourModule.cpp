@@ -152,8 +152,10 @@ void HeroFavourModule::onMouseDownHeroFavourGiftItem(const MessagePtr& msg) {
 void HeroFavourModule::sendFavourMsgNow() {
     if (!favourMsgData) return;
     auto& link = TCPLink::shared();
-    if (!link.isConnected()) {
-        // Queued gifts would all be given after a reconnection, long after the player let go.
+    // Offline, the press's one gift waits in the link's queue and brings the connection back; repeating it there
+    // would give every queued gift after the reconnection, long after the player let go.
+    const bool offline = !link.isConnected();
+    if (offline && sendFavourMsgAmount > 0) {
         Utility::debug(this, "sendFavourMsgNow: the link is down, the hold stops");
         stopHold();
         return;
@@ -168,6 +170,7 @@ void HeroFavourModule::sendFavourMsgNow() {
     unsent_ -= amount;
     inFlight_.push_back(amount);
     link.sendMsg(favourMsgData);
+    if (offline) stopHold();
 }
 
 void HeroFavourModule::sendFavourMsg() {
