@@ -33,6 +33,7 @@
 #include "widgets/buttons/UIWidgetKit.h"
 #include "widgets/cards/ShareSmallUICard.h"
 #include "widgets/scroll/ListPanel.h"
+#include "widgets/scroll/ScrollPanel.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -82,7 +83,10 @@ protected:
                               "tab_select_bg_grid9_0", "tab_bg_disabled_grid9_0"})
             for (int i = 1; i <= 3; ++i) common.push_back({g + std::to_string(i), 4, 4});
         putAtlas("ui_assets/zh-CN/commonRes", "common.png", common);
-        std::vector<Region> own = {{"instance_star", 8, 8}, {"instance_shadow_star", 8, 8}, {"lock_icon", 8, 8}};
+        std::vector<Region> own = {{"instance_star", 8, 8},       {"instance_shadow_star", 8, 8},
+                                   {"lock_icon", 8, 8},           {"scroll_arrow_left", 20, 60},
+                                   {"scroll_arrow_right", 20, 60}, {"scroll_page_bg", 16, 16},
+                                   {"scroll_page_cur_bg", 24, 24}};
         for (int i = 1; i <= 9; ++i) {
             own.push_back({"chapter_bg_grid9_0" + std::to_string(i), 4, 4, FRAME_RED});
             own.push_back({"lock_bg_grid9" + std::to_string(i), 4, 4, LOCK_BLUE});
@@ -587,6 +591,44 @@ TEST_F(PanelBattleListTest, TheScreenFadesInOnlyOverAStagesDetail) {
 }  // namespace
 
 namespace {
+
+// The paged view's window spans the screen: a page turns by its width and its dots centre on it, while the
+// four tiles stand centred with the page arrows just outside them, both on the screen.
+TEST_F(PanelBattleListTest, ThePagedViewSpansTheScreenWithItsArrowsBesideTheTiles) {
+    std::vector<ChapterUiDataPtr> list;
+    for (int i = 1; i <= 12; ++i) list.push_back(chapter(i, i <= 5));
+    panel->showChapterList(list, true);
+    build();
+    auto& tiles = *content().chapterList();
+    for (int i = 0; i < 20 && !tiles.listAttached(); ++i) step();
+    ASSERT_TRUE(tiles.listAttached());
+    step(5);
+    const auto& view = *tiles.view();
+    EXPECT_EQ(tiles.list()->outerWidth(), 1280) << "a page turns by the window's width";
+    EXPECT_EQ(view.pageAmount(), 3);
+    EXPECT_EQ(view.pageIndex(), 1) << "chapter 5 opens the second page";
+
+    const int x0 = (1280 - 4 * 280) / 2;
+    const auto& rows = tiles.list()->itemList();
+    ASSERT_GT(rows.size(), 4u);
+    ASSERT_TRUE(rows[4]) << "chapter 5's tile";
+    EXPECT_NEAR(rows[4]->getBounds(nullptr).x, x0 + 10, 0.5) << "the page's first tile frame";
+    // Both arrows (20 wide) on the middle page: 15 before the first tile and 5 past the last, on the screen.
+    std::vector<double> arrows;
+    for (const auto& a : drawnPictures(*view.arrowsSprite())) {
+        EXPECT_TRUE(a.box.x >= 0 && a.box.x + a.box.width <= 1280) << "an arrow off the screen at " << a.box.x;
+        arrows.push_back(a.box.x);
+    }
+    std::sort(arrows.begin(), arrows.end());
+    EXPECT_EQ(arrows, (std::vector<double>{x0 - 15.0, x0 + 4 * 280 + 5.0}));
+    // Three dots 35 apart centred on the 1280 wide window; the current one (24 wide, the second) stands at its
+    // slot, the others 10 into theirs.
+    std::vector<double> dots;
+    for (const auto& d : drawnPictures(*view.dotsSprite()))
+        if (d.box.width == 24) dots.push_back(d.box.x);
+    const int base = x0 + (1280 - 3 * 35) / 2 + 5;
+    EXPECT_EQ(dots, (std::vector<double>{base + 35.0}));
+}
 
 // The tile's frame carries its three corner ornaments, mirrored into the frame's bottom-right, bottom-left and
 // top-right corners.

@@ -77,9 +77,9 @@ void BattleListContent::build() {
     bonusTitle_ = addTopChild(this, {.texture = "inst_star_bonus_title_" + lang, .x = TITLE_X, .y = TITLE_Y});
 
     chapterList_ = ChapterListContent::create(this);
-    // Centred on the screen, as the tabs above it: at x 0 the left page arrow (15 left of the tiles) stood
-    // half off the window's edge.
-    chapterList_->setX(int32_t(w_ - ChapterListContent::WIDTH) / 2);
+    // The tiles centred on the screen, as the tabs above them: at x 0 the left page arrow (15 left of the
+    // tiles) stood half off the window's edge.
+    chapterList_->setX(int32_t(w_ - ChapterListContent::TILES_WIDTH) / 2);
     chapterList_->setY(CHAPTERS_Y);
     chapterList_->registerAniHideCallback([this] { onChapterFadedOut(); });
     instList_ = InstanceListContent::create(this);

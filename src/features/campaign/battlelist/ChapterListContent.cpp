@@ -121,8 +121,10 @@ void ChapterListContent::showChapterList(const std::vector<ChapterUiDataPtr>& ch
     list_->amountPerPage = 1;
     list_->setSize(WIDTH, ChapterItem::HEIGHT);
     list_->registerClickItemCallback(ListItemFn(this, &ChapterListContent::onTap));
+    // The right arrow stands just past the last tile, as the left one stands just before the first: at the
+    // window's own edge it would lie past the screen's.
     view_ = ScrollPanel::create(list_, UIScrollBar::create(host_), WIDTH, ChapterItem::HEIGHT, 1,
-                                true, true, false, 0, 0, 35, true, 0, false);
+                                true, true, false, 0, WIDTH - TILES_WIDTH, 35, true, 0, false);
     list_->setPageIndex(pageStart_ / PER_PAGE);
     list_->showList();
     view_->refreshPageNumber();

@@ -48,8 +48,10 @@ protected:
 class ChapterListContent : public GpuLayerDisplayBase {
 public:
     static constexpr int32_t PER_PAGE = 4;
-    // A page of tiles; the page arrows stand just outside it on either side.
-    static constexpr int32_t WIDTH = PER_PAGE * ChapterItem::WIDTH;
+    // The four tiles of a page, and the paged view's window, which is wider: a swipe turns the page by the
+    // window's width and the page dots centre on it.
+    static constexpr int32_t TILES_WIDTH = PER_PAGE * ChapterItem::WIDTH;
+    static constexpr int32_t WIDTH = 1280;
     static constexpr int32_t HAND_OVER_FRAMES = ChapterTileFlight::HAND_OVER_FRAMES;
 
     static std::shared_ptr<ChapterListContent> create(BattleListContent* host);
