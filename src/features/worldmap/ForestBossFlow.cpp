@@ -218,12 +218,12 @@ void ForestModule::onForestBossRewardResponse(const std::shared_ptr<SForestBossR
     for (const auto& [key, v] : msg->monsterHps)
         if (auto hp = forestHpOf(v)) hps[key] = *hp;
     fight->mapInitHp = hps;
-    fight->cbWinLose([this](bool) {
-        showResult(bLastWin_, [this] { showSecondPanel(); }, true);
-    });
+    fight->cbWinLose([this](bool) { bossWinLose(); });
     if (User* u = player()) u->forest->setActionPoint(msg->currActionPoint);
     refreshActionPoint();
 }
+
+void ForestModule::bossWinLose() { showResult(bLastWin_, [this] { showSecondPanel(); }, true); }
 
 void ForestModule::sendBossFightFinish(const std::string& guid) {
     auto req = std::make_shared<CForestBossFightFinish>();

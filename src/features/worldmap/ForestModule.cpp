@@ -456,31 +456,33 @@ void ForestModule::onForestInstanceRewardResponse(const std::shared_ptr<SForestI
                               req->y = currentY_;
                               sendInstanceFightFinish(req);
                           });
-    fight->cbWinLose([this](bool) {
-        // The settlement decides what the result screen shows.
-        auto reply = instanceResponseMsg_;
-        const bool hasRewards = reply && reply->instRewards && !reply->instRewards->empty();
-        if (!reply || (!bLastWin_ && !hasRewards)) {
-            showResult(false, [this] {
-                UIMain::instance()->showPanel(IPanelForest::ID, true, false);
-                showSecondPanel();
-            }, false);
-            return;
-        }
-        const bool boss = reply->bossInfo != nullptr;
-        const int32_t x = reply->x, y = reply->y;
-        showResult(bLastWin_, [this, boss, x, y] {
-            showEntrancePanel();
-            auto area = ForestContainer::instance()->readForestData(currentForestId_);
-            if (auto* p = panel()) {
-                p->reduceActionPoint(area ? area->costActionPoint : 0, x, y);
-                if (boss)
-                    if (auto b = ownBossOf(currentForestId_); b && player()) p->setBossData(b->readUiData(player()->id), true);
-            }
-        }, bLastWin_);
-    });
+    fight->cbWinLose([this](bool) { cellWinLose(); });
     if (User* u = player()) u->forest->setActionPoint(msg->currActionPoint);
     refreshActionPoint();
+}
+
+void ForestModule::cellWinLose() {
+    // The settlement decides what the result screen shows.
+    auto reply = instanceResponseMsg_;
+    const bool hasRewards = reply && reply->instRewards && !reply->instRewards->empty();
+    if (!reply || (!bLastWin_ && !hasRewards)) {
+        showResult(false, [this] {
+            UIMain::instance()->showPanel(IPanelForest::ID, true, false);
+            showSecondPanel();
+        }, false);
+        return;
+    }
+    const bool boss = reply->bossInfo != nullptr;
+    const int32_t x = reply->x, y = reply->y;
+    showResult(bLastWin_, [this, boss, x, y] {
+        showEntrancePanel();
+        auto area = ForestContainer::instance()->readForestData(currentForestId_);
+        if (auto* p = panel()) {
+            p->reduceActionPoint(area ? area->costActionPoint : 0, x, y);
+            if (boss)
+                if (auto b = ownBossOf(currentForestId_); b && player()) p->setBossData(b->readUiData(player()->id), true);
+        }
+    }, bLastWin_);
 }
 
 void ForestModule::sendInstanceFightFinish(const std::shared_ptr<CForestInstanceFightFinish>& req) {
@@ -537,17 +539,7 @@ void ForestModule::onForestInstanceFightFinish(const std::shared_ptr<SForestInst
         FightModule::instance()->playWinLoseAni(msg->bWin, 0);
     } else {
         // The privileged skip had no battle: its result follows at once.
-        const bool boss = msg->bossInfo != nullptr;
-        const int32_t x = msg->x, y = msg->y;
-        showResult(msg->bWin, [this, boss, x, y] {
-            showEntrancePanel();
-            auto area = ForestContainer::instance()->readForestData(currentForestId_);
-            if (auto* p = panel()) {
-                p->reduceActionPoint(area ? area->costActionPoint : 0, x, y);
-                if (boss)
-                    if (auto b = ownBossOf(currentForestId_); b && player()) p->setBossData(b->readUiData(player()->id), true);
-            }
-        }, msg->bWin);
+        cellWinLose();
     }
     if (msg->opened && msg->forestId) {
         openGrid(*msg->forestId, msg->x, msg->y);
@@ -570,7 +562,8 @@ void ForestModule::showResult(bool win, std::function<void()> back, bool handOve
     result->setIsShowStar(false);
     result->registerBackCallback([back] { if (back) back(); });
     if (fight->lastFightTimeout()) result->showTimesup();
-    if (handOver && resultUIData_) result->initData(resultUIData_);
+    // A handed-over record may be none (a lost boss fight): the screen then holds no record from before.
+    if (handOver) result->initData(resultUIData_);
     result->showWinOrLose(win);
     UIMain::instance()->showPanel(PanelFightResult::ID, true, false);
 }

@@ -96,6 +96,12 @@ public:
     // After a re-login: each held settlement goes out again unless the flushed map names its number true.
     void checkReconnected(const HeldRequest::Flushed& flushedMsgs);
 
+    // --- the result screens: what the battle controller runs after a battle's ending
+    // The cell fight's, by the settlement held (also at once for a skip, which has no battle).
+    void cellWinLose();
+    // The boss fight's: the record handed over is none after a loss; back is the return step.
+    void bossWinLose();
+
     // --- state, for tests
     int32_t panelEnterType() const { return panelEnterType_; }
     const std::string& currentForestId() const { return currentForestId_; }

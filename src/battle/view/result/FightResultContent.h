@@ -54,6 +54,8 @@ public:
     GpuLayerDisplayBase* shownView() const { return shown_; }
     const std::shared_ptr<FightInfoContent>& fightInfo() const { return info_; }
     bool fightInfoShown() const { return infoShown_; }
+    // The record handed over last (none when none was, or none was given).
+    const FightResultUiDataPtr& data() const { return data_; }
     bool isWin() const { return win_flag_; }
     bool isTimesup() const { return timesup_flag_; }
 
