@@ -77,10 +77,4 @@ void ConfirmForm::dropRequest() {
     param_ = amf::Null{};
 }
 
-std::pair<ConfirmForm::ConfirmFn, amf::Value> ConfirmForm::takeCancel() {
-    std::pair<ConfirmFn, amf::Value> out{cbCancel_, param_.isNil() ? amf::Value() : param_};
-    dropRequest();
-    return out;
-}
-
 }  // namespace vt

@@ -39,8 +39,6 @@ public:
     bool waiting() const { return waiting_; }
     // Forgets the callbacks and the argument without calling them.
     void dropRequest();
-    // Takes the cancel callback and the argument out (the form stops waiting).
-    std::pair<ConfirmFn, amf::Value> takeCancel();
     const amf::Value& param() const { return param_; }
     bool hasConfirm() const { return static_cast<bool>(cbConfirm_); }
     bool hasCancel() const { return static_cast<bool>(cbCancel_); }

@@ -61,11 +61,6 @@ void PanelCommonConfirm::dropForm() {
     if (auto* f = form_ == Form::None ? nullptr : content_->form()) f->dropRequest();
 }
 
-std::pair<PanelCommonConfirm::ConfirmFn, amf::Value> PanelCommonConfirm::takeCancel() {
-    if (auto* f = form_ == Form::None ? nullptr : content_->form()) return f->takeCancel();
-    return {nullptr, amf::Value()};
-}
-
 const std::string& PanelCommonConfirm::text() const {
     return form_ == Form::Tips ? content_->tips()->request().text : kEmpty;
 }

@@ -60,8 +60,6 @@ public:
     bool waiting() const;
     // Forgets the current request's callbacks and argument without calling them.
     void dropForm();
-    // Takes the waiting request's cancel callback and argument out (it stops waiting).
-    std::pair<ConfirmFn, amf::Value> takeCancel();
 
     // --- what the dialog shows
     Form form() const { return form_; }
