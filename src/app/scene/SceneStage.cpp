@@ -179,16 +179,18 @@ void SceneStage::dispose() {
     removeFromParent(false);
     cbInit_ = nullptr;
     cbProgress_ = nullptr;
-    if (disposeTextures && info_) {
-        std::set<std::string> atlases;
-        for (auto& [tex, atlas] : info_->mapTextureToAtlasName) atlases.insert(atlas);
-        for (auto& a : atlases) TextureManager::instance().unloadTextureAtlas(a);
-        TextureManager::instance().clearPath(info_->pathTextures());
-    }
     for (const auto& l : {layerBackground(), layerMiddle(), layerForeground()}) l->removeChildren(0, -1, false);
-    if (disposeTextures && info_) SceneInfoManager::instance().unloadScene(info_->name);
+    if (disposeTextures && info_) releaseTextures(*info_);
     info_.reset();
     gpu::Sprite::dispose();
+}
+
+void SceneStage::releaseTextures(const SceneInfo& info) {
+    std::set<std::string> atlases;
+    for (auto& [tex, atlas] : info.mapTextureToAtlasName) atlases.insert(atlas);
+    for (auto& a : atlases) TextureManager::instance().unloadTextureAtlas(a);
+    TextureManager::instance().clearPath(info.pathTextures());
+    SceneInfoManager::instance().unloadScene(info.name);
 }
 
 }  // namespace vt

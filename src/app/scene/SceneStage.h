@@ -49,6 +49,9 @@ public:
                                  bool filterByX = false, double lowestX = 0, double highestX = 0);
     virtual void moveAllLayersX(double amount);
     void dispose() override;
+    // What a disposal with disposeTextures releases: the scene's atlases, its texture folder and its cached
+    // description; for a scene disposed without them once no later scene needs them.
+    static void releaseTextures(const SceneInfo& info);
 
     double sceneWidth() const { return sceneWidth_; }
     double sceneHeight() const { return sceneHeight_; }

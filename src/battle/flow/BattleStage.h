@@ -106,6 +106,9 @@ public:
     ITeamFightRelay* teamRelay() const { return teamRelay_; }
     bool doStatistics = false;
     int32_t blockIdx = 0;
+    // The block whose preloaded scene is shown: the current block's, or after a walk to the next block the
+    // one walked from, whose scene stays.
+    int32_t sceneIdx = 0;
     bool isFighting() const;
     bool heartBeatRunning() const { return static_cast<bool>(heartBeat_); }
     const FightSequence& fightSequence() const { return fightSequence_; }

@@ -48,7 +48,7 @@ void BattleStageSwitcher::startFight() {
     if (!stage_) return;
     trace.push_back("start " + std::to_string(stage_->blockIdx));
     IStageView& view = IStageView::get();
-    view.showScene(stage_->blockIdx);
+    view.showScene(stage_->sceneIdx);
     BattleArena* arena = stage_->arena();
     if (stage_->isTeamFight() && stage_->blockIdx > 0 && arena) {
         arena->resetAllAllyAttributes();
@@ -222,12 +222,23 @@ void BattleStageSwitcher::cleanCurrBlock() {
     if (!stage_) return;
     trace.push_back("clean");
     IStageView& view = IStageView::get();
-    view.removeAllUnits();
+    const int32_t left = stage_->sceneIdx;
+    // By then the next block's start has put the carried units on its own scene.
+    timers_.push_back(GlobalTimer::instance().addOwnedDelayedCallback(
+        TimerFn([this, left](const amf::Value&) {
+            if (stage_) IStageView::get().removeSceneUnits(left);
+        }),
+        3));
     if (stage_->controller()) stage_->controller()->uiClearBoss();
     view.hideAllPanels();
     view.hideScriptBackdrop();
     view.clearBanners();
+    // A block still to come that shows the same scene would lose its atlases with it.
+    BaseArenaBlockPtr block = stage_->currBlock();
+    const std::optional<std::string> sceneId = block ? block->sceneId() : std::nullopt;
+    view.disposeScene(left, sceneId && stage_->sceneResInUse(*sceneId));
     ++stage_->blockIdx;
+    stage_->sceneIdx = stage_->blockIdx;
     stage_->loadArenaBlock();
 }
 

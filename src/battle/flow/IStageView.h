@@ -62,6 +62,12 @@ public:
     virtual void showScene(int32_t /*blockIdx*/) {}
     // Off the display at the battle's exit; the stage and its scenes stay for the result screens.
     virtual void hideScene() {}
+    // The scene loaded for that block, left by the battle: disposed at once, its atlases kept when a block
+    // still to come shows the same scene (the view's dispose releases them then).
+    virtual void disposeScene(int32_t /*blockIdx*/, bool /*keepTextures*/) {}
+    // Whatever units still stand on the scene loaded for that block. Headless there is one unit layer for every
+    // block, which the block shown since has filled again: nothing.
+    virtual void removeSceneUnits(int32_t /*blockIdx*/) {}
     virtual void addUnit(BattleUnit& u);
     // Takes a unit out of the scene without disposing of it.
     virtual void removeUnit(BattleUnit& u);

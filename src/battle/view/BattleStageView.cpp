@@ -1,6 +1,7 @@
 #include "battle/view/BattleStageView.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include "app/base/UiConstant.h"
@@ -222,6 +223,35 @@ void BattleStageView::hideScene() {
     if (current_) current_->removeFromParent();
 }
 
+void BattleStageView::disposeScene(int32_t blockIdx, bool keepTextures) {
+    auto it = scenes_.find(blockIdx);
+    if (it == scenes_.end()) return;
+    BattleScenePtr scene = it->second;
+    scenes_.erase(it);
+    // The units' own clips standing in the scene go with their units, not with the scene's disposal.
+    for (auto& [key, adapter] : units_) {
+        auto unit = adapter ? adapter->unit() : nullptr;
+        auto* view = unit ? dynamic_cast<BattleUnitView*>(unit->view.get()) : nullptr;
+        if (view && view->shownScene() == scene) view->changeScene(nullptr);
+    }
+    if (keepTextures && scene->info()) keptTextures_.push_back(scene->info());
+    if (keepTextures) scene->disposeWithoutTextures();
+    else scene->dispose();
+    // Its units are off the display with it; the next scene makes their records anew.
+    if (current_ == scene) {
+        current_ = nullptr;
+        units_.clear();
+    }
+    leaving_[blockIdx] = scene;
+}
+
+void BattleStageView::removeSceneUnits(int32_t blockIdx) {
+    auto it = leaving_.find(blockIdx);
+    if (it == leaving_.end()) return;
+    it->second->removeAllUnits();
+    leaving_.erase(it);
+}
+
 IBattleSceneUnit* BattleStageView::adapterOf(BattleUnit& u) {
     auto& adapter = units_[&u];
     if (!adapter || !adapter->holds(u)) adapter = std::make_shared<BattleUnitSceneAdapter>(std::static_pointer_cast<BattleUnit>(u.shared()));
@@ -231,7 +261,10 @@ IBattleSceneUnit* BattleStageView::adapterOf(BattleUnit& u) {
 void BattleStageView::addUnit(BattleUnit& u) {
     if (!current_) return;
     auto shared = std::static_pointer_cast<BattleUnit>(u.shared());
-    // A unit gets its figure the first time it reaches a scene; it keeps it across blocks.
+    // A unit gets its figure the first time it reaches a scene; it keeps it across blocks, showing what it
+    // plays on the scene it stands in.
+    if (auto* shown = dynamic_cast<BattleUnitView*>(u.view.get()); shown && shown->shownScene() != current_)
+        shown->changeScene(current_);
     if (!u.view && u.unitHero) {
         auto view = std::make_shared<BattleUnitView>(current_, mapCommonRes_, u.group);
         view->attachFigure(shared, BattleUnitResHolder::createArmature(u.unitHero->resId(), false));
@@ -420,8 +453,16 @@ void BattleStageView::dispose() {
     units_.clear();
     leaderMarker_.reset();
     enemiesMarker_.reset();
-    for (auto& [idx, s] : scenes_) s->dispose();
+    std::set<std::string> released;
+    for (auto& [idx, s] : scenes_) {
+        if (s->info()) released.insert(s->info()->name);
+        s->dispose();
+    }
     scenes_.clear();
+    leaving_.clear();
+    for (const SceneInfoPtr& info : keptTextures_)
+        if (released.insert(info->name).second) SceneStage::releaseTextures(*info);
+    keptTextures_.clear();
     current_ = nullptr;
     FightWave::destoryAll();
     if (auto& cut = AniLeaderSkill::instance()) cut->dispose();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "battle/flow/IStageView.h"
 #include "battle/view/BattleScene.h"
@@ -45,6 +46,8 @@ public:
 
     void showScene(int32_t blockIdx) override;
     void hideScene() override;
+    void disposeScene(int32_t blockIdx, bool keepTextures) override;
+    void removeSceneUnits(int32_t blockIdx) override;
     void addUnit(BattleUnit& u) override;
     void removeUnit(BattleUnit& u) override;
     void removeAllUnits() override;
@@ -112,8 +115,13 @@ public:
 
 private:
     void showBanner(const MultiLayerMcPtr& banner, Done done);
+    // One scene per block, loaded with the battle; a block's leaves the list when the battle leaves the block.
     std::map<int32_t, BattleScenePtr> scenes_;
     BattleScenePtr current_;
+    // The scenes left whose units have not come off yet, and the descriptions of those disposed without their
+    // atlases, which the battle's end releases.
+    std::map<int32_t, BattleScenePtr> leaving_;
+    std::vector<SceneInfoPtr> keptTextures_;
     TextureMapPtr mapCommonRes_;
     TextureMapPtr mapUITextBubble_;
     // Each unit's chat bubble and emoji leave on their own time; a newer one restarts its unit's time.

@@ -30,6 +30,7 @@ public:
     std::string resId() const override;
     // Whether this is the record of that unit (a key reused by a later unit is not).
     bool holds(const BattleUnit& u) const { return unit_.lock().get() == &u; }
+    std::shared_ptr<BattleUnit> unit() const { return unit_.lock(); }
 
 private:
     std::weak_ptr<BattleUnit> unit_;

@@ -470,6 +470,12 @@ void BattleUnitView::removeBuffClip(int32_t buffId) {
     retired_.push_back(std::move(mc));
 }
 
+void BattleUnitView::changeScene(const std::shared_ptr<BattleScene>& scene) {
+    for (auto& [id, clip] : clips_)
+        if (!clip.mc->bOnUnit && clip.mc->parent()) clip.mc->removeFromParent();
+    scene_ = scene;
+}
+
 void BattleUnitView::reattachBuffClip(int32_t buffId, BuffClipPlace /*place*/) {
     auto it = clips_.find(buffId);
     if (it != clips_.end()) attachClip(it->second);

@@ -62,6 +62,11 @@ public:
     const gpu::DisplayObjectPtr& figure() const { return figure_; }
     // Takes the figure off its unit and off the clock.
     void dispose();
+    // The scene that shows what the unit plays (action effects, buff clips, bubbles). Going on to another
+    // block's scene, the buff clips that stand in the scene rather than on the unit leave the old one, which is
+    // disposed with what it holds; the new scene puts them back when it takes the unit.
+    std::shared_ptr<BattleScene> shownScene() const { return scene_.lock(); }
+    void changeScene(const std::shared_ptr<BattleScene>& scene);
     // The bar (a plain one until buildBars gives it its style); the scene holds it only once built.
     const gpu::SpritePtr& hpBar() const { return hpBar_; }
     bool barsBuilt() const { return barsBuilt_; }

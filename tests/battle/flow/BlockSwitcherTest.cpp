@@ -133,3 +133,62 @@ TEST_F(BlockSwitcherTest, LeavingABlockHidesEveryPanelAndTheBottomPanel) {
 
 }  // namespace
 }  // namespace vt
+
+namespace vt {
+namespace {
+
+// The blocks' scenes as the switcher shows and disposes them; each unit removal tells the frames since the
+// disposal of its scene (the headless transition has ended and the next block started by then).
+struct SceneCalls : IStageView {
+    explicit SceneCalls(const int& frame) : frame(frame) {}
+    const int& frame;
+    int disposedAt = 0;
+    std::vector<std::string> calls;
+    void showScene(int32_t b) override { calls.push_back("show " + std::to_string(b)); }
+    void disposeScene(int32_t b, bool keepTextures) override {
+        disposedAt = frame;
+        calls.push_back("dispose " + std::to_string(b) + (keepTextures ? " keep" : ""));
+    }
+    void removeSceneUnits(int32_t b) override {
+        calls.push_back("units off " + std::to_string(b) + " after " + std::to_string(frame - disposedAt));
+    }
+};
+
+TEST_F(BlockSwitcherTest, EachBlockLeftDisposesTheSceneItShowedAndTakesItsUnitsOffThreeFramesLater) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> scenes;  // the first block's scene ids; the later blocks have "s1" and "s2"
+        std::vector<bool> keepLast;       // of the later blocks
+        std::vector<std::string> want;
+    };
+    const Case cases[] = {
+        // The leaving block's own scene is in use by the block itself, so its atlases stay for the battle's end.
+        {"transition", {"s0"}, {false}, {"show 0", "dispose 0 keep", "show 1", "units off 0 after 3"}},
+        {"block without a scene", {}, {false}, {"show 0", "dispose 0", "show 1", "units off 0 after 3"}},
+        // The walk keeps the scene it walked in; leaving the walked-to block disposes that scene.
+        {"walk, then transition",
+         {"s0"},
+         {true, false},
+         {"show 0", "show 0", "dispose 0 keep", "show 2", "units off 0 after 3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        inst->arenaBlocks.resize(1);
+        block->sceneIdList = c.scenes;
+        for (size_t i = 0; i < c.keepLast.size(); ++i) addBlock(c.keepLast[i])->sceneIdList = {"s" + std::to_string(i + 1)};
+        int frame = 0;
+        auto view = std::make_shared<SceneCalls>(frame);
+        IStageView::install(view);
+        finished = false;
+        build(ally(100));
+        for (; frame < 900 && !finished; ++frame) step(1, false);
+        EXPECT_TRUE(finished);
+        EXPECT_EQ(view->calls, c.want);
+        battle->dispose();
+        battle.reset();
+        IStageView::install(nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace vt

@@ -4,10 +4,14 @@
 
 #include "ViewFixture.h"
 #include "app/loading/ProgressLoadingContent.h"
+#include "app/scene/SceneInfo.h"
+#include "app/scene/SceneInfoManager.h"
+#include "app/ui/GpuMain.h"
 #include "battle/rules/BattleUnit.h"
 #include "battle/view/BattleStageView.h"
 #include "battle/view/BattleUnitView.h"
 #include "battle/view/panel/BattleContent.h"
+#include "core/base/Utility.h"
 #include "core/res/ResManager.h"
 #include "display/MotionXml.h"
 #include "display/anim/UIXmlInfoManager.h"
@@ -126,4 +130,53 @@ TEST_F(BattleStageViewTest, BlackTransitionCoversThenEndsOnceAndGivesTheTouchesB
     step(30);
     EXPECT_EQ(gone, 1);
     ui->removeFromParent();
+}
+
+// A block's scene goes when the battle leaves the block: disposed at once, its atlases kept for the battle's end
+// when asked, which releases them with the scenes still held.
+TEST_F(BattleStageViewTest, ALeftBlocksSceneIsDisposedAndItsKeptAtlasesGoWithTheBattle) {
+    auto writeScene = [&](const std::string& name) {
+        const std::string url = "art_assets/scenes/" + name;
+        test::writeAtlasFolder(roots->install, url + "/textures", "scene.png", {{"sky", 8, 8}});
+        roots->putInstall(url + "/" + name + ".xml",
+                          "<Stage><Layer isAnchor=\"true\" refWidth=\"1280\" refHeight=\"720\"/>"
+                          "<Layer name=\"bg\" isBg=\"true\"><Element type=\"bitmap\" itemName=\"sky\" name=\"sky\" "
+                          "depth=\"0\" x=\"0\" y=\"0\" scaleX=\"1\" scaleY=\"1\" rotation=\"0\"/></Layer></Stage>");
+        auto info = std::make_shared<SceneInfo>();
+        info->name = name;
+        info->sceneUrl = url;
+        info->xmlUrl = url + "/" + name + ".xml";
+        info->init();
+        auto bytes = Utility::compressObjToByteArray(amf::Value(info));
+        roots->putInstall(url + "/stage.amf3", std::string(bytes.begin(), bytes.end()));
+        return url + "/textures";
+    };
+    const std::string field = writeScene("field"), cave = writeScene("cave");
+    auto loaded = [](const std::string& folder) { return TextureManager::instance().isLoaded(folder); };
+    for (bool keep : {true, false}) {
+        SCOPED_TRACE(keep ? "atlases kept" : "atlases released");
+        calls = 0;
+        view.loadScene(0, "field", nullptr, count());
+        view.loadScene(1, "cave", nullptr, count());
+        stepUntil(2);
+        ASSERT_EQ(calls, 2);
+        view.showScene(0);
+        const BattleScenePtr first = view.scene();
+        ASSERT_NE(first, nullptr);
+        ASSERT_TRUE(loaded(field));
+        view.disposeScene(0, keep);
+        EXPECT_EQ(first->parent(), nullptr);
+        EXPECT_EQ(first->info(), nullptr) << "disposed";
+        EXPECT_EQ(loaded(field), keep);
+        view.showScene(1);
+        ASSERT_NE(view.scene(), nullptr);
+        EXPECT_NE(view.scene(), first);
+        EXPECT_EQ(view.scene()->parent(), GpuMain::layer0().get());
+        view.showScene(0);
+        EXPECT_NE(view.scene(), first) << "a disposed scene is not shown again";
+        view.dispose();
+        EXPECT_FALSE(loaded(field));
+        EXPECT_FALSE(loaded(cave));
+        EXPECT_EQ(SceneInfoManager::instance().mapInfos().count("field"), 0u);
+    }
 }

@@ -323,3 +323,26 @@ TEST_F(UnitCompanionsTest, AttackerShakeMovesTheFigureAndComesBackToRestOrStopsW
     v->stopShakes();
     EXPECT_DOUBLE_EQ(figure->x(), 0) << "a stopped shake leaves the figure at rest";
 }
+
+// The next block's scene takes the unit over: the clips it holds for the unit leave the old scene before that
+// scene's disposal, which would take them along, and come back on the new scene with the unit; what the unit
+// plays later goes there too.
+TEST_F(UnitCompanionsTest, ABuffClipHeldByTheSceneGoesOnWithTheUnitToTheNextBlocksScene) {
+    auto v = view();
+    auto u = unit(v);
+    const int32_t stun = buff(*u, 301)->uuid();
+    auto clip = v->buffClip(stun);
+    ASSERT_TRUE(clip);
+    ASSERT_EQ(clip->parent(), scene->buffLayer().get());
+    auto next = BattleScene::create(960, 640);
+    next->initAniRes(nullptr);
+    screen->addChild(next);
+    v->changeScene(nullptr);
+    scene->dispose();
+    EXPECT_FALSE(clip->isDisposed());
+    v->changeScene(next);
+    next->addUnit(std::make_shared<BattleUnitSceneAdapter>(u));
+    EXPECT_EQ(clip->parent(), next->buffLayer().get());
+    EXPECT_EQ(v->shownScene(), next);
+    scene = next;  // disposed by the fixture
+}
