@@ -11,6 +11,7 @@
 #include "display/texture/UICommonTextureManager.h"
 #include "features/task/ui/CarnivalBonusParts.h"
 #include "features/task/ui/PanelCarnivalBonus.h"
+#include "support/DrawnPictures.h"
 #include "support/HeadlessGl.h"
 #include "support/LayerBox.h"
 #include "support/Pixels.h"
@@ -285,11 +286,30 @@ TEST_F(PanelCarnivalBonusTest, RowsShowTheirStateProgressAndAtMostFourRewardsAnd
     EXPECT_EQ(received.emptySlots(), 4u) << "no reward list, four empty slots";
     EXPECT_TRUE(list.receiveBl());
 
-    // The state parts: the common gold part, red for a row not reached, green for a received one.
+    // The state parts: the common gold plate, red for a row not reached, green for a received one, each
+    // 496 by 157 under the row's text and rewards.
     const auto frame = drawn(p);
+    struct Plate {
+        CarnivalBonusItem* item;
+        const char* name;
+    };
+    for (const Plate& k : {Plate{&can, "common_carnival_grid9_0"}, Plate{&notYet, "red_carnival_grid9_0"},
+                           Plate{&received, "green_carnival_grid9_0"}}) {
+        SCOPED_TRACE(k.name);
+        const auto row = k.item->getBounds(nullptr);
+        std::vector<gpu::Rectangle> boxes;
+        for (const auto& pic : drawnPicturesNamed(*p, k.name))
+            if (pic.box.y >= row.y && pic.box.y < row.y + CarnivalBonusItem::HEIGHT) boxes.push_back(pic.box);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_NEAR(boxes[0].x - row.x, 26, 0.5);
+        EXPECT_NEAR(boxes[0].y - row.y, 4, 0.5);
+        EXPECT_NEAR(boxes[0].width, 496, 0.5);
+        EXPECT_NEAR(boxes[0].height, 157, 0.5) << "the plate's art is as tall as the plate";
+    }
+    // Read on the plate right of the fourth slot, below where a claim button stands.
     auto statePixel = [&](CarnivalBonusItem& item) {
         const auto box = item.getBounds(nullptr);
-        return at(frame, int(box.x + CarnivalBonusItem::WIDTH - 230 + 6), int(box.y + 50 + 50));
+        return at(frame, int(box.x + 26 + 496 - 30), int(box.y + 4 + 157 - 10));
     };
     const auto red = statePixel(notYet), green = statePixel(received);
     EXPECT_GT(int(red.r), int(red.g) + 20) << "the not-reached part is red";
@@ -307,6 +327,15 @@ TEST_F(PanelCarnivalBonusTest, RowsShowTheirStateProgressAndAtMostFourRewardsAnd
     EXPECT_FALSE(can.button());
     EXPECT_TRUE(has(can.texts(), "已领取"));
     EXPECT_EQ(can.rewardCards(), 4u) << "only the state part is drawn again";
+    const auto canRow = can.getBounds(nullptr);
+    const auto platesOfCan = [&](const char* name) {
+        size_t n = 0;
+        for (const auto& pic : drawnPicturesNamed(*p, name))
+            n += pic.box.y >= canRow.y && pic.box.y < canRow.y + CarnivalBonusItem::HEIGHT;
+        return n;
+    };
+    EXPECT_EQ(platesOfCan("green_carnival_grid9_0"), 1u) << "the claimed row's plate turns green";
+    EXPECT_EQ(platesOfCan("common_carnival_grid9_0"), 0u);
     EXPECT_FALSE(list.receiveBl());
     EXPECT_FALSE(p->carnivalContent()->tags()->selected()->isTipsVisible) << "no row left to claim: the tag's tip goes";
 }

@@ -251,16 +251,20 @@ void CarnivalBonusItem::draw() {
     const auto& r = *record_;
     addUIGrid9(c, {.texture = "gray_carnival_grid9_04", .width = WIDTH - 6, .height = HEIGHT - 6});
     addUIGrid9(c, {.texture = "gray_carnival_grid9_0", .width = 16, .height = HEIGHT - 20, .x = 8, .y = 10});
-    addText({.text = r.describe, .fontSize = 20, .color = ColorUtil::yellow(), .x = 30, .y = 16});
+    // The plate is drawn first so that it lies under the text and the cards; its colour follows the state.
+    plate_ = std::make_shared<GpuLayerDisplayBase>();
+    plate_->setX(PLATE_X);
+    plate_->setY(PLATE_Y);
+    addChild(plate_);
+    addText({.text = r.describe, .fontSize = 20, .color = ColorUtil::yellow(), .x = PLATE_X + 10, .y = 16});
     texts_.push_back(r.describe);
     const std::string progress = std::to_string(r.curNum) + "/" + std::to_string(r.targetNum);
     addNumber({.text = progress, .fontSize = 24,
                .color = r.state == CarnivalBonusUiData::BONUS_NOT_CAN_RECEIVE ? ColorUtil::red() : ColorUtil::green(),
-               .x = WIDTH - 30, .y = 16, .slanted = true, .align = 2});
+               .x = PLATE_X + PLATE_W - 12, .y = 16, .slanted = true, .align = 2});
     texts_.push_back(progress);
     for (size_t i = 0; i < SLOTS; ++i) {
-        // Four slots left of the state plate at the width - 230, its button 15 inside it.
-        const double x = 30 + double(i) * SLOT_STEP, y = 56;
+        const double x = PLATE_X + 10 + double(i) * SLOT_STEP, y = 56;
         if (r.bonusList && i < r.bonusList->size() && (*r.bonusList)[i]) {
             auto card = ShareSmallUICard::create();
             card->initNumRewardUiData((*r.bonusList)[i], c);
@@ -273,39 +277,48 @@ void CarnivalBonusItem::draw() {
             ++empty_;
         }
     }
+    // The marks, right of the plate: the claim button reaches back over the plate's end, past the last slot.
     state_ = std::make_shared<GpuLayerDisplayBase>();
-    state_->setX(WIDTH - 230);
+    state_->setX(PLATE_X + PLATE_W);
     state_->setY(50);
     addChild(state_);
     drawState();
 }
 
 void CarnivalBonusItem::drawState() {
+    plate_->removeChildren();
     state_->removeChildren();
     button_.reset();
     const auto& r = *record_;
     auto* c = content();
-    auto say = [&](const std::string& t, const ColorSet& color) {
-        state_->addText({.text = t, .fontSize = 24, .color = color, .x = 110, .y = 40, .align = 1});
+    // The marks centre on what is left of the row's frame right of the plate.
+    constexpr int32_t MARKS_W = WIDTH - 6 - PLATE_X - PLATE_W;
+    auto say = [&](const std::string& t, const ColorSet& color, int32_t x) {
+        state_->addText({.text = t, .fontSize = 24, .color = color, .x = x, .y = 40, .align = 1});
         texts_.push_back(t);
+    };
+    auto plate = [&](const char* texture) {
+        plate_->addUIGrid3(c, {.texture = texture, .width = PLATE_W, .height = PLATE_H});
     };
     std::erase_if(texts_, [](const std::string& t) {
         return t == text("UI_BONUS_RECEIVED") || t == text("UI_LOGIN_BONUS_CAN_NOT_RECEIVE_BTN");
     });
     if (r.state == CarnivalBonusUiData::BONUS_RECEIVE) {
-        state_->addUIGrid3(c, {.texture = "green_carnival_grid9_0", .width = 220, .height = 100});
-        state_->addTopChild(c, {.texture = "select_hero", .x = 10, .y = 26});
-        say(text("UI_BONUS_RECEIVED"), ColorUtil::green());
+        plate("green_carnival_grid9_0");
+        // The tick above its text, both centred on the marks' place.
+        if (auto tick = state_->addTopChild(c, {.texture = "select_hero", .y = -6}))
+            tick->setX(std::floor((MARKS_W - tick->width()) / 2));
+        say(text("UI_BONUS_RECEIVED"), ColorUtil::green(), MARKS_W / 2);
     } else if (r.state == CarnivalBonusUiData::BONUS_CAN_RECEIVE) {
-        state_->addUIGrid3(c, {.texture = "common_carnival_grid9_0", .width = 220, .height = 100});
-        button_ = std::dynamic_pointer_cast<UISimpleButton>(
-            state_->addButton(c, {.text = text("UI_LOGIN_BONUS_RECEIVE_BTN"), .x = 15, .y = 8, .width = 190}));
+        plate("common_carnival_grid9_0");
+        button_ = std::dynamic_pointer_cast<UISimpleButton>(state_->addButton(
+            c, {.text = text("UI_LOGIN_BONUS_RECEIVE_BTN"), .x = MARKS_W - 4 - 190, .y = 8, .width = 190}));
         if (button_) button_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) {
             raise(content(), std::make_shared<CarnivalBonusEvent>(IPanelCarnivalBonus::EVENT_PANEL_CARNIVAL_BONUS_RECEIVE_CLICK, record_));
         }));
     } else {
-        state_->addUIGrid3(c, {.texture = "red_carnival_grid9_0", .width = 220, .height = 100});
-        say(text("UI_LOGIN_BONUS_CAN_NOT_RECEIVE_BTN"), ColorUtil::red());
+        plate("red_carnival_grid9_0");
+        say(text("UI_LOGIN_BONUS_CAN_NOT_RECEIVE_BTN"), ColorUtil::red(), MARKS_W / 2);
     }
 }
 

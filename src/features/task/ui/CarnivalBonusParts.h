@@ -108,6 +108,9 @@ class CarnivalBonusItem : public ListItem {
 public:
     static constexpr int32_t WIDTH = 660, HEIGHT = 170, SLOT_STEP = 100;
     static constexpr size_t SLOTS = 4;
+    // The state's plate, in the state's colour, under the row's text, progress and rewards; the state's marks
+    // stand at its right end.
+    static constexpr int32_t PLATE_X = 26, PLATE_Y = 4, PLATE_W = 496, PLATE_H = 157;
     void initData(const ListItemDataPtr& data) override;
     void dispose() override;
     // Keeps the record and redraws the state part.
@@ -126,7 +129,7 @@ private:
     std::vector<std::shared_ptr<ShareSmallUICard>> cards_;
     size_t empty_ = 0;
     std::shared_ptr<UISimpleButton> button_;
-    std::shared_ptr<GpuLayerDisplayBase> state_;
+    std::shared_ptr<GpuLayerDisplayBase> plate_, state_;
 };
 
 class CarnivalBonusList : public GpuLayerDisplayBase {
