@@ -318,7 +318,7 @@ void AstrolabeSkill::showAstrolabeSkill(const AstrolabeUiDataPtr& chart) {
         if (!p) continue;
         all = all && isActive(p);
         auto card = ShareSmallUICard::create();
-        card->initAstrolabeHeroUiData(p, c_, true, false);
+        card->initAstrolabeHeroUiData(p, c_, false, false);
         card->setX(x);
         card->setY(410);
         body_->addChild(card);
