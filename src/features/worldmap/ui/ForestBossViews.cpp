@@ -37,6 +37,7 @@ void raise(GpuContentDisplayBase* host, const MessagePtr& e) {
 }
 
 constexpr double CARD_SCALE = 0.8;
+constexpr double EMPTY_LEADING = 10;
 
 // A reward card (frame, icon, amount). A dim one is greyed and has no border: the player has not earned it.
 std::shared_ptr<ShareSmallUICard> addRewardCard(GpuLayerDisplayBase& row, GpuContentDisplayBase* host, const RewardUiDataPtr& r,
@@ -315,8 +316,9 @@ void ForestUIBoss::showForestBossList(const std::vector<ForestBossUiDataPtr>& ro
     holder_ = std::make_shared<GpuLayerDisplayBase>();
     addChild(holder_);
     if (rows_.empty()) {
+        // Its two lines with room between them: at the bare font pitch they run into each other.
         empty_ = holder_->addText({.text = text("UI_FOREST_BOSS_NONE"), .fontSize = 24, .x = int32_t(w_ / 2), .y = 300,
-                                   .multilineW = 800, .align = 1});
+                                   .multilineW = 800, .leading = EMPTY_LEADING, .align = 1});
         return;
     }
     std::vector<ListItemDataPtr> entries;
