@@ -96,10 +96,10 @@ void ItemPetGemBuildUp::initGemData(const RoziviPetUiDataPtr& pet, const std::sh
         rows_.push_back({count, enough});
         if (!m) continue;
         auto card = ShareSmallUICard::create();
+        card->isEnabled = enough;  // a material short of its amount is drawn darkened
         card->initItemPetGemUiData(m, host_);
         card->setX(FRAME_X);
         card->setY(y);
-        if (!enough) card->setAlpha(0.5);
         values_->addChild(card);
         cards_.push_back(card);
         values_->addText({.text = count, .fontSize = 22, .color = enough ? ColorUtil::green() : ColorUtil::red(),

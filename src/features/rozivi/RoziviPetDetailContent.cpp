@@ -223,10 +223,10 @@ void RoziviPetDetailContent::initData(const RoziviPetUiDataPtr& record) {
         const double x = SLOT_X + SLOT_STEP * double(i);
         if (gem) {
             auto g = ShareSmallUICard::create();
+            g->isEnabled = gem->state == ItemPetGemUiData::GEM_INSERTED;  // a gem not inlaid is drawn darkened
             g->initItemPetGemUiData(gem, host_);
             g->setX(x);
             g->setY(SLOT_Y);
-            if (gem->state != ItemPetGemUiData::GEM_INSERTED) g->setAlpha(0.5);
             rebuilt_->addChild(g);
             cards_.push_back(g);
             if (gem->state == ItemPetGemUiData::GEM_CAN_INSERT)

@@ -74,11 +74,11 @@ void RoziviPetItem::initData(const ListItemDataPtr& data) {
             const auto& g = (*record_->gems)[size_t(i)];
             if (!g) continue;
             auto hint = ShareSmallUICard::create();
+            hint->isEnabled = g->state == ItemPetGemUiData::GEM_INSERTED;  // a gem not inlaid is drawn darkened
             hint->initItemPetGemUiData(g, c);
             hint->setScale(0.38);
             hint->setX(x);
             hint->setY(y);
-            if (g->state != ItemPetGemUiData::GEM_INSERTED) hint->setAlpha(0.5);
             addChild(hint);
             cards_.push_back(hint);
             if (g->state == ItemPetGemUiData::GEM_CAN_INSERT)

@@ -37,6 +37,7 @@
 #include "widgets/buttons/UIWidgetKit.h"
 #include "widgets/cards/IRewardTips.h"
 #include "widgets/cards/RewardUiData.h"
+#include "widgets/cards/ShareSmallUICard.h"
 #include "widgets/scroll/ListPanel.h"
 
 using namespace vt;
@@ -784,6 +785,65 @@ TEST_F(GemSynthesisTest, TheFillShowsAtMostThreeMaterialsAndTheButtonFollowsThem
     synth().initGemData(pet_, nullptr);
     EXPECT_TRUE(synth().materials().empty());
     EXPECT_EQ(synth().statusText(), "") << "without a record the panel stays empty";
+}
+
+// The colour and the opacity of each gem icon a layered widget draws, left to right, or top to bottom. The
+// fixture's gem icon is the only picture of 13 x 11.
+struct DrawnIcon {
+    uint32_t color = 0;
+    double alpha = 0;
+};
+std::vector<DrawnIcon> gemIcons(const GpuLayerDisplayBase& w, bool byColumn = false) {
+    std::vector<DrawnPicture> icons;
+    for (const auto& p : widgetPictures(w))
+        if (auto* img = dynamic_cast<const gpu::Image*>(p.object);
+            img && img->texture() && img->texture()->width() == 13 && img->texture()->height() == 11)
+            icons.push_back(p);
+    std::sort(icons.begin(), icons.end(),
+              [&](const auto& l, const auto& r) { return byColumn ? l.box.y < r.box.y : l.box.x < r.box.x; });
+    std::vector<DrawnIcon> out;
+    for (const auto& p : icons) out.push_back({static_cast<const gpu::Image*>(p.object)->color(), p.alpha});
+    return out;
+}
+
+// A gem not inlaid, on the list's card and in the detail, and a material short of its amount are drawn darkened:
+// the icon in the grey multiply, fully opaque; an inlaid gem and a material at hand in their own colours.
+TEST_F(GemSynthesisTest, GemsNotInlaidAndShortMaterialsAreDrawnDarkened) {
+    putAtlas("art_assets/item", "item.png", {{"item_default", 13, 11}});
+    using G = ItemPetGemUiData;
+    const std::vector<std::pair<int32_t, uint32_t>> slots = {
+        {G::GEM_INSERTED, 0xFFFFFF}, {G::GEM_CAN_INSERT, 0x4E4E4E}, {G::GEM_NOT_INSERT, 0x4E4E4E},
+        {G::GEM_CAN_BUILDUP, 0x4E4E4E}};
+    panel->roziviPetTrainIsEnabled(true);
+    pet_ = pet(0, RoziviPetUiData::STATE_ALREADY_ACTIVATED);
+    pet_->gems.emplace();
+    for (const auto& [state, colour] : slots) pet_->gems->push_back(gem(state, 1));
+    panel->initRoziviPet({pet_});
+    build();
+    step(10);
+    auto& list = *content().petList();
+    auto* item = dynamic_cast<RoziviPetItem*>(list.list()->itemList()[0].get());
+    ASSERT_TRUE(item);
+    const auto onList = gemIcons(*item);
+    list.onTap(item);
+    step(10);
+    const auto onDetail = gemIcons(detail());
+    for (const auto* where : {&onList, &onDetail}) {
+        SCOPED_TRACE(where == &onList ? "on the list" : "in the detail");
+        ASSERT_EQ(where->size(), slots.size());
+        for (size_t i = 0; i < slots.size(); ++i) {
+            EXPECT_EQ((*where)[i].color, slots[i].second) << "slot " << i;
+            EXPECT_DOUBLE_EQ((*where)[i].alpha, (*where)[0].alpha) << "slot " << i << ": darkened, not translucent";
+        }
+    }
+
+    synth().initGemData(pet_, recipe(0, {material("g_a", 3, 1), material("g_b", 2, 2)}));
+    step(10);
+    const auto materials = gemIcons(synth(), true);
+    ASSERT_EQ(materials.size(), 2u);
+    EXPECT_EQ(materials[0].color, 0x4E4E4Eu) << "short of its amount";
+    EXPECT_EQ(materials[1].color, 0xFFFFFFu);
+    EXPECT_DOUBLE_EQ(materials[0].alpha, materials[1].alpha) << "darkened, not translucent";
 }
 
 TEST_F(GemSynthesisTest, TheSlotTapOpensThePanelWhichARefillUpdatesInPlace) {
