@@ -5,6 +5,7 @@
 // rows by state and the overflow item's shop (headless pixels).
 #include <gtest/gtest.h>
 
+#include "display/geom/UIGrid3Manager.h"
 #include "display/geom/UIGrid9Manager.h"
 #include "display/text/UITextField.h"
 #include "display/texture/ImageWrapper.h"
@@ -305,6 +306,19 @@ TEST_F(PanelCarnivalBonusTest, RowsShowTheirStateProgressAndAtMostFourRewardsAnd
         EXPECT_NEAR(boxes[0].y - row.y, 4, 0.5);
         EXPECT_NEAR(boxes[0].width, 496, 0.5);
         EXPECT_NEAR(boxes[0].height, 157, 0.5) << "the plate's art is as tall as the plate";
+    }
+    // The row's left strip is a three-slice that stretches down.
+    {
+        const auto row = can.getBounds(nullptr);
+        std::vector<DrawnPicture> strips;
+        for (const auto& pic : drawnPicturesNamed(*p, "gray_carnival_grid9_0"))
+            if (pic.box.y >= row.y && pic.box.y < row.y + CarnivalBonusItem::HEIGHT) strips.push_back(pic);
+        ASSERT_EQ(strips.size(), 1u);
+        EXPECT_TRUE(dynamic_cast<const UIGrid3Manager*>(strips[0].object)) << "a vertical three-slice";
+        EXPECT_NEAR(strips[0].box.x - row.x, 8, 0.5);
+        EXPECT_NEAR(strips[0].box.y - row.y, 10, 0.5);
+        EXPECT_NEAR(strips[0].box.width, 16, 0.5);
+        EXPECT_NEAR(strips[0].box.height, CarnivalBonusItem::HEIGHT - 20, 0.5);
     }
     // Read on the plate right of the fourth slot, below where a claim button stands.
     auto statePixel = [&](CarnivalBonusItem& item) {

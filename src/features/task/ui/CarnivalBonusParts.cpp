@@ -250,7 +250,8 @@ void CarnivalBonusItem::draw() {
     auto* c = content();
     const auto& r = *record_;
     addUIGrid9(c, {.texture = "gray_carnival_grid9_04", .width = WIDTH - 6, .height = HEIGHT - 6});
-    addUIGrid9(c, {.texture = "gray_carnival_grid9_0", .width = 16, .height = HEIGHT - 20, .x = 8, .y = 10});
+    addUIGrid3(c, {.texture = "gray_carnival_grid9_0", .width = 16, .height = HEIGHT - 20, .x = 8, .y = 10,
+                   .broadwise = false});
     // The plate is drawn first so that it lies under the text and the cards; its colour follows the state.
     plate_ = std::make_shared<GpuLayerDisplayBase>();
     plate_->setX(PLATE_X);
