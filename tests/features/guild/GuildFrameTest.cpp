@@ -21,6 +21,7 @@
 #include "display/anim/UIXmlInfoManager.h"
 #include "display/classic/UI2DTextField.h"
 #include "display/panel/LayerSprite.h"
+#include "display/text/ColorUtil.h"
 #include "display/text/UITextField.h"
 #include "display/texture/UITextFieldTextureManager.h"
 #include "features/guild/SocietyModule.h"
@@ -34,6 +35,7 @@
 #include "model/view/UserInfoUiData.h"
 #include "screens/base/SharedScreens.h"
 #include "screens/top/PanelTop.h"
+#include "support/DrawnPictures.h"
 #include "support/HeadlessGl.h"
 #include "support/Pixels.h"
 #include "support/ScreenFixture.h"
@@ -75,6 +77,7 @@ protected:
         for (const char* g : {"tab_bg_grid9_0", "tab_select_bg_grid9_0", "tab_bg_disabled_grid9_0"})
             for (int i = 1; i <= 9; ++i) common.push_back({g + std::to_string(i), 8, 8, 0x303030FF});
         for (int i = 1; i <= 9; ++i) common.push_back({"white_grid9_0" + std::to_string(i), 8, 8, 0xC0C0C0FF});
+        for (int i = 1; i <= 3; ++i) common.push_back({"white_line_grid9_0" + std::to_string(i), 8, 2, 0xE0E0E0FF});
         for (int i = 1; i <= 9; ++i) common.push_back({GuildSearch::INPUT_FRAME + std::to_string(i), 8, 8, 0x2060E0FF});
         // The windows' body nearly black, so that the rows' bands over it keep their colour.
         for (int i = 1; i <= 9; ++i) common.push_back({"bg_grid9_0" + std::to_string(i), 8, 8, 0x141414FF});
@@ -195,28 +198,33 @@ std::vector<GuildUiDataPtr> guilds(int n) {
 
 }  // namespace
 
-// Each tab shows its picture alone: every pixel of the picture's box is the picture's own, no label over it.
-TEST_F(GuildFrameTest, TheJoinAndCreateTabsDrawTheirPictureWithNoLabelOverIt) {
+// Each tab shows its picture upright over a plain tab, no label over it; the current tab's picture is tinted
+// yellow, the other's white, and the tint follows a touch; the rule runs under the row.
+TEST_F(GuildFrameTest, TheJoinAndCreateTabsDrawTheirPicturesUprightAndTintTheCurrentOne) {
     content().showPanel(IPanelGuild::GUILD_PANEL_SEARCH);
     step(30);
-    const auto shot = draw();
     auto group = content().tabGroup();
     ASSERT_TRUE(group);
     ASSERT_EQ(group->tabs().size(), 2u);
-    const Rgb want[] = {{255, 32, 32}, {32, 160, 255}};
+    ASSERT_EQ(group->icons().size(), 2u);
+    const double widths[] = {60, 60};
     for (size_t i = 0; i < 2; ++i) {
         const auto& tab = group->tabs()[i];
         EXPECT_FALSE(tab->caption()) << "tab " << i;
-        ASSERT_TRUE(tab->icon()) << "tab " << i;
-        const auto r = tab->icon()->getBounds(nullptr);
-        ASSERT_GT(r.width, 50) << "tab " << i;
-        int off = 0;
-        // Inset: the picture's rim is softened where it stands between pixels.
-        for (int y = int(r.y) + 6; y < int(r.y + r.height) - 6; ++y)
-            for (int x = int(r.x) + 6; x < int(r.x + r.width) - 6; ++x)
-                if (!near(at(shot, x, y), want[i], 8)) ++off;
-        EXPECT_EQ(off, 0) << "tab " << i << ": pixels of its picture drawn over";
+        EXPECT_FALSE(tab->icon()) << "tab " << i << ": the picture is not slanted with the tab";
+        const auto& icon = group->icons()[i];
+        ASSERT_TRUE(icon) << "tab " << i;
+        EXPECT_DOUBLE_EQ(icon->width(), widths[i]) << "tab " << i;
+        EXPECT_DOUBLE_EQ(icon->skewX(), 0) << "tab " << i;
     }
+    EXPECT_EQ(group->icons()[0]->color(), ColorUtil::yellow()[0]);
+    EXPECT_EQ(group->icons()[1]->color(), ColorUtil::white()[0]);
+    const auto rules = test::named(test::widgetPictures(*group), "white_line_grid9_0");
+    ASSERT_EQ(rules.size(), 1u) << "the rule under the tabs";
+    EXPECT_DOUBLE_EQ(rules[0].box.height, 2);
+    group->setCurTab(IPanelGuild::GUILD_PANEL_CREAT);
+    EXPECT_EQ(group->icons()[0]->color(), ColorUtil::white()[0]);
+    EXPECT_EQ(group->icons()[1]->color(), ColorUtil::yellow()[0]);
 }
 
 // The typing fields live on the overlay and draw nothing on the stage: each stands on a frame that shows where

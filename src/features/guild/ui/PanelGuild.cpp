@@ -85,7 +85,8 @@ void GuildContent::show() {
 void GuildContent::build() {
     if (built_) return;
     built_ = true;
-    tabs_ = UITabGroup::create(this, true, false);
+    // Upright pictures over plain tabs, the current one tinted, with the rule under the row.
+    tabs_ = UITabGroup::create(this, false, true);
     tabs_->tabWidth = 155;
     // The tab pictures carry their words; a label would be drawn over them.
     tabs_->addTab("guild_jion_txt", IPanelGuild::GUILD_PANEL_SEARCH);
