@@ -41,12 +41,17 @@ std::shared_ptr<RoziviPetDetail> RoziviPetDetail::create(GpuContentDisplayBase* 
 // Merging the values part needs the pane held by its pointer, so this runs after construction.
 void RoziviPetDetail::build() {
     // The title plate stands below the frame's header strip, the rows below the plate.
-    addUIGrid3(host_, {.texture = "pure_black_bevel_grid9_0", .width = 510, .height = 36, .x = 20, .y = TITLE_Y});
-    addText({.text = text(isNext_ ? "UI_NEXT_LEVEL" : "UI_ROZIVI_CUR_LEVEL"), .fontSize = 20, .x = 34, .y = int32_t(TITLE_Y) + 7});
+    if (auto plate = addUIGrid3(host_, {.texture = "pure_black_bevel_grid9_0", .width = 510, .height = 36, .x = 20, .y = TITLE_Y}))
+        frame_.push_back(plate);
+    if (auto title = addText({.text = text(isNext_ ? "UI_NEXT_LEVEL" : "UI_ROZIVI_CUR_LEVEL"), .fontSize = 20, .x = 34,
+                              .y = int32_t(TITLE_Y) + 7}))
+        frame_.push_back(title);
     for (int i = 0; i < 3; ++i)
         if (auto row = addUIGrid3(host_, {.texture = isNext_ ? "green_bevel_grid9_0" : "white_bevel_grid9_0",
-                                          .width = 300, .height = 36, .x = 20, .y = ROWS_Y + 48 * i}))
+                                          .width = 300, .height = 36, .x = 20, .y = ROWS_Y + 48 * i})) {
             row->setAlpha(isNext_ ? 0.2 : 1);
+            frame_.push_back(row);
+        }
     values_ = std::make_shared<GpuLayerDisplayBase>();
     addChild(values_);
     // The max part: its glow picture under the text, both centred on the text's place.
@@ -67,6 +72,7 @@ void RoziviPetDetail::initData(const RoziviPetUiDataPtr& record) {
     maxShown_ = false;
     if (max_) max_->setVisible(false);
     if (maxBg_) maxBg_->setVisible(false);
+    for (const auto& f : frame_) f->setVisible(true);
     if (!record) return;
     const auto colour = isNext_ ? ColorUtil::green() : ColorUtil::tips();
     values_->addText({.text = record->description, .fontSize = 18, .x = 340, .y = int32_t(ROWS_Y), .multilineW = 170, .leading = 7,
@@ -89,6 +95,7 @@ void RoziviPetDetail::drmonPetLevelMax() {
     values_->removeChildren();
     rows_.clear();
     maxShown_ = true;
+    for (const auto& f : frame_) f->setVisible(false);
     if (max_) max_->setVisible(true);
     if (maxBg_) maxBg_->setVisible(true);
 }

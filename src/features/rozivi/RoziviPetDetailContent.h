@@ -38,6 +38,8 @@ public:
     const std::vector<std::pair<int32_t, std::string>>& rows() const { return rows_; }
     bool maxShown() const { return maxShown_; }
     const gpu::ImagePtr& maxBackground() const { return maxBg_; }
+    // The title plate, its label and the row backgrounds: hidden while the highest-level notice shows.
+    const std::vector<gpu::DisplayObjectPtr>& frame() const { return frame_; }
 
 private:
     void build();
@@ -47,6 +49,7 @@ private:
     std::shared_ptr<GpuLayerDisplayBase> values_;
     std::shared_ptr<UITextField> max_;
     gpu::ImagePtr maxBg_;
+    std::vector<gpu::DisplayObjectPtr> frame_;
     std::vector<std::pair<int32_t, std::string>> rows_;
     bool maxShown_ = false;
 };

@@ -393,6 +393,48 @@ TEST_F(PanelRoziviTest, AnActivatedPetOpensItsDetailAndBackReturnsToTheList) {
     EXPECT_EQ(names().back(), RoziviModule::EVENT_PANEL_ROZIVI_PET_BTN_CLICK);
 }
 
+// At the highest level the right pane shows only its notice on the glow: its title plate, title and rows are
+// hidden, and the next level's fill brings them back.
+TEST_F(PanelRoziviTest, TheHighestLevelNoticeReplacesTheNextPanesFrame) {
+    panel->roziviPetTrainIsEnabled(true);
+    auto on = pet(0, RoziviPetUiData::STATE_ALREADY_ACTIVATED, {{3, 12}});
+    panel->initRoziviPet({on});
+    build();
+    auto& list = *content().petList();
+    list.onTap(list.list()->itemList()[0].get());
+    auto& pane = content().petDetail()->next();
+    auto& st = StringTableManager::instance();
+    auto look = [&] {
+        std::vector<std::string> seen;
+        for (const auto& p : widgetPictures(pane)) seen.push_back(p.name);
+        for (const auto& t : widgetTexts(pane)) seen.push_back(t.text);
+        return seen;
+    };
+    auto has = [](const std::vector<std::string>& seen, const std::string& what) {
+        return std::count(seen.begin(), seen.end(), what);
+    };
+    panel->roziviPetNextLevel(pet(0, RoziviPetUiData::STATE_ALREADY_ACTIVATED, {{3, 20}}));
+    auto seen = look();
+    EXPECT_EQ(has(seen, "pure_black_bevel_grid9_0"), 1);
+    EXPECT_EQ(has(seen, "green_bevel_grid9_0"), 3);
+    EXPECT_EQ(has(seen, st.getValue("UI_NEXT_LEVEL")), 1);
+    EXPECT_EQ(has(seen, st.getValue("UI_ROZIVI_PET_LV_MAX")), 0);
+
+    panel->drmonPetLevelMax();
+    seen = look();
+    EXPECT_EQ(has(seen, "pure_black_bevel_grid9_0"), 0);
+    EXPECT_EQ(has(seen, "green_bevel_grid9_0"), 0);
+    EXPECT_EQ(has(seen, st.getValue("UI_NEXT_LEVEL")), 0);
+    EXPECT_EQ(has(seen, st.getValue("UI_ROZIVI_PET_LV_MAX")), 1);
+    EXPECT_EQ(has(seen, "fx_bg"), 1);
+
+    panel->roziviPetNextLevel(pet(0, RoziviPetUiData::STATE_ALREADY_ACTIVATED, {{3, 20}}));
+    seen = look();
+    EXPECT_EQ(has(seen, "green_bevel_grid9_0"), 3);
+    EXPECT_EQ(has(seen, st.getValue("UI_NEXT_LEVEL")), 1);
+    EXPECT_EQ(has(seen, st.getValue("UI_ROZIVI_PET_LV_MAX")), 0);
+}
+
 // Back from the pet list (after a pet's detail) or from the dragon tab leaves for home, and the return releases
 // the whole screen inside the back handler: nothing of it may be reached afterwards. Only the UI root holds the
 // screen here, as in the program.
