@@ -18,6 +18,7 @@
 #include "features/trial/ui/PanelArtifactInstNew.h"
 #include "screens/top/PanelTop.h"
 #include "support/BuiltTopBar.h"
+#include "support/DrawnPictures.h"
 #include "support/ScreenFixture.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/counters/UIPropNum.h"
@@ -63,7 +64,8 @@ protected:
         ScreenFixture::SetUp();
         TrialScreens::install();
         std::vector<Region> own = {{"bonus_activity_txt_bg", 40, 20}, {"instance_star", 34, 34},
-                                   {"instance_shadow_star", 34, 34}, {"common_battlelist_bg", 110, 110}};
+                                   {"instance_shadow_star", 34, 34}, {"common_battlelist_bg", 110, 110},
+                                   {"bg_border_arrow", 24, 24}, {"bg_border_x", 60, 6}, {"bg_border_y", 6, 60}};
         for (int i = 1; i <= 9; ++i)
             for (const char* g : {"white_grid9_0", "blue_selected_grid9_0", "black_grid9_0", "gray_white_grid9_0",
                                   "artifact_inst_bg_grid9_0", "scroll_bar_grid9_0"})
@@ -175,6 +177,23 @@ TEST_F(PanelArtifactInstNewTest, TheInformationShowsBossesFirstAndAtMostFourRewa
         EXPECT_EQ(info().starLines(), c.starLines);
         EXPECT_EQ(info().litStars(), 1);
     }
+}
+
+TEST_F(PanelArtifactInstNewTest, TheDescriptionsHeaderBarIsTheColumnsBarUpsideDown) {
+    ASSERT_NO_FATAL_FAILURE(showDifficulties({difficulty(1, true)}));
+    std::vector<DrawnPicture> bars;
+    for (const auto& p : named(widgetPictures(info()), "top_black_bg_grid9_0"))
+        if (p.box.width == 245) bars.push_back(p);
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_EQ(bars[0].object->scaleY(), -1);
+    EXPECT_NEAR(bars[0].alpha, 0.45, 1e-9);
+    // Its box stays where the three left bars' first one stands.
+    std::optional<DrawnPicture> leftTop;
+    for (const auto& p : named(widgetPictures(info()), "top_black_bg_grid9_0"))
+        if (p.box.width == 445 && (!leftTop || p.box.y < leftTop->box.y)) leftTop = p;
+    ASSERT_TRUE(leftTop);
+    EXPECT_DOUBLE_EQ(bars[0].box.y, leftTop->box.y);
+    EXPECT_DOUBLE_EQ(bars[0].box.height, leftTop->box.height);
 }
 
 TEST_F(PanelArtifactInstNewTest, EachFightStateShowsItsButtonAndItsCost) {
@@ -297,6 +316,44 @@ TEST_F(PanelArtifactInstNewTest, TheOpeningPagesCardsFlyInOneAFrameAndTheListTak
         EXPECT_EQ(v.stillTiles(), 0u) << "the standing cards give way to the list";
         EXPECT_FALSE(v.flyingIn());
     }
+}
+
+TEST_F(PanelArtifactInstNewTest, AChapterCardDrawsItsFramePlateCornerAndRewardStrip) {
+    panel->showChapterList(chapters(1));
+    ASSERT_NO_FATAL_FAILURE(build());
+    for (int i = 0; i < 20 && !cards().listAttached(); ++i) step();
+    ASSERT_TRUE(cards().listAttached());
+    ArtifactChapterItem* card = nullptr;
+    for (const auto& it : cards().list()->itemList())
+        if (auto* c = dynamic_cast<ArtifactChapterItem*>(it.get()); c && c->record()) card = c;
+    ASSERT_TRUE(card);
+    const auto pictures = widgetPictures(*card);
+    struct Want {
+        const char* name;
+        double x, y, w, h, alpha;
+    };
+    // Boxes in the card's own units (a three-slice keeps its picture's height, 4 here); the plate's box is that
+    // of its slanted drawing.
+    for (const auto& w : {Want{"artifact_inst_bg_grid9_0", 0, 80, 289, 453, 1},
+                          Want{"bg_border_arrow", 266, 510, 24, 24, 1}, Want{"bg_border_y", 282, 452, 6, 60, 1},
+                          Want{"bg_border_x", 209, 527, 60, 6, 1}, Want{"top_black_bg_grid9_0", 10, 400, 270, 4, 0.45},
+                          Want{"gray_white_grid9_0", 10, 444, 270, 80, 0.2}}) {
+        SCOPED_TRACE(w.name);
+        auto got = named(pictures, w.name);
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_DOUBLE_EQ(got[0].box.x, w.x);
+        EXPECT_DOUBLE_EQ(got[0].box.y, w.y);
+        EXPECT_DOUBLE_EQ(got[0].box.width, w.w);
+        EXPECT_DOUBLE_EQ(got[0].box.height, w.h);
+        EXPECT_NEAR(got[0].alpha, w.alpha, 1e-9);
+    }
+    auto plate = named(pictures, "white_grid9_0");
+    ASSERT_EQ(plate.size(), 1u);
+    EXPECT_DOUBLE_EQ(plate[0].object->skewX(), 0.15) << "the name plate leans like the name";
+    EXPECT_NEAR(plate[0].alpha, 0.6, 1e-9);
+    auto name = withText(widgetTexts(*card), "chapter at01");
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->color, ColorUtil::yellow());
 }
 
 TEST_F(PanelArtifactInstNewTest, WithoutChaptersNoCardFliesAndTheListNeverComes) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/text/StringTableManager.h"
+#include "display/geom/UIGrid3Manager.h"
 #include "display/geom/UIGrid9Manager.h"
 #include "display/panel/UIDummy.h"
 #include "display/texture/TextureManager.h"
@@ -29,10 +30,20 @@ void ArtifactChapterItem::initData(const ListItemDataPtr& data) {
     addUIGrid9(c, {.texture = "artifact_inst_bg_grid9_0", .width = 289, .height = 453, .x = dx, .y = dy + 80});
     if (auto plate = addUIGrid9(c, {.texture = "white_grid9_0", .width = 270, .height = 57, .x = dx + 10, .y = dy + 90})) {
         plate->setColor(ColorUtil::pureBlack());
+        plate->setSkewX(0.15);
         plate->setAlpha(0.6);
     }
     addText({.text = record_->name, .fontSize = 24, .color = ColorUtil::yellow(), .x = tx + 145, .y = ty + 104, .align = 1});
-    addUIGrid3(c, {.texture = "top_black_bg_grid9_0", .width = 270, .height = 44, .x = dx + 10, .y = dy + 400});
+    // The frame's lower-right corner ornament: the arrow in the corner, its two strips running up and left.
+    const double right = dx + 289, bottom = dy + 80 + 453;
+    if (auto arrow = addTopChild(c, {.texture = "bg_border_arrow", .x = right + 1, .y = bottom + 1})) {
+        arrow->setScaleX(-1);
+        arrow->setScaleY(-1);
+    }
+    if (auto edge = addTopChild(c, {.texture = "bg_border_y", .x = right - 7, .y = bottom - 21})) edge->setScaleY(-1);
+    if (auto edge = addTopChild(c, {.texture = "bg_border_x", .x = right - 20, .y = bottom - 6})) edge->setScaleX(-1);
+    if (auto bar = addUIGrid3(c, {.texture = "top_black_bg_grid9_0", .width = 270, .height = 44, .x = dx + 10, .y = dy + 400}))
+        bar->setAlpha(0.45);
     addText({.text = StringTableManager::instance().getValue("UI_ARTIFACTINST_DROP_TXT"), .fontSize = 20,
              .color = ColorUtil::yellow(), .x = tx + 145, .y = ty + 410, .align = 1});
     if (auto box = addUIGrid9(c, {.texture = "gray_white_grid9_0", .width = 270, .height = 80, .x = dx + 10, .y = dy + 444}))

@@ -65,9 +65,13 @@ void ArtifactInstanceInfoContent::build() {
     for (int32_t i = 0; i < 3; ++i)
         addTopChild(host_, {.texture = "instance_shadow_star", .x = LEFT_X + 10.0, .y = STARS_Y + 60.0 + 36 * i,
                             .width = 30, .height = 30});
+    // The description's bar is the left column's bar turned upside down, in the same place.
     if (auto bar = addUIGrid3(host_, {.texture = "top_black_bg_grid9_0", .width = 245, .height = 52, .x = RIGHT_X,
-                                      .y = double(ENEMY_Y)}))
+                                      .y = double(ENEMY_Y)})) {
+        bar->setY(ENEMY_Y + bar->height());
+        bar->setScaleY(-1);
         bar->setAlpha(0.45);
+    }
     addText({.text = text("UI_ARTIFACTINST_DESC_TXT"), .fontSize = 20, .color = ColorUtil::yellow(), .x = RIGHT_X + 122,
              .y = ENEMY_Y + 14, .align = 1});
     reset_ = button("UI_BATTLE_LIST_RESET_BTN", FIGHT_Y, true, IPanelArtifactInstNew::EVENT_PANEL_ARTIFACT_INST_RESET_FIGHT_CLICK);
