@@ -266,3 +266,29 @@ TEST_F(PanelFriendTest, TheRowsAreDrawn) {
     EXPECT_TRUE(near(at(bmp, x, y0 + FriendItem::HEIGHT), {32, 255, 32}, 8)) << "the second row's";
     EXPECT_TRUE(near(at(bmp, x, y0 + 2 * FriendItem::HEIGHT), {0, 0, 0}, 8)) << "no third row";
 }
+
+// A tab's view fades in and joins the screen only when the fade ends; the view left goes at once, and a tab
+// touched during a fade gives that fade up.
+TEST_F(PanelFriendTest, ATabsViewFadesInAndJoinsTheScreenWhenTheFadeEnds) {
+    panel->initFriendData({friendRow("a")});
+    build();
+    auto myFriend = content().myFriend();
+    auto apply = content().applyList();
+    // Joined: its layers hang under the screen's own.
+    auto joined = [&](const GpuLayerDisplayBase& view) {
+        return view.panelBottomLayer()->parent() == &*content().panelBottomLayer();
+    };
+    ASSERT_TRUE(joined(*myFriend));
+    content().tabs()->cbClickTab(FriendContent::TAB_APPLY);
+    EXPECT_TRUE(has(names(), IPanelFriend::EVENT_PANEL_FRIEND_TAB_APPLY_CLICK));
+    EXPECT_FALSE(joined(*myFriend)) << "the my-friends view leaves at once";
+    EXPECT_FALSE(joined(*apply)) << "the applications view is still fading in";
+    step(30);
+    EXPECT_TRUE(joined(*apply));
+    content().tabs()->cbClickTab(FriendContent::TAB_MY_FRIEND);
+    step(2);
+    content().tabs()->cbClickTab(FriendContent::TAB_APPLY);
+    step(30);
+    EXPECT_TRUE(joined(*apply));
+    EXPECT_FALSE(joined(*myFriend)) << "the fade given up never brings its view back";
+}

@@ -85,18 +85,28 @@ void FriendContent::raise(const char* type) {
     if (panel()) panel()->invokeCallback(std::make_shared<DisplayEvent>(type));
 }
 
+// The view chosen fades in and joins the screen only when its fade ends; a later choice gives that fade up.
+void FriendContent::fadeInView(const std::shared_ptr<GpuLayerDisplayBase>& view) {
+    if (!view) return;
+    view->removeFromParent();
+    fade_.fadeIn(this, view, FadeSlot::Landed([this](const gpu::DisplayObjectPtr& landed) {
+        if (myFriend_ && landed.get() == myFriend_.get() && !applyShown_) addChild(myFriend_);
+        else if (apply_ && landed.get() == apply_.get() && applyShown_) addChild(apply_);
+    }));
+}
+
 void FriendContent::showMyFriend() {
     clearOverlay();
     applyShown_ = false;
     if (apply_) apply_->removeFromParent();
-    if (myFriend_) addChild(myFriend_);
+    fadeInView(myFriend_);
 }
 
 void FriendContent::showApply() {
     clearOverlay();
     applyShown_ = true;
     if (myFriend_) myFriend_->removeFromParent();
-    if (apply_) addChild(apply_);
+    fadeInView(apply_);
 }
 
 void FriendContent::onTab(int32_t index) {
@@ -114,7 +124,7 @@ void FriendContent::onAddFriend() {
     applyShown_ = false;
     if (apply_) apply_->removeFromParent();
     if (tabs_) tabs_->setCurTab(TAB_MY_FRIEND);
-    if (myFriend_) addChild(myFriend_);
+    fadeInView(myFriend_);
     raise(IPanelFriend::EVENT_PANEL_FRIEND_ADDFRIEND_BTN_CLICK);
 }
 
@@ -188,6 +198,7 @@ void FriendContent::setBackEnabled(bool on) {
 }
 
 void FriendContent::dispose() {
+    fade_.cancel();
     clearOverlay();
     if (myFriend_) myFriend_->dispose();
     if (apply_) apply_->dispose();

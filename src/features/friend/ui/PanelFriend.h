@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "display/anim/FadeSlot.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
 #include "features/friend/IPanelFriend.h"
@@ -59,6 +60,7 @@ private:
     void onAddFriend();
     void raise(const char* type);
     static void clearOverlay();
+    void fadeInView(const std::shared_ptr<GpuLayerDisplayBase>& view);
 
     double w_ = 1280, h_ = 720;
     bool built_ = false, showAddFriend_ = false, applyShown_ = false;
@@ -67,6 +69,7 @@ private:
     std::shared_ptr<UITabGroup> tabs_;
     std::shared_ptr<MyFriendContent> myFriend_;
     std::shared_ptr<FriendApplyListContent> apply_;
+    FadeSlot fade_;
 };
 
 class PanelFriend : public GpuDisplayBase, public IPanelFriend {
