@@ -701,6 +701,17 @@ void Reader::fillFromObject(Typed& t, const Object& o, ConvertContext& cx) {
     o.forEach(take);
 }
 
+bool Reader::takeBackReference() {
+    const size_t at = pos_;
+    ++pos_;
+    const uint32_t h = u29();
+    const uint32_t i = h >> 1;
+    if (!(h & 1) && i < objLimit() && objects_[i].type == Type::Typed && objects_[i].state == SlotState::Reading)
+        return true;
+    pos_ = at;
+    return false;
+}
+
 TypedPtr Reader::takeTyped(TypedPtr (*make)(NodeArena*), bool (*fits)(const Typed&), const std::type_info& want) {
     uncounted_ = false;
     ++pos_;

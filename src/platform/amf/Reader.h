@@ -156,6 +156,10 @@ public:
     // unregistered class names (null when T is abstract); `fits` tells whether an instance is a T. Null when the
     // value does not fit the member (it is still read).
     TypedPtr takeTyped(TypedPtr (*make)(NodeArena*), bool (*fits)(const Typed&), const std::type_info& want);
+    // After peek: Object. A reference to a record that is still being read (a member pointing back to the
+    // record that holds it) is consumed without a value and answers true; kept, it would be a cycle. Anything
+    // else is left unread (false).
+    bool takeBackReference();
     ConvertContext& convert() { return convert_; }
 
     // Fills a typed instance from a generic object (members by name).

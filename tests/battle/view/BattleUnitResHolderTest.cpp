@@ -4,8 +4,10 @@
 
 #include "ViewFixture.h"
 #include "battle/view/unit/BattleUnitResHolder.h"
+#include "platform/amf/Codec.h"
 #include "platform/skeleton/ArmatureDisplay.h"
 #include "platform/skeleton/WorldClock.h"
+#include "platform/zip/Zip.h"
 
 using namespace vt;
 
@@ -144,4 +146,47 @@ TEST_F(BattleUnitResHolderTest, ArmatureAgentPlaysOnTheSharedClockAndReportsComp
     agent->dispose();
     agent->dispose();
     EXPECT_TRUE(agent->armature()->isDisposed());
+}
+
+TEST_F(BattleUnitResHolderTest, ActionsFileWithBackReferencesReads) {
+    // A writer that stores the owners of actions and effects as references to the objects already written.
+    auto unit = amf::makeObject(InfoUnit::ALIAS);
+    auto action = amf::makeObject(InfoAction::ALIAS);
+    auto group = amf::makeObject(InfoEffectGroup::ALIAS);
+    auto effect = amf::makeObject(InfoEffect::ALIAS);
+    effect->set("type", "top");
+    effect->set("name", "fx");
+    effect->set("delay", int32_t(3));
+    effect->set("infoAction", amf::Value(action));
+    auto effects = amf::makeObject();
+    effects->set("top", amf::Value(effect));
+    group->set("id", "default");
+    group->set("mapInfoEff", amf::Value(effects));
+    auto groups = amf::makeObject();
+    groups->set("default", amf::Value(group));
+    action->set("name", "01");
+    action->set("soundFx", "");
+    action->set("mapEffectGroup", amf::Value(groups));
+    action->set("infoUnit", amf::Value(unit));
+    auto actions = amf::makeObject();
+    actions->set("01", amf::Value(action));
+    unit->set("BASE_PATH", "bone_art/heros/");
+    unit->set("resId", "hero010");
+    unit->set("bInit", true);
+    unit->set("mapActions", amf::Value(actions));
+    auto bytes = zip::compress(amf::encode(amf::Value(unit)));
+    // The references make cycles: broken once written.
+    effect->set("infoAction", amf::Null{});
+    action->set("infoUnit", amf::Null{});
+    test::putBytes(roots->install, "bone_art/heros/hero010/actions.amf3", bytes);
+
+    auto info = BattleUnitResHolder::createInfo("hero010");
+    ASSERT_NE(info, nullptr);
+    auto a = info->readAction("01");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->infoUnit, info.get());
+    auto top = a->readInfoEffect(InfoEffect::EFFECT_TYPE_TOP, std::nullopt);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->delay, 3);
+    EXPECT_EQ(top->infoAction, a.get());
 }

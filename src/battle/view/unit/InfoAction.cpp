@@ -93,6 +93,7 @@ void InfoAction::fields(amf::Fields& f) {
     f("xmlInfoShadow", xmlInfoShadow);
     f("xmlInfoLayers", xmlInfoLayers);
     f("baseXmlUrlPrefix", baseXmlUrlPrefix);
+    f("infoUnit", infoUnitRef);
 }
 
 }  // namespace vt

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "battle/view/unit/ArtBackRef.h"
 #include "battle/view/unit/InfoEffectGroup.h"
 #include "core/data/XMLInfo.h"
 
@@ -25,8 +26,10 @@ public:
     XMLInfoPtr xmlInfoShadow;
     std::map<std::string, XMLInfoPtr> xmlInfoLayers;  // layer motion file name to motion
     std::optional<std::string> baseXmlUrlPrefix;
-    // The owning unit; not stored (the reader of a cache file links it again). Null for astrolabe skills.
+    // The owning unit; a cache file's reference to it is dropped and the reader links it again. Null for
+    // astrolabe skills.
     InfoUnit* infoUnit = nullptr;
+    ArtBackRef infoUnitRef;  // its place in a cache file
 
     // The action folder (baseXmlUrlPrefix + name + "/"); the prefix is first taken from the unit.
     std::string baseXmlUrl();

@@ -83,6 +83,7 @@ void InfoEffect::fields(amf::Fields& f) {
     f("xmlInfoShake", xmlInfoShake);
     f("xmlInfoFlashScreenFG", xmlInfoFlashScreenFG);
     f("xmlInfoFlashScreenBG", xmlInfoFlashScreenBG);
+    f("infoAction", infoActionRef);
 }
 
 }  // namespace vt

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/view/unit/ArtBackRef.h"
 #include "core/data/XMLInfo.h"
 #include "display/anim/InfoMultiLayerMc.h"
 #include "platform/amf/Typed.h"
@@ -44,8 +45,9 @@ public:
     XMLInfoPtr xmlInfoShake;
     XMLInfoPtr xmlInfoFlashScreenFG;
     XMLInfoPtr xmlInfoFlashScreenBG;
-    // The owning action; not stored (the reader of a cache file links it again).
+    // The owning action; a cache file's reference to it is dropped and the reader links it again.
     InfoAction* infoAction = nullptr;
+    ArtBackRef infoActionRef;  // its place in a cache file
 
     // Fills the effect from an "Effect" element; the common tables must be loaded (shared motions), and the
     // owning action set (its folder holds the clip folder).
