@@ -30,6 +30,7 @@
 #include "support/WidgetImages.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/cards/ShareSmallUICard.h"
+#include "widgets/counters/UIPropNum.h"
 #include "widgets/scroll/ScrollPanel.h"
 
 using namespace vt;
@@ -70,7 +71,7 @@ protected:
         // The card image is pure green, so a drawn card shows where it stands.
         putAtlas(ArenaContent::FOLDER, "arena.png",
                  arenaRegions());
-        std::vector<Region> common = {{"Dummy", 4, 4}, {"white_grid9_0", 4, 4}, {"line_grid9_x", 8, 4}};
+        std::vector<Region> common = {{"Dummy", 4, 4}, {"white_grid9_0", 4, 4}, {"line_grid9_x", 8, 4}, {"money_icon", 8, 8}};
         for (int i = 1; i <= 3; ++i) common.push_back({"line_grid9_x_0" + std::to_string(i), 4, 4});
         for (const char* g : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0",
                               "button_common_red_grid9_0", "button_highlight_red_grid9_0", "white_grid9_0",
@@ -130,8 +131,16 @@ TEST_F(PanelArenaTest, DailyRewardLinesOrTheNoRewardTextAndTheCounter) {
     EXPECT_TRUE(view.noRewardText()->visible()) << "before the first call";
     auto r = std::make_shared<RewardUiData>();
     r->designAmount = 500;
+    r->type = 100;
     panel->dailyReward({r, r});
     EXPECT_EQ(view.rewardLines(), 2u);
+    // Each line is the reward kind's own amount line without a plate: the design amount ends 130 along, the
+    // lines stand 35 apart.
+    const auto& lines = view.rewardLineViews();
+    EXPECT_DOUBLE_EQ(lines[1]->y() - lines[0]->y(), 35.0);
+    EXPECT_EQ(lines[0]->numTxt()->text().value_or(""), "500");
+    EXPECT_TRUE(lines[0]->icon()) << "the money kind shows its own icon";
+    EXPECT_DOUBLE_EQ(lines[0]->numTxt()->x() + lines[0]->numTxt()->width(), double(ArenaUser::REWARD_AMOUNT_END));
     EXPECT_FALSE(view.noRewardText()->visible());
     panel->dailyReward({});
     EXPECT_TRUE(view.noRewardText()->visible());

@@ -11,6 +11,7 @@
 #include "widgets/cards/ShareSmallUICard.h"
 #include "widgets/counters/UIAutoNumber.h"
 #include "widgets/counters/UICountdownServerSec.h"
+#include "widgets/counters/UIPropNum.h"
 
 namespace vt {
 
@@ -147,20 +148,18 @@ void ArenaUser::dailyReward(const std::vector<RewardUiDataPtr>& rewards) {
     removeChild(rewardHolder_);
     rewardHolder_->dispose();
     rewardHolder_ = std::make_shared<GpuLayerDisplayBase>();
-    rewardLines_ = 0;
+    rewardLines_.clear();
     for (const auto& r : rewards) {
         if (!r) continue;
-        const double y = 235 + 35.0 * double(rewardLines_);
-        if (auto icon = rewardHolder_->addTopChild(content_, {.texture = r->smallResID, .x = 60, .y = y})) {
-            icon->setWidth(30);
-            icon->setHeight(30);
-        }
-        rewardHolder_->addText({.text = std::to_string(static_cast<int64_t>(r->designAmount)), .fontSize = 22,
-                                .x = 230, .y = int32_t(y), .align = 2});
-        ++rewardLines_;
+        // The reward kind's own icon (common atlas or item folder) and the design amount ending 130 along.
+        auto line = UIPropNum::create(r, false, true, false, 22, true, ArenaUser::REWARD_AMOUNT_END);
+        line->setX(60);
+        line->setY(235 + 35.0 * double(rewardLines_.size()));
+        rewardHolder_->addChild(line);
+        rewardLines_.push_back(line);
     }
     addChild(rewardHolder_);
-    noReward_->setVisible(rewardLines_ == 0);
+    noReward_->setVisible(rewardLines_.empty());
 }
 
 void ArenaUser::myFighting(int32_t v) { myFighting_->setText(std::to_string(v)); }

@@ -21,6 +21,7 @@ class UISimpleButton;
 class UITextField;
 class UIAutoNumber;
 class UICountdownServerSec;
+class UIPropNum;
 
 class ArenaUserItem : public GpuLayerDisplayBase {
 public:
@@ -67,7 +68,9 @@ public:
     const std::shared_ptr<UITextField>& countdownText() const { return countdownTxt_; }
     const std::shared_ptr<UITextField>& counterText() const { return counter_; }
     const std::shared_ptr<UITextField>& noRewardText() const { return noReward_; }
-    size_t rewardLines() const { return rewardLines_; }
+    size_t rewardLines() const { return rewardLines_.size(); }
+    const std::vector<std::shared_ptr<UIPropNum>>& rewardLineViews() const { return rewardLines_; }
+    static constexpr int32_t REWARD_AMOUNT_END = 130;
 
 private:
     void raise(const char* event);
@@ -79,7 +82,7 @@ private:
     std::shared_ptr<UITextField> myFighting_, attackFighting_, counter_, countdownTxt_, noReward_;
     std::shared_ptr<UISimpleButton> tactical_, report_, refresh_;
     std::unique_ptr<UICountdownServerSec> countdown_;
-    size_t rewardLines_ = 0;
+    std::vector<std::shared_ptr<UIPropNum>> rewardLines_;
 };
 
 }  // namespace vt
