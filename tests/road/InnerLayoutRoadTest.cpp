@@ -6,6 +6,7 @@
 // also read for the page showing through its frame. Each stop is saved as road-screenshots/inner-SIZE-SCREEN.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <regex>
 #include <string>
@@ -35,6 +36,9 @@
 #include "features/formation/TacticalInfo.h"
 #include "features/guild/IPanelGuild.h"
 #include "features/guild/SocietyModule.h"
+#include "features/guild/ui/GuildBounty.h"
+#include "features/guild/ui/GuildInfo.h"
+#include "features/guild/ui/GuildListItems.h"
 #include "features/guild/ui/PanelGuild.h"
 #include "features/hero/HeroEvents.h"
 #include "features/hero/HeroModule.h"
@@ -59,12 +63,15 @@
 #include "features/worldmap/ui/PanelForest.h"
 #include "frame/ConfirmModule.h"
 #include "model/user/UserManager.h"
+#include "support/DrawnPictures.h"
+#include "support/LayerBox.h"
 #include "support/RoadFixture.h"
 #include "support/ScreenLayout.h"
 #include "support/ScreenShots.h"
 #include "widgets/buttons/UILeftTab.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/cards/RewardUiData.h"
+#include "widgets/cards/ShareSmallUICard.h"
 #include "widgets/scroll/ListPanel.h"
 
 namespace vt {
@@ -84,6 +91,11 @@ const Known kKnown[] = {
      "as laid out: fifteen glyphs of size 24 are wider than the notice's 350 px wrap"},
     {"pets", "^\"防御\" at .* lies over a frame ", "the armor total stands under the edge of the two upper plates"},
     {"pet-detail", "^a frame at .* and the title rozivi_pet_title_.* lie over each other", "the screen's title plate reaches the panel's frame"},
+    {"battle|battle-objective-.*", "^\"[^\"]+\" at [0-9]+,-?[0-9]+ [0-9x]+ and a tap target at 0,[0-9]+ [0-9x]+ lie over each other",
+     "the top lane's name stands at the window's top edge, past the scene's touch surface: the name is placed the "
+     "figure's reference height (110) above the feet, higher than the generated figure's head"},
+    {"battle|battle-objective-.*", "^\"[^\"]+\" at .* is hard to read on its background in 32A314 ",
+     "a hero's name in its quality green on the generated battleground's green-brown ground"},
     {"pet-detail|guild-home|guild-bounty", "^a tap target panelTopLayer at [0-9,]+ (132x98|99x74) and (a frame|a tap target panelTopLayer) at ",
      "the top bar's back button reaches the screen's frame or a button of its own"},
 };
@@ -329,6 +341,24 @@ TEST_P(InnerLayoutRoadTest, TheGuildsMembersPatrolAndBounty) {
     guild()->invokeCallback(std::make_shared<DisplayEvent>(SocietyModule::EVENT_INFO_MEMBERS_TAB));
     frames(program, 60);
     check(program, "guild-members");
+    // Each member's avatar stands whole in its row, its level plate too, and clear of the name beside it; the
+    // general check lets pictures touch by a few pixels, so these hold without its slack.
+    auto& members = guild()->guildContent()->info().memberView();
+    ASSERT_TRUE(members.list() && !members.list()->itemList().empty()) << "no member rows";
+    for (const auto& built : members.list()->itemList()) {
+        auto* row = dynamic_cast<GuildMembersItem*>(built.get());
+        if (!row || !row->member() || !row->avatar()) continue;
+        // On the stage: the row from its origin (the avatar's parent) to the next row's, HEIGHT below.
+        const auto card = test::road::boxOf(*row->avatar());
+        const double top = row->localToGlobal({0, 0}).y, foot = row->localToGlobal({0, double(GuildMembersItem::HEIGHT)}).y;
+        EXPECT_GE(card.y, top - 0.5) << "the avatar starts at " << card.y << ", above its row from " << top;
+        EXPECT_LE(card.y + card.height, foot + 1)
+            << "the avatar's foot at " << card.y + card.height << " reaches into the next row from " << foot;
+        const auto name = test::drawnText(program.engine().stage(), row->member()->userData->nickName);
+        ASSERT_TRUE(name) << "no name in the row";
+        EXPECT_LT(card.x + card.width, name->box.x) << "the avatar ends at " << card.x + card.width << ", over the name from "
+                                                    << name->box.x;
+    }
     for (const auto& [event, id, name] : {std::tuple{SocietyModule::EVENT_PATROL, IPanelGuild::GUILD_PANEL_PATROL, "guild-patrol"},
                                           std::tuple{SocietyModule::EVENT_BOUNTY, IPanelGuild::GUILD_PANEL_BOUNTY, "guild-bounty"}}) {
         UIMain::instance()->returnPanel(IPanelGuild::ID);
@@ -338,6 +368,25 @@ TEST_P(InnerLayoutRoadTest, TheGuildsMembersPatrolAndBounty) {
         ASSERT_TRUE(until(program, [&, id = id] { return guild()->shownPanel() == id && !loadingShown(); })) << "no " << name;
         frames(program, 60);
         check(program, name);
+    }
+    // The bounty's requests-left line stands inside every frame its glyphs reach, not on a rim: the general
+    // check lets a text cross an edge by a few pixels.
+    const auto& line = guild()->guildContent()->bounty().bountyPostsLine();
+    ASSERT_TRUE(line && line->text() && !line->text()->empty()) << "no requests-left line";
+    const auto glyphs = test::layout::glyphBoxes(*line);
+    ASSERT_FALSE(glyphs.empty());
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    for (const auto& g : glyphs)
+        x0 = std::min(x0, g.x), y0 = std::min(y0, g.y), x1 = std::max(x1, g.x + g.width), y1 = std::max(y1, g.y + g.height);
+    const gpu::Rectangle box{x0, y0, x1 - x0, y1 - y0};
+    const auto w = test::layout::Window::of(winW, winH), exact = test::layout::Window{w.box, 0};
+    std::vector<test::layout::Control> controls;
+    std::vector<test::layout::Picture> pictures;
+    test::layout::collect(program.engine().stage(), std::nullopt, {}, w, controls, pictures);
+    for (const auto& p : pictures) {
+        if (!p.frame || !exact.cross(p.box, box)) continue;
+        EXPECT_TRUE(exact.holds(p.box, box)) << *line->text() << " at " << test::layout::str(box) << " stands on the rim of "
+                                                 << p.what << " at " << test::layout::str(p.box);
     }
 }
 

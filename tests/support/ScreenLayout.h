@@ -115,7 +115,8 @@ inline bool picturesTouchArea(const gpu::DisplayObject& area, const Window& w) {
 
 // The controls the stage shows, each with its box cut to the clip rectangles above it.
 inline void collect(const gpu::DisplayObject& o, std::optional<Rectangle> clip, std::vector<const gpu::DisplayObject*> line,
-                    const Window& w, std::vector<Control>& out, std::vector<Picture>& pictures, bool touchable = true, bool inFrame = false) {
+                    const Window& w, std::vector<Control>& out, std::vector<Picture>& pictures, bool touchable = true, bool inFrame = false,
+                    const std::function<bool(const gpu::DisplayObject&)>& paints = {}) {
     if (!o.visible()) return;
     touchable = touchable && o.touchable();
     const bool touch = o.hasEventListener(gpu::TouchEvent::TOUCH) && o.touchable();
@@ -124,10 +125,12 @@ inline void collect(const gpu::DisplayObject& o, std::optional<Rectangle> clip, 
     auto box = o.getBounds(nullptr);
     if (clip) box = cut(box, *clip);
     const bool seen = box.width > 1 && box.height > 1;
-    // Whatever lies under a picture over the whole window that takes touches (a dialog's dimming backdrop)
-    // takes no tap and is no part of the layout above it.
+    // Whatever lies under a picture over the whole window that takes touches and is drawn (a dialog's dimming
+    // backdrop) takes no tap and is no part of the layout above it. A clear one (a scene's touch surface over
+    // its units) hides nothing: what it covers is still seen. `paints` tells them apart; without it every such
+    // picture counts as drawn.
     const bool catcher = touchable && (dynamic_cast<const gpu::Image*>(&o) || dynamic_cast<const UIGrid9Manager*>(&o));
-    if (catcher && w.holds(box, w.box)) out.clear(), pictures.clear();
+    if (catcher && w.holds(box, w.box) && (!paints || paints(o))) out.clear(), pictures.clear();
     if (auto* t = dynamic_cast<const UITextField*>(&o)) {
         if (seen && t->text() && !t->text()->empty())
             out.push_back({"\"" + *t->text() + "\"", box, Control::Text, line, t, false, &o});
@@ -173,7 +176,7 @@ inline void collect(const gpu::DisplayObject& o, std::optional<Rectangle> clip, 
     }
     if (auto* c = dynamic_cast<const gpu::DisplayObjectContainer*>(&o))
         for (int i = 0; i < c->numChildren(); ++i)
-            collect(*c->getChildAt(i), clip, line, w, out, pictures, touchable, inFrame || frame);
+            collect(*c->getChildAt(i), clip, line, w, out, pictures, touchable, inFrame || frame, paints);
 }
 
 // The top bar's counters, each one control: its frame, number and plus button together.
@@ -195,8 +198,10 @@ inline void collectCounters(std::vector<Control>& out) {
 // Where two controls may cross by design: a button holds its label and a row its texts (never a text another
 // text); a row of slanted tabs interlocks and a tab stands on the page below it.
 inline bool byDesign(const Control& a, const Control& b, const Window& w) {
+    // x is a tap target whose line y stands in: controls side by side in one row do not hold each other.
     const auto under = [](const Control& x, const Control& y) {
-        return std::find(y.line.begin(), y.line.end(), x.line.empty() ? nullptr : x.line.back()) != y.line.end();
+        return x.object && !x.line.empty() && x.line.back() == x.object &&
+               std::find(y.line.begin(), y.line.end(), x.object) != y.line.end();
     };
     if (under(a, b) || under(b, a)) return true;
     if (a.kind == Control::Frame && b.kind == Control::Frame) return true;
@@ -426,16 +431,35 @@ inline image::Bitmap drawnWithoutTexts(gpu::Renderer& renderer, gpu::Stage& stag
     return out;
 }
 
+// Whether a picture leaves any mark when drawn alone, shrunk to a few pixels: a dimming backdrop does, a clear
+// touch surface (the texture of an invisible touch area stretched over a scene) does not.
+inline bool leavesAMark(gpu::Renderer& renderer, const gpu::DisplayObject& o) {
+    const auto local = o.getBounds(&o);
+    if (local.width <= 0 || local.height <= 0) return false;
+    constexpr int n = 16;
+    gpu::Matrix m;
+    m.translate(-local.x, -local.y);
+    m.scale(n / local.width, n / local.height);
+    const auto drawn = renderer.drawToBitmapData(const_cast<gpu::DisplayObject&>(o), n, n, m);
+    for (int y = 0; y < drawn.height; ++y)
+        for (int x = 0; x < drawn.width; ++x)
+            if ((drawn.pixel(x, y) & 255) > 2) return true;
+    return false;
+}
+
 // Each fault once: two controls over each other (a text partly over a control, a control's face hidden by
 // another), one cut by the window's edge, a text over a picture's edge or past its panel, a wrapped line of one or
 // two characters, and with `latin` a text in Latin letters. With `under` (the stage drawn without its texts,
-// drawnWithoutTexts) a text too close in colour to what lies under it.
+// drawnWithoutTexts) a text too close in colour to what lies under it. With `renderer`, a clear picture over
+// the whole window hides nothing under it (leavesAMark).
 inline std::vector<std::string> faults(const gpu::DisplayObject& stage, double width, double height, bool latin = true,
-                                       const image::Bitmap* under = nullptr) {
+                                       const image::Bitmap* under = nullptr, gpu::Renderer* renderer = nullptr) {
     const auto w = Window::of(width, height);
     std::vector<Control> cs;
     std::vector<Picture> pictures;
-    collect(stage, std::nullopt, {}, w, cs, pictures);
+    std::function<bool(const gpu::DisplayObject&)> paints;
+    if (renderer) paints = [renderer](const gpu::DisplayObject& o) { return leavesAMark(*renderer, o); };
+    collect(stage, std::nullopt, {}, w, cs, pictures, true, false, paints);
     collectCounters(cs);
     for (auto& t : cs)
         if (t.kind == Control::Text)
@@ -506,7 +530,7 @@ inline void expectLaidOut(gpu::Renderer& renderer, gpu::Stage& stage, double wid
                           const std::string& where, bool latin = true,
                           const std::function<bool(const std::string& screen, const std::string& fault)>& known = {}) {
     const auto under = drawnWithoutTexts(renderer, stage);
-    for (const auto& f : faults(stage, width, height, latin, &under))
+    for (const auto& f : faults(stage, width, height, latin, &under, &renderer))
         if (!knownFault(screen, f) && !(known && known(screen, f))) ADD_FAILURE() << where << ": " << f;
 }
 

@@ -210,11 +210,13 @@ void GuildBounty::draw(GpuLayerDisplayBase& v) {
         holder_->setY(BOUNTY_LIST_Y);
         v.panelTopLayer()->addChild(holder_);
         drawSelected();
-        button(v, text("UI_GUILD_BOUNTY_REQUEST_BTN"), 800, 540, 215, [this] { pressBountyRequest(); });
+        // The button and the requests-left line under it stand within the right window's rim (its inner area
+        // ends 12 above the window's foot at 655).
+        button(v, text("UI_GUILD_BOUNTY_REQUEST_BTN"), 800, 520, 215, [this] { pressBountyRequest(); });
         if (postsLeft_)
             postsLine_ = v.addText({.text = StringTableManager::replaceString2(text("UI_GUILD_BOUNTY_LAST_TIME_TXT"),
                                                                                "$time", std::to_string(*postsLeft_)),
-                                    .fontSize = 18, .color = ColorUtil::green(), .x = 1015, .y = 630,
+                                    .fontSize = 18, .color = ColorUtil::green(), .x = 1015, .y = 612,
                                     .align = UITextField::TEXT_ALIGN_RIGHT});
         return;
     }

@@ -122,8 +122,8 @@ void GuildMembersItem::initData(const ListItemDataPtr& data) {
     }
     const auto& user = member_->userData;
     avatar_ = guildAvatar(user ? user->smallResID : "", c);
-    avatar_->setX(18);
-    avatar_->setY(12);
+    avatar_->setX(AVATAR_X);
+    avatar_->setY(AVATAR_Y);
     addChild(avatar_);
     using C = Columns;
     const int32_t y = 38;

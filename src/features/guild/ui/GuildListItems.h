@@ -51,13 +51,17 @@ private:
 class GuildMembersItem : public ListItem {
 public:
     static constexpr int32_t WIDTH = 918, HEIGHT = 105;
+    // The avatar card at 0.7 is 84 wide and, with its level plate, 105 high: it fills the row's height from
+    // its top, and the name starts 10 right of it.
+    static constexpr int32_t AVATAR_X = 18, AVATAR_Y = 0;
     struct Columns {
-        static constexpr int32_t NAME = 100, LEVEL = 330, SUM = 470, WEEK = 630, POST = 800;
+        static constexpr int32_t NAME = 112, LEVEL = 330, SUM = 470, WEEK = 630, POST = 800;
     };
     void initData(const ListItemDataPtr& data) override;
     void select(bool on);
     bool selected() const { return selected_; }
     const GuildMembersUiDataPtr& member() const { return member_; }
+    const std::shared_ptr<ShareSmallUICard>& avatar() const { return avatar_; }
     void dispose() override;
 
 private:
