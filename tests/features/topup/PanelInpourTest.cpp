@@ -6,10 +6,12 @@
 #include "app/text/StringTableManager.h"
 #include "features/topup/ui/PanelInpour.h"
 #include "features/topup/ui/VipViews.h"
+#include "support/DrawnPictures.h"
 #include "support/Pixels.h"
 #include "support/SamplePanel.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/scroll/ListPanel.h"
+#include "widgets/scroll/ScrollPanel.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -191,4 +193,31 @@ TEST_F(PanelInpourTest, EachViewFadesInAndJoinsTheScreenAtTheEndOfItsFade) {
     EXPECT_TRUE(standing());
     EXPECT_FALSE(in(*c.levelUp(), *c.viewHolder()));
     EXPECT_EQ(c.curView(), InpourContent::INPOUR_LIST_CONTENT);
+}
+
+// A level's privileges stand whole in a vertical scroll view of their own, on a page and on each half of the
+// level-up view, so a long text is scrolled instead of cut or run past its half.
+TEST_F(PanelInpourTest, ALongPrivilegeTextScrollsWholeInItsOwnView) {
+    ASSERT_NO_FATAL_FAILURE(build());
+    std::string intro;
+    for (int i = 1; i <= 30; ++i) intro += (i > 1 ? "\n" : "") + std::string("特权第") + std::to_string(i) + "条";
+    auto longPage = [&](int32_t level) {
+        auto p = page(level, VipRightUiData::CAN_BUY);
+        p->intro = intro;
+        return p;
+    };
+    auto check = [&](const std::vector<std::shared_ptr<ScrollPanel>>& views, size_t want, const char* where) {
+        ASSERT_EQ(views.size(), want) << where;
+        for (const auto& v : views) {
+            ASSERT_TRUE(v->body()) << where;
+            const auto text = drawnText(*v->body(), intro);
+            ASSERT_TRUE(text) << where << ": the whole text, its last line too";
+            EXPECT_GT(text->box.height, v->height()) << where << ": taller than its view, so it scrolls";
+        }
+    };
+    panel->showInpourList({product("a")});
+    panel->showVipRightList({longPage(0)}, 0);
+    check(content().vipRight()->page()->introViews(), 1, "page");
+    panel->setInpourSuccess(longPage(1), longPage(2));
+    check(content().levelUp()->introViews(), 2, "level-up view");
 }

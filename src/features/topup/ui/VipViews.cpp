@@ -7,6 +7,7 @@
 #include "display/geom/UIGrid9Manager.h"
 #include "display/panel/GpuContentDisplayBase.h"
 #include "display/panel/GpuDisplayBase.h"
+#include "display/panel/LayerSprite.h"
 #include "display/panel/UIDummy.h"
 #include "display/text/UITextField.h"
 #include "features/topup/IPanelInpour.h"
@@ -14,6 +15,8 @@
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/cards/ShareSmallUICard.h"
 #include "widgets/counters/UIAutoNumber.h"
+#include "widgets/scroll/ScrollPanel.h"
+#include "widgets/scroll/UIScrollBar.h"
 
 namespace vt {
 
@@ -37,29 +40,53 @@ void addTitle(GpuLayerDisplayBase& layer, GpuContentDisplayBase* c, int32_t leve
 }
 
 // One half of the level-up view: the dark bands, the picture and the level's privileges.
-void addLevelHalf(GpuLayerDisplayBase& layer, GpuContentDisplayBase* c, const VipRightUiData& d, double x) {
+void addLevelHalf(GpuLayerDisplayBase& layer, GpuContentDisplayBase* c, VipIntros& intros, const VipRightUiData& d,
+                  double x) {
     for (double y : {0.0, HALF_H - 60})
         if (auto band = layer.addUIGrid3(c, {.texture = "top_black_bg_grid9_0", .width = int32_t(HALF_W), .height = 60,
                                              .x = x, .y = y}))
             band->setAlpha(0.45);
     if (auto pic = layer.addBottomChild(c, {.texture = "vip_right_texture", .x = x + 20, .y = 70})) pic->setAlpha(0.8);
     addTitle(layer, c, d.level, "right_txt", x + 40, 10);
-    layer.addText({.text = d.intro, .fontSize = 20, .x = int32_t(x + 40), .y = 90, .multilineW = 280, .leading = 7});
+    intros.add(layer, c, d.intro, ColorUtil::white(), x + 40, 90, 280, 320, int32_t(HALF_H - 60 - 90));
 }
 
 }  // namespace
+
+void VipIntros::add(GpuLayerDisplayBase& layer, GpuContentDisplayBase* c, const std::string& intro,
+                    const ColorSet& color, double x, double y, int32_t wrap, int32_t width, int32_t height) {
+    auto page = std::make_shared<GpuLayerDisplayBase>();
+    page->addText({.text = intro, .fontSize = 20, .color = color, .x = 0, .y = 0, .multilineW = wrap, .leading = 7});
+    auto body = LayerSprite::create();
+    body->addChild(page);
+    auto view = ScrollPanel::create(body, UIScrollBar::create(c), width, height, 20, false);
+    view->calculateScrollBar();
+    view->setX(x);
+    view->setY(y);
+    layer.panelTopLayer()->addChild(view);
+    views_.push_back(view);
+}
+
+void VipIntros::clear() {
+    for (auto& v : views_) {
+        v->disposeMouseEvent();
+        v->removeFromParent();
+        v->dispose();
+    }
+    views_.clear();
+}
 
 // --- one page
 
 void VipItem::initData(GpuContentDisplayBase* c, const VipRightUiDataPtr& record) {
     c_ = c;
     record_ = record;
+    intros_.clear();
     removeChildren(0, -1, true);
     cards_ = 0;
     if (!c || !record) return;
     addTitle(*this, c, record->level, "right_txt", 30, 20);
-    addText({.text = record->intro, .fontSize = 20, .color = ColorUtil::gray(), .x = 30, .y = 80, .multilineW = 350,
-             .leading = 7, .maxHeight = 380});
+    intros_.add(*this, c, record->intro, ColorUtil::gray(), 30, 80, 350, 380, 380);
     addTitle(*this, c, record->level, "vip_txt_01", 450, 20);
     addTopChild(c, {.texture = "vip_txt_02", .x = 450, .y = 64});
     if (auto band = addUIGrid3(c, {.texture = "top_black_bg_grid9_0", .width = 390, .height = 250, .x = 440, .y = 100}))
@@ -174,14 +201,25 @@ void VipRight::refreshVipRightData(const VipRightUiDataPtr& record) {
 // --- level-up view
 
 void VipLevelUp::vipLevelUp(const VipRightUiDataPtr& cur, const VipRightUiDataPtr& next) {
+    intros_.clear();
     removeChildren(0, -1, true);
     nextShown_ = false;
     if (!c_ || !cur) return;
     addCommonBg(c_, {.width = VipRight::WIDTH, .height = VipRight::HEIGHT});
     nextShown_ = next != nullptr;
     leftX_ = nextShown_ ? 0 : (VipRight::WIDTH - HALF_W) / 2;
-    addLevelHalf(*this, c_, *cur, leftX_);
-    if (next) addLevelHalf(*this, c_, *next, HALF_W + 20);
+    addLevelHalf(*this, c_, intros_, *cur, leftX_);
+    if (next) addLevelHalf(*this, c_, intros_, *next, HALF_W + 20);
+}
+
+void VipLevelUp::dispose() {
+    intros_.clear();
+    GpuLayerDisplayBase::dispose();
+}
+
+void VipItem::dispose() {
+    intros_.clear();
+    GpuLayerDisplayBase::dispose();
 }
 
 }  // namespace vt

@@ -4,15 +4,30 @@
 // after a top-up raised the VIP level (the new level beside the next, or alone and centred at the top).
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "display/panel/GpuLayerDisplayBase.h"
+#include "display/text/ColorUtil.h"
 #include "features/topup/TopUpUiData.h"
 
 namespace vt {
 
 class GpuContentDisplayBase;
+class ScrollPanel;
 class UISimpleButton;
+
+// A level's privileges in their own vertical scroll view, so a long text stays whole inside its half.
+class VipIntros {
+public:
+    void add(GpuLayerDisplayBase& layer, GpuContentDisplayBase* c, const std::string& intro, const ColorSet& color,
+             double x, double y, int32_t wrap, int32_t width, int32_t height);
+    void clear();
+    const std::vector<std::shared_ptr<ScrollPanel>>& views() const { return views_; }
+
+private:
+    std::vector<std::shared_ptr<ScrollPanel>> views_;
+};
 
 class VipItem : public GpuLayerDisplayBase {
 public:
@@ -26,9 +41,12 @@ public:
     const std::shared_ptr<UISimpleButton>& buyButton() const { return buy_; }
     bool boughtShown() const { return bought_; }
     int32_t cardCount() const { return cards_; }
+    const std::vector<std::shared_ptr<ScrollPanel>>& introViews() const { return intros_.views(); }
+    void dispose() override;
 
 private:
     void drawState();
+    VipIntros intros_;
     GpuContentDisplayBase* c_ = nullptr;
     VipRightUiDataPtr record_;
     std::shared_ptr<GpuLayerDisplayBase> state_;
@@ -70,8 +88,11 @@ public:
     // --- state (tests)
     bool nextShown() const { return nextShown_; }
     double leftX() const { return leftX_; }
+    const std::vector<std::shared_ptr<ScrollPanel>>& introViews() const { return intros_.views(); }
+    void dispose() override;
 
 private:
+    VipIntros intros_;
     GpuContentDisplayBase* c_ = nullptr;
     bool nextShown_ = false;
     double leftX_ = 0;
