@@ -1,5 +1,7 @@
 #include "HeroTestSupport.h"
 
+#include "AstrolabeTestSupport.h"
+
 #include "model/hero/Artifact.h"
 #include "model/tables/ItemData.h"
 #include "model/view/HeroFavourUiData.h"
@@ -226,6 +228,27 @@ TEST_F(HeroViewsTest, AstrolabeSkillsOwnedThenOffered) {
     EXPECT_TRUE(skillView(*v, "ast_b")->isAstrolabeSkill);
     EXPECT_FALSE(skillView(*v, "ast_b")->limitAstrolabeOpen);
     EXPECT_EQ(skillIds(*h->readFragmentUiData()), std::vector<std::string>{"d1"});
+}
+
+TEST_F(HeroViewsTest, WithoutInstalledRulesTheAstrolabeTableOffersItsSkills) {
+    // Nothing installs astrolabe rules in the game: the view reads the astrolabe table itself.
+    FeatureRulesLink::install(std::make_shared<FeatureRulesLink>());
+    auto charts = std::make_shared<AstrolabeContainer>();
+    charts->mapDesignData = DesignDataMap{};
+    auto chart = std::make_shared<AstrolabeData>();
+    chart->id = "c";
+    chart->pointAttrMap = {{"7", astrolabePoint("7", "h1", 3, 0, 10)}, {"8", astrolabePoint("8", "h2", 3, 0, 10)}};
+    (*charts->mapDesignData)["c"] = chart;
+    charts->setInstance(charts);
+    skillDesign("sk7");
+    skillDesign("sk8");
+    auto v = owned()->readUiData();
+    DesignInstance<AstrolabeContainer>::resetForTests();
+    EXPECT_EQ(skillIds(*v), (std::vector<std::string>{"d1", "sk7"}));
+    auto offered = skillView(*v, "sk7");
+    ASSERT_TRUE(offered);
+    EXPECT_TRUE(offered->isAstrolabeSkill);
+    EXPECT_FALSE(offered->limitAstrolabeOpen);
 }
 
 TEST_F(HeroViewsTest, AnIconThatIsAPathShowsTheDefaultPicture) {

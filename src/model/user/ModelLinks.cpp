@@ -3,6 +3,7 @@
 #include "app/sound/SoundManager.h"
 #include "app/ui/UIMain.h"
 #include "core/events/GlobalTimer.h"
+#include "model/tables/AstrolabeContainer.h"
 #include "model/tables/VipContainer.h"
 
 namespace vt {
@@ -24,6 +25,10 @@ void AppScreensLink::changeSoundSystemSetting(bool on) { SoundManager::instance(
 std::optional<int32_t> FeatureRulesLink::vipTotalCash(int32_t level) {
     auto p = VipContainer::instance()->readVipPrivilegeData(level);
     return p ? std::optional<int32_t>(p->totalCash) : std::nullopt;
+}
+
+std::vector<std::string> FeatureRulesLink::readAllHeroSkill(const std::string& heroDataId) {
+    return AstrolabeContainer::instance()->readAllHeroSkill(heroDataId);
 }
 
 int32_t FeatureRulesLink::forestActionPointMax() { return ForestRulesLink::get().actionPointMax(); }

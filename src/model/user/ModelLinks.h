@@ -137,8 +137,9 @@ public:
     // The total top-up cash that VIP level needs; none when the level has no record. The data model's own VIP
     // table answers unless a feature installs other rules.
     virtual std::optional<int32_t> vipTotalCash(int32_t level);
-    // The astrolabe tables: the skill design ids the charts offer a hero, in the tables' order.
-    virtual std::vector<std::string> readAllHeroSkill(const std::string& heroDataId) { (void)heroDataId; return {}; }
+    // The astrolabe tables: the skill design ids the charts offer a hero, in the tables' order. The data model's
+    // own astrolabe table answers unless a feature installs other rules.
+    virtual std::vector<std::string> readAllHeroSkill(const std::string& heroDataId);
 };
 
 // The story-line and tower tables of the campaign feature, as far as the progress queries read them.
