@@ -15,6 +15,7 @@
 #include "features/arena/ui/ResRobResult.h"
 #include "platform/gpu/Stage.h"
 #include "platform/gpu/TouchProcessor.h"
+#include "support/DrawnPictures.h"
 #include "support/HeadlessGl.h"
 #include "support/Pixels.h"
 #include "support/ScreenFixture.h"
@@ -71,6 +72,7 @@ protected:
                                    {"res_rank_star_07", 8, 8}, {"res_rank_09", 8, 8}, {"res_rank_02", 8, 8},
                                    {"res_rank_star_02", 8, 8}, {"res_rank_star_01", 8, 8},
                                    {"res_rob_result_txt_" + Constant::CLIENT_CURRENT_LANGUAGE, 8, 8}};
+        for (int t = 1; t <= 3; ++t) res.push_back({"res_team_0" + std::to_string(t) + "_" + Constant::CLIENT_CURRENT_LANGUAGE, 56, 56});
         putAtlas(ResRobContent::FOLDER, "resrob.png", res);
         std::vector<Region> common = {{"Dummy", 4, 4}, {"white_grid9_0", 4, 4}, {"black_grid9", 4, 4}};
         for (const char* g : {"tab_bg_grid9_0", "tab_select_bg_grid9_0"})
@@ -336,6 +338,23 @@ TEST_F(PanelResRobTest, TheResultCardShowsTheChangeOnItsStripAndIsReplacedWhenSh
     EXPECT_EQ(r.resources(), 0u);
     panel->hideResult();
     EXPECT_FALSE(content().resultShown());
+}
+
+TEST_F(PanelResRobTest, BothPointsLabelTheirTeamRowsLeftOfTheCards) {
+    load();
+    for (ResPointView* v : {static_cast<ResPointView*>(&content().mySelfPoint()), static_cast<ResPointView*>(&content().enemyPoint())}) {
+        v->resAtlas(content().panelResAtlas());
+        // Read from its layers whether or not the view is the one shown now.
+        std::vector<DrawnPicture> pictures;
+        for (int i = 0; i < GpuLayerDisplayBase::LayerCount; ++i)
+            drawn::collect(*v->layer(static_cast<GpuLayerDisplayBase::Layer>(i)), v->panelBottomLayer().get(), 1, &pictures, nullptr);
+        for (int r = 0; r < 3; ++r) {
+            const auto label = named(pictures, "res_team_0" + std::to_string(r + 1) + "_" + Constant::CLIENT_CURRENT_LANGUAGE);
+            ASSERT_EQ(label.size(), 1u) << "row " << r;
+            EXPECT_DOUBLE_EQ(label[0].box.x, 295) << "row " << r;
+            EXPECT_DOUBLE_EQ(label[0].box.y, 135 + 115.0 * r) << "row " << r;
+        }
+    }
 }
 
 TEST_F(PanelResRobTest, TheBandEmblemIsDrawnBesideTheHeader) {

@@ -146,7 +146,7 @@ void ResPointView::resAtlas(const TextureMapPtr& map) {
     auto layer = freshLayer(labels_);
     for (int32_t r = 0; r < 3; ++r)
         layer->addTopChild(content_, {.texture = "res_team_0" + std::to_string(r + 1) + "_" + Constant::CLIENT_CURRENT_LANGUAGE,
-                                      .x = 290, .y = 135 + ROW_GAP * r - 28});
+                                      .x = 295, .y = 135 + ROW_GAP * r});
     if (band_) drawPointType(band_->first, band_->second);
 }
 
