@@ -21,6 +21,7 @@
 #include "support/DrawnPictures.h"
 #include "support/ScreenFixture.h"
 #include "widgets/buttons/UISimpleButton.h"
+#include "widgets/cards/ShareSmallUICard.h"
 #include "widgets/counters/UIPropNum.h"
 #include "widgets/scroll/ListPanel.h"
 
@@ -65,10 +66,11 @@ protected:
         TrialScreens::install();
         std::vector<Region> own = {{"bonus_activity_txt_bg", 40, 20}, {"instance_star", 34, 34},
                                    {"instance_shadow_star", 34, 34}, {"common_battlelist_bg", 110, 110},
-                                   {"bg_border_arrow", 24, 24}, {"bg_border_x", 60, 6}, {"bg_border_y", 6, 60}};
+                                   {"bg_border_arrow", 24, 24}, {"bg_border_x", 60, 6}, {"bg_border_y", 6, 60},
+                                   {"hero_quality_texture", 121, 120}};
         for (int i = 1; i <= 9; ++i)
             for (const char* g : {"white_grid9_0", "blue_selected_grid9_0", "black_grid9_0", "gray_white_grid9_0",
-                                  "artifact_inst_bg_grid9_0", "scroll_bar_grid9_0"})
+                                  "artifact_inst_bg_grid9_0", "scroll_bar_grid9_0", "hero_quality_bg_grid9_1"})
                 own.push_back({g + std::to_string(i), 4, 4});
         for (int i = 1; i <= 3; ++i)
             for (const char* g : {"top_black_bg_grid9_0", "circle_bevel_black_grid9_0"}) own.push_back({g + std::to_string(i), 4, 4});
@@ -147,6 +149,28 @@ TEST_F(PanelArtifactInstNewTest, TheLastOpenDifficultyIsSelectedAndOnlyOtherOpen
     EXPECT_FALSE(row(1)->select()) << "the highlight moved";
     EXPECT_EQ(info().shown()->id, "1");
     EXPECT_EQ(ArtifactInstNewContent::defaultIndex({difficulty(1, false), difficulty(2, false)}), 0u) << "all closed";
+}
+
+TEST_F(PanelArtifactInstNewTest, ARowsPortraitIsABareHeadFillingItsFrame) {
+    putAtlas("art_assets/heroicons", "heroicons.png", {{"trial_hero_s", 90, 90}});
+    auto d = difficulty(1, true);
+    d->res = "trial_hero_s";
+    ASSERT_NO_FATAL_FAILURE(showDifficulties({d}));
+    auto* r = row(0);
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(r->portrait());
+    for (int i = 0; i < 20 && !r->portrait()->iconImage(); ++i) step();
+    const auto& head = r->portrait()->iconImage();
+    ASSERT_TRUE(head) << "the head trial_hero_s";
+    const auto pictures = widgetPictures(*r);
+    auto frame = named(pictures, "common_battlelist_bg");
+    ASSERT_EQ(frame.size(), 1u);
+    const auto box = head->getBounds(r->panelBottomLayer().get());
+    EXPECT_DOUBLE_EQ(box.x, frame[0].box.x);
+    EXPECT_DOUBLE_EQ(box.y, frame[0].box.y);
+    EXPECT_NEAR(box.width, 110, 0.5);
+    EXPECT_NEAR(box.height, 110, 0.5);
+    for (const auto& p : pictures) EXPECT_EQ(p.name.rfind("hero_quality", 0), std::string::npos) << p.name;
 }
 
 TEST_F(PanelArtifactInstNewTest, TheInformationShowsBossesFirstAndAtMostFourRewards) {

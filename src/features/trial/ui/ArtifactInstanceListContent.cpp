@@ -26,6 +26,7 @@ void ArtifactInstanceItem::initData(const ListItemDataPtr& data) {
     selected_.reset();
     bestTime_.reset();
     notOpen_.reset();
+    portrait_.reset();
     litStars_ = 0;
     record_ = std::dynamic_pointer_cast<ArtifactInstanceUiData>(data);
     auto* c = content();
@@ -65,12 +66,20 @@ void ArtifactInstanceItem::initData(const ListItemDataPtr& data) {
     addText({.text = record_->name, .fontSize = 24, .color = ColorUtil::yellow(), .x = 125, .y = 18 - lift});
     auto hero = std::make_shared<HeroUiData>();
     hero->smallResID = record_->res;
+    // A bare head on the row's own portrait frame, filling the frame whatever its picture's size.
     auto head = ShareSmallUICard::create();
-    head->initSmallHeroUiData(hero, c);
+    head->initSmallHeroUiData(hero, nullptr);
+    head->callBackResComplete = Fn<void(ShareSmallUICard*)>([](ShareSmallUICard* card) {
+        if (const auto& icon = card->iconImage()) {
+            icon->setWidth(PORTRAIT);
+            icon->setHeight(PORTRAIT);
+        }
+    });
     head->setX(8);
     head->setY(8);
     head->setTouchable(false);
     addChild(head);
+    portrait_ = head;
     panelTopLayer()->setTouchable(true);
 }
 
@@ -84,6 +93,7 @@ bool ArtifactInstanceItem::select() const { return selected_ && selected_->visib
 
 void ArtifactInstanceItem::dispose() {
     record_.reset();
+    portrait_.reset();
     ListItem::dispose();
 }
 

@@ -17,11 +17,12 @@ namespace vt {
 class ArtifactInstNewContent;
 class ListPanel;
 class ScrollPanel;
+class ShareSmallUICard;
 class UITextField;
 
 class ArtifactInstanceItem : public ListItem {
 public:
-    static constexpr int32_t ROW_W = 365, ROW_H = 125;
+    static constexpr int32_t ROW_W = 365, ROW_H = 125, PORTRAIT = 110;
     void initData(const ListItemDataPtr& data) override;
     void dispose() override;
     void setSelect(bool v);
@@ -30,9 +31,11 @@ public:
     const std::shared_ptr<UITextField>& bestTime() const { return bestTime_; }
     int32_t litStars() const { return litStars_; }
     bool notOpenMark() const { return notOpen_ != nullptr; }
+    const std::shared_ptr<ShareSmallUICard>& portrait() const { return portrait_; }
 
 private:
     ArtifactInstanceUiDataPtr record_;
+    std::shared_ptr<ShareSmallUICard> portrait_;
     gpu::DisplayObjectPtr normal_, selected_;
     std::shared_ptr<UITextField> bestTime_, notOpen_;
     int32_t litStars_ = 0;
