@@ -371,3 +371,28 @@ TEST_F(GuildListsTest, ApplicantsStandOnOnePageTheirButtonsNeedALevelAndARemoved
     content().info().showGuildApplyList(std::nullopt);
     EXPECT_FALSE(view.list()) << "no list: no rows";
 }
+
+// A guild row lies on a dark band that leans as the screen's buttons do and, leaning, still ends inside the row:
+// the rows of the other guilds and of the search alike.
+TEST_F(GuildListsTest, AGuildRowLiesOnADarkLeaningBandInsideTheRow) {
+    panel->showPanel(IPanelGuild::GUILD_PANEL_INFO);
+    content().info().showOtherGuildList(guilds(2));
+    content().search().setSearchList(guilds(2));
+    step(3);
+    const struct {
+        const char* list;
+        std::shared_ptr<ListPanel> rows;
+    } cases[] = {{"other guilds", content().info().otherView().list()},
+                 {"search", content().search().searchView().list()}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.rows) << c.list;
+        auto* row = dynamic_cast<GuildViewOtherItem*>(c.rows->itemList()[0].get());
+        ASSERT_TRUE(row) << c.list;
+        ASSERT_TRUE(row->band()) << c.list;
+        EXPECT_DOUBLE_EQ(row->band()->skewX(), GuildViewOtherItem::BAND_SKEW) << c.list;
+        const auto box = row->band()->getBounds(row->panelBottomLayer().get());
+        EXPECT_GE(box.x, 0) << c.list;
+        EXPECT_LE(box.x + box.width, GuildViewOtherItem::WIDTH) << c.list;
+        EXPECT_GT(box.width, GuildViewOtherItem::WIDTH - 30) << c.list << ": the band spans the row";
+    }
+}

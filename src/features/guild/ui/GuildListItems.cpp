@@ -1,5 +1,7 @@
 #include "features/guild/ui/GuildListItems.h"
 
+#include <cmath>
+
 #include "app/text/StringTableManager.h"
 #include "display/geom/UIGrid9Manager.h"
 #include "display/panel/UIDummy.h"
@@ -45,12 +47,19 @@ std::shared_ptr<ShareSmallUICard> guildAvatar(const std::string& smallResID, Gpu
 void GuildViewOtherItem::initData(const ListItemDataPtr& data) {
     ListItem::initData(data);
     removeChildren();
+    band_.reset();
     guild_ = std::dynamic_pointer_cast<GuildUiData>(data);
     if (!guild_) return;
     auto* c = content();
-    if (auto band = addBottomChild(c, {.texture = "black_grid9", .x = 5, .y = 7, .width = WIDTH - 10, .height = HEIGHT - 14,
-                                       .alpha = 0.6}))
-        band->setTouchable(false);
+    // The dark band leans as the screen's buttons do; it starts by its lean further right, so its foot, which the
+    // lean moves left, still begins inside the row.
+    const double lean = std::ceil((HEIGHT - 14) * std::sin(BAND_SKEW));
+    band_ = addBottomChild(c, {.texture = "black_grid9", .x = 5 + lean, .y = 7, .width = WIDTH - 10 - lean,
+                               .height = HEIGHT - 14, .alpha = 0.6});
+    if (band_) {
+        band_->setTouchable(false);
+        band_->setSkewX(BAND_SKEW);
+    }
     using C = GuildRowColumns;
     const auto& g = *guild_;
     const int32_t y = 36;

@@ -27,11 +27,14 @@ struct GuildRowColumns {
 class GuildViewOtherItem : public ListItem {
 public:
     static constexpr int32_t WIDTH = 929, HEIGHT = 98;
+    static constexpr double BAND_SKEW = 0.15;
     void initData(const ListItemDataPtr& data) override;
     const GuildUiDataPtr& guild() const { return guild_; }
+    const gpu::ImagePtr& band() const { return band_; }
 
 protected:
     GuildUiDataPtr guild_;
+    gpu::ImagePtr band_;
 };
 
 class GuildSearchItem : public GuildViewOtherItem {
