@@ -7,6 +7,7 @@
 // pictures move their highlight with the tap; the home's patrol plate takes the tap, its chat button stands
 // bottom right.
 #include <gtest/gtest.h>
+#include "app/text/StringTableManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -460,6 +461,28 @@ TEST_F(GuildFrameTest, ThePatrolPlateTakesTheTapAndTheChatButtonStandsBottomRigh
     tapAt(cx, cy);
     EXPECT_EQ(UIMain::instance()->topLayer()->name(), UiConstant::PANEL_INPUT) << "the chat's input screen";
     EXPECT_TRUE(events.got.empty());
+}
+
+// The activity column is a window of its own left of the board's: its caption, the patrol entry and the
+// bounty button inside it, the shop button under it.
+TEST_F(GuildFrameTest, TheActivityColumnIsAWindowHoldingThePatrolAndBountyWithTheShopUnderIt) {
+    panel->showPanel(IPanelGuild::GUILD_PANEL_INDEX);
+    step(30);
+    auto& home = content().index();
+    ASSERT_TRUE(home.activityWindow());
+    const auto window = home.activityWindow()->panelBottomLayer()->getBounds(nullptr);
+    EXPECT_LE(window.x + window.width, GuildIndex::BOARD_X) << "left of the board's window";
+    const auto inside = [&](const gpu::Rectangle& r) {
+        return r.x >= window.x && r.y >= window.y && r.x + r.width <= window.x + window.width && r.y + r.height <= window.y + window.height;
+    };
+    const auto caption = drawnText(*panel, StringTableManager::instance().getValue("UI_GUILD_INDEX_ACTIVITY_TXT"));
+    ASSERT_TRUE(caption);
+    EXPECT_TRUE(inside(caption->box)) << "the caption";
+    EXPECT_TRUE(inside({double(GuildIndex::PATROL_X), double(GuildIndex::PATROL_Y), double(GuildIndex::PATROL_W), double(GuildIndex::PATROL_H)}))
+        << "the patrol entry";
+    ASSERT_TRUE(home.bountyButton() && home.shopButton());
+    EXPECT_TRUE(inside(home.bountyButton()->commonSkin()->getBounds(nullptr))) << "the bounty button";
+    EXPECT_GE(home.shopButton()->commonSkin()->getBounds(nullptr).y, window.y + window.height) << "the shop under the column";
 }
 
 TEST_F(GuildFrameTest, TheTopBarKeepsOnlyItsBackButtonBesideTheTitleAndItsBackStepsBack) {

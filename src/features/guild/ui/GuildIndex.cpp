@@ -29,6 +29,7 @@ void GuildIndex::clear() {
     level_.reset();
     name_.reset();
     tips_.reset();
+    activity_.reset();
     chat_.reset();
     bounty_.reset();
     shop_.reset();
@@ -47,6 +48,7 @@ void GuildIndex::draw(GpuLayerDisplayBase& v) {
     // The board's window, its pages inside.
     v.addCommonBg(content_, {.width = 720, .height = 570, .x = BOARD_X, .y = BOARD_Y});
     notice_.place(v, BOARD_X + 30, BOARD_Y + 18);
+    activity_ = v.addCommonBg(content_, {.width = ACTIVITY_W, .height = ACTIVITY_H, .x = ACTIVITY_X, .y = ACTIVITY_Y});
     v.addText({.text = text("UI_GUILD_INDEX_ACTIVITY_TXT"), .fontSize = 22, .x = 140, .y = 170});
     const auto raiser = [this](const char* event) { return [this, event] { raise(std::make_shared<DisplayEvent>(event)); }; };
     // The patrol entry: its picture and caption over a light plate, all of it one touch area.

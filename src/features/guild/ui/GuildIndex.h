@@ -22,6 +22,9 @@ public:
     static constexpr int32_t BOARD_X = 360, BOARD_Y = 130;
     // The patrol entry's plate in the activity column: the whole plate takes the tap.
     static constexpr int32_t PATROL_X = 130, PATROL_Y = 205, PATROL_W = 210, PATROL_H = 110;
+    // The activity column's window: its caption, the patrol entry and the bounty button inside, the shop
+    // button under it, left of the board's window.
+    static constexpr int32_t ACTIVITY_X = 118, ACTIVITY_Y = 150, ACTIVITY_W = 234, ACTIVITY_H = 272;
     // The chat button, at the bottom right beside the board.
     static constexpr int32_t CHAT_X = 1120, CHAT_Y = 590;
     // The header at the top left: the emblem over the left end of a dark slanted plate, the level on the
@@ -48,6 +51,7 @@ public:
     const gpu::ImagePtr& homePlate() const { return plate_; }
     const gpu::ImagePtr& homeEmblem() const { return emblem_; }
     const gpu::ImagePtr& homeTips() const { return tips_; }
+    const std::shared_ptr<GpuLayerDisplayBase>& activityWindow() const { return activity_; }
     const std::shared_ptr<UISimpleButton>& chatButton() const { return chat_; }
     const std::shared_ptr<UISimpleButton>& bountyButton() const { return bounty_; }
     const std::shared_ptr<UISimpleButton>& shopButton() const { return shop_; }
@@ -66,6 +70,7 @@ private:
     gpu::ImagePtr plate_, emblem_, tips_;
     std::shared_ptr<UISimpleButton> chat_;
     std::shared_ptr<UISimpleButton> bounty_, shop_;
+    std::shared_ptr<GpuLayerDisplayBase> activity_;
 };
 
 }  // namespace vt
