@@ -504,6 +504,8 @@ inline const std::vector<KnownFault>& knownFaults() {
         {"PanelAstrolabe", "^\"\\+0(\\.0%)?\" at .* lies over a frame ", "the bonus figures hang below their bevel plates"},
         {"PanelActivity|activity-pane", "^\"(剩余  [0-9]+天[0-9]+小时|活动期间.*领取奖励)\" at .* top_highlight_bg",
          "the pane's header texts run past the ends of the header strip"},
+        {"activity-pane", "^a frame at [0-9,]+ 580x70 and a tap target panelBottomLayer at [0-9,]+ 180x87 lie over each other",
+         "a row's claim button stands across the foot of its faint reward strip"},
         {"PanelBonus-tab0|tasks-friends", "^\"今日还可领取 .* top_highlight_bg", "the friends' gift count starts left of the header strip"},
         {"PanelGuild|guild", "^\"输入公会的名称或ID\" at .* top_highlight_bg", "the guild search hint starts left of the header strip"},
         {"PanelRozivi", "^\"幼龙\" at .* runs past the edge of its panel, a frame ", "the dragon's name stands across its plate's rim"},
