@@ -466,10 +466,13 @@ void BattleScene::onTouchClick(double x, double y) {
 
 void BattleScene::dispose() {
     if (disposed_) {
-        SceneStage::dispose();
+        // Disposed before without its atlases: a later disposal that asks for them releases them, once.
+        if (disposeTextures && keptInfo_) SceneStage::releaseTextures(*keptInfo_);
+        if (disposeTextures) keptInfo_.reset();
         return;
     }
     disposed_ = true;
+    if (!disposeTextures) keptInfo_ = info();
     stopCamera();
     cameraArrivals_.clear();
     midUnitLayer_->removeChildren(0, -1, false);

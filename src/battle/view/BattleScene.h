@@ -162,6 +162,7 @@ private:
     std::map<const gpu::DisplayObject*, std::weak_ptr<IBattleSceneUnit>> units_;
     double virtualScale_;
     bool disposed_ = false;
+    SceneInfoPtr keptInfo_;  // a disposal without atlases keeps them for a later one with them
 };
 
 }  // namespace vt

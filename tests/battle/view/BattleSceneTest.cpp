@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "ViewFixture.h"
+#include "app/scene/SceneInfo.h"
+#include "app/scene/SceneInfoManager.h"
 #include "battle/view/BattleScene.h"
 #include "battle/view/BattleUnitView.h"
 #include "battle/view/animation/AniDamageNum.h"
 #include "core/base/CoreConstant.h"
+#include "core/base/Utility.h"
+#include "display/texture/TextureManager.h"
+#include "support/AtlasFiles.h"
 #include "support/BattleSceneFakes.h"
 
 using namespace vt;
@@ -254,6 +259,41 @@ TEST_F(BattleSceneTest, DebugBoxOnlyWithBothDevelopmentSwitches) {
     auto box = scene->layerMiddle()->getChildAt(0);
     EXPECT_DOUBLE_EQ(box->x(), stage.bounds.left);
     EXPECT_DOUBLE_EQ(box->y(), stage.bounds.top);
+}
+
+// A scene left with its atlases kept (the next block shows the same scene) is disposed again at the battle's
+// end: only a disposal that asks for its atlases releases them, and only once.
+TEST_F(BattleSceneTest, ASecondDisposalReleasesTheKeptAtlasesWhenItAsksForThem) {
+    auto& scenes = SceneInfoManager::instance();  // its description class is known before one is written
+    const std::string url = "art_assets/scenes/field";
+    test::writeAtlasFolder(roots->install, url + "/textures", "scene.png", {{"sky", 8, 8}});
+    roots->putInstall(url + "/field.xml",
+                      "<Stage><Layer isAnchor=\"true\" refWidth=\"1280\" refHeight=\"720\"/>"
+                      "<Layer name=\"bg\" isBg=\"true\"><Element type=\"bitmap\" itemName=\"sky\" name=\"sky\" "
+                      "depth=\"0\" x=\"0\" y=\"0\" scaleX=\"1\" scaleY=\"1\" rotation=\"0\"/></Layer></Stage>");
+    auto info = std::make_shared<SceneInfo>();
+    info->name = "field";
+    info->sceneUrl = url;
+    info->xmlUrl = url + "/field.xml";
+    info->init();
+    auto snapshot = Utility::compressObjToByteArray(amf::Value(info));
+    roots->putInstall(url + "/stage.amf3", std::string(snapshot.begin(), snapshot.end()));
+    auto field = BattleScene::create(960, 640);
+    bool built = false;
+    scenes.initScene(*field, "field", [&](SceneStage&) { built = true; });
+    for (int i = 0; i < 30 && !built; ++i) step();
+    ASSERT_TRUE(built);
+    auto loaded = [&] { return TextureManager::instance().isLoaded(url + "/textures"); };
+    ASSERT_TRUE(loaded());
+
+    field->disposeWithoutTextures();
+    EXPECT_TRUE(loaded());
+    field->dispose();  // still without its atlases
+    EXPECT_TRUE(loaded());
+    field->disposeTextures = true;
+    field->dispose();
+    EXPECT_FALSE(loaded());
+    EXPECT_EQ(scenes.mapInfos().count("field"), 0u);
 }
 
 TEST_F(BattleSceneTest, UnitViewShowsItsBarFromTheFirstLossAndItsNumbersOnTheScene) {
