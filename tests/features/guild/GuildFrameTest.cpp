@@ -7,7 +7,6 @@
 // pictures move their highlight with the tap; the home's patrol plate takes the tap, its chat button stands
 // bottom right.
 #include <gtest/gtest.h>
-#include "app/text/StringTableManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "app/base/UiConstant.h"
+#include "app/text/StringTableManager.h"
 #include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
 #include "display/anim/UIXmlInfoManager.h"
