@@ -190,7 +190,11 @@ TEST_F(PanelArtifactInstNewTest, TheInformationShowsBossesFirstAndAtMostFourRewa
         d->bossAry = heads(c.bosses);
         d->monsterAry = heads(c.monsters);
         d->dropInfoAry.emplace();
-        for (int i = 0; i < c.rewards; ++i) d->dropInfoAry->push_back(std::make_shared<RewardUiData>());
+        for (int i = 0; i < c.rewards; ++i) {
+            auto reward = std::make_shared<RewardUiData>();
+            reward->name = "reward " + std::to_string(i);
+            d->dropInfoAry->push_back(reward);
+        }
         d->starAry = std::vector<bool>(size_t(c.stars), false);
         (*d->starAry)[0] = true;
         d->getStarDesAry = std::vector<std::string>{"pass"};
@@ -198,6 +202,8 @@ TEST_F(PanelArtifactInstNewTest, TheInformationShowsBossesFirstAndAtMostFourRewa
         EXPECT_EQ(info().bossHeads(), c.bossHeads);
         EXPECT_EQ(info().monsterHeads(), c.monsterHeads);
         EXPECT_EQ(info().rewardCards(), c.rewardCards);
+        for (int i = 0; i < c.rewards; ++i)
+            EXPECT_FALSE(withText(widgetTexts(info()), "reward " + std::to_string(i))) << "reward cards carry no names";
         EXPECT_EQ(info().starLines(), c.starLines);
         EXPECT_EQ(info().litStars(), 1);
     }
@@ -343,7 +349,11 @@ TEST_F(PanelArtifactInstNewTest, TheOpeningPagesCardsFlyInOneAFrameAndTheListTak
 }
 
 TEST_F(PanelArtifactInstNewTest, AChapterCardDrawsItsFramePlateCornerAndRewardStrip) {
-    panel->showChapterList(chapters(1));
+    auto list = chapters(1);
+    auto reward = std::make_shared<RewardUiData>();
+    reward->name = "神器碎片";
+    list[0]->rewardList.emplace({reward});
+    panel->showChapterList(list);
     ASSERT_NO_FATAL_FAILURE(build());
     for (int i = 0; i < 20 && !cards().listAttached(); ++i) step();
     ASSERT_TRUE(cards().listAttached());
@@ -378,6 +388,7 @@ TEST_F(PanelArtifactInstNewTest, AChapterCardDrawsItsFramePlateCornerAndRewardSt
     auto name = withText(widgetTexts(*card), "chapter at01");
     ASSERT_TRUE(name);
     EXPECT_EQ(name->color, ColorUtil::yellow());
+    EXPECT_FALSE(withText(widgetTexts(*card), "神器碎片")) << "the reward strip's cards carry no names";
 }
 
 TEST_F(PanelArtifactInstNewTest, WithoutChaptersNoCardFliesAndTheListNeverComes) {

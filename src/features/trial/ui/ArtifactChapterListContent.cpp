@@ -54,7 +54,7 @@ void ArtifactChapterItem::initData(const ListItemDataPtr& data) {
         for (const auto& r : *record_->rewardList) {
             if (!r) continue;
             auto card = ShareSmallUICard::create();
-            card->initSmallRewardUiData(r, true, c);
+            card->initSmallRewardUiData(r, true, c, false, false);  // framed, without its name
             card->setX(x);
             card->setY(dy + 450);
             card->setScaleX(0.6);

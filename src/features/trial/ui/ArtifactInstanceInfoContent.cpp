@@ -149,7 +149,7 @@ void ArtifactInstanceInfoContent::showInfo(const ArtifactInstanceUiDataPtr& reco
         for (size_t i = 0; i < r.dropInfoAry->size() && i < size_t(REWARD_SLOTS); ++i) {
             if (!(*r.dropInfoAry)[i]) continue;
             auto c = ShareSmallUICard::create();
-            c->initSmallRewardUiData((*r.dropInfoAry)[i], true, host_);
+            c->initSmallRewardUiData((*r.dropInfoAry)[i], true, host_, false, false);  // framed, without its name
             place(c, LEFT_X + 10 + SLOT * double(i), REWARDS_Y + 56);
             ++rewards_;
         }
