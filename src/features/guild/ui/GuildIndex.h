@@ -22,9 +22,9 @@ public:
     static constexpr int32_t BOARD_X = 360, BOARD_Y = 130;
     // The patrol entry's plate in the activity column: the whole plate takes the tap.
     static constexpr int32_t PATROL_X = 130, PATROL_Y = 205, PATROL_W = 210, PATROL_H = 110;
-    // The activity column's window: its caption, the patrol entry and the bounty button inside, the shop
-    // button under it, left of the board's window.
-    static constexpr int32_t ACTIVITY_X = 118, ACTIVITY_Y = 150, ACTIVITY_W = 234, ACTIVITY_H = 272;
+    // The activity column's window: its caption on the window's header strip, the patrol entry and the bounty
+    // button inside, the shop button under it, left of the board's window.
+    static constexpr int32_t ACTIVITY_X = 118, ACTIVITY_Y = 157, ACTIVITY_W = 234, ACTIVITY_H = 265;
     // The chat button, at the bottom right beside the board.
     static constexpr int32_t CHAT_X = 1120, CHAT_Y = 590;
     // The header at the top left: the emblem over the left end of a dark slanted plate, the level on the
