@@ -303,8 +303,9 @@ void SchoolModule::onClickSchoolEventPayItem(const MessagePtr& msg) {
     const int64_t cash = cashForMissing(cost->amountMax - owned, price->amount, price->price);
     confirm.showAutoConfirm(
         StringTableManager::replaceString2(text("SCHOOL_EVENT_CONSUME_BY_CASH_ENOUGH"), "{cash}", std::to_string(cash)), "",
-        ConfirmModule::ConfirmFn(this, &SchoolModule::confirmPayCash), nullptr, text("UI_CONFIRM_BTN_TXT"),
-        text("UI_CANCEL_BTN_TXT"), 2, 0, amf::Value(record->id));
+        // The dialog offers its cancel only for a cancel callback: the player may always decline to pay cash.
+        ConfirmModule::ConfirmFn(this, &SchoolModule::confirmPayCash), ConfirmModule::ConfirmFn([](const amf::Value&) {}),
+        text("UI_CONFIRM_BTN_TXT"), text("UI_CANCEL_BTN_TXT"), 2, 0, amf::Value(record->id));
 }
 
 void SchoolModule::confirmPayCash(const amf::Value& eventId) {

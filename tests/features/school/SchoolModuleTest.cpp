@@ -458,3 +458,37 @@ TEST_F(SchoolModuleTest, TheSheetAndBothHalvesAreDecodedWhileTheSpinnerFadesInAn
 }
 
 }  // namespace
+
+// The offer to buy a missing cost with cash can be declined: 取消 stands beside 确定, closes the offer and sends
+// nothing, while 确定 sends the choice.
+TEST_F(SchoolModuleTest, TheCashOfferForAMissingCostCanBeDeclined) {
+    auto d = design("pay", 1);
+    auto a = answer("pay");
+    a->costItems = {fixedReward(601, "i1", 7)};
+    d->answers = {{"1", a}};
+    table->options->consumePriceMap.clear();
+    auto p = std::make_shared<ConsumePriceData>();
+    p->amount = 2;
+    p->price = 10;
+    table->options->consumePriceMap["i1"] = p;
+    user->readMaterials(601).updateMaterial("i1", 3);
+    state({info("pay")});
+    auto offer = [&] {
+        raise(IPanelSchool::EVENT_PANEL_SCHOOL_EVENT_PAY_ITEM_CLICK, marker("pay"));
+        auto dialog = std::dynamic_pointer_cast<PanelCommonConfirm>(UIMain::instance()->cachedPanel("PanelCommonConfirm"));
+        return dialog && dialog->parent() ? dialog : nullptr;
+    };
+    auto dialog = offer();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->showsOk());
+    ASSERT_TRUE(dialog->showsCancel()) << "no way to decline paying cash";
+    EXPECT_EQ(dialog->cancelText(), "取消");
+    dialog->onClickCancel();
+    EXPECT_EQ(dialogText(), "<none>") << "the cancel closes the offer";
+    EXPECT_TRUE(sent().empty()) << "and sends nothing";
+    ASSERT_TRUE(dialog = offer());
+    dialog->onClickOk();
+    const auto frames = sent();
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].msgNum, CSchoolExecuteEventRequest::MSG_NUM);
+}
