@@ -26,10 +26,11 @@ DebugMessagePanel::DebugMessagePanel() {
     console_->setVisible(false);
     sprite_->addChild(console_);
     logView_ = std::make_shared<overlay::TextField>();
-    logView_->setDefaultTextFormat(overlay::TextFormat("Trebuchet MS", 14, 0xFFFF66));
+    logView_->setDefaultTextFormat(overlay::TextFormat("Trebuchet MS", 12, 0xFFFF66));
     logView_->setMultiline(true);
     logView_->setWordWrap(true);
     logView_->setBackground(true, 0x000000);
+    logView_->setBorder(true, 0x888888);
     logView_->setWidth(900);
     logView_->setHeight(300);
     logView_->setX(10);

@@ -115,3 +115,13 @@ TEST(DebugMessagePanel, TheLogViewShowsItsLastLine) {
     EXPECT_EQ(view->scrollV(), view->maxScrollV());
     DebugMessagePanel::resetForTests();
 }
+
+// The log view is a bordered view of small text above the command line's larger one.
+TEST(DebugMessagePanel, TheLogIsSmallBorderedTextAboveTheLargerCommandLine) {
+    DebugMessagePanel::resetForTests();
+    auto& p = DebugMessagePanel::instance();
+    EXPECT_EQ(p->logView()->defaultTextFormat().size, std::optional<double>(12));
+    EXPECT_TRUE(p->logView()->border());
+    EXPECT_EQ(p->commandLine()->defaultTextFormat().size, std::optional<double>(18));
+    DebugMessagePanel::resetForTests();
+}
