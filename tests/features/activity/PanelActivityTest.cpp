@@ -356,6 +356,11 @@ TEST_F(PanelActivityTest, TheCashSignInShowsItsThreeLinesAndItsGiftRow) {
     EXPECT_EQ(cards[1]->x(), 150 + 2 * 165);
     ASSERT_TRUE(pane.headerButton());
     EXPECT_NEAR(pane.headerButton()->skinLayer()->getBounds(nullptr).width, 385, 1);
+    // The top-up button stands on the pane's top layer, over the gift's picture in its dynamic layer.
+    bool onTop = false;
+    for (auto* o = pane.headerButton()->skinLayer()->parent(); o && !onTop; o = o->parent())
+        onTop = o == pane.panelTopLayer().get();
+    EXPECT_TRUE(onTop);
 }
 
 // The first top-up pane: its picture shows the gift, so its cards stay undrawn at their places (114 apart from

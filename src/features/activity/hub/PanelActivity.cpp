@@ -612,8 +612,9 @@ void ActivityPane::drawSchedule() {
 // buy area, and the go button of the dungeon bonus and the extra shop.
 void ActivityPane::drawHeaderButton() {
     using P = IPanelActivity;
-    auto button = [&](const std::string& s, const char* event, bool cashStyle, int32_t x, int32_t y, int32_t w = 180) {
-        ButtonArgs a{.text = s, .x = x, .y = y, .width = w};
+    auto button = [&](const std::string& s, const char* event, bool cashStyle, int32_t x, int32_t y, int32_t w = 180,
+                      std::optional<bool> onTop = std::nullopt) {
+        ButtonArgs a{.text = s, .x = x, .y = y, .width = w, .onTop = onTop};
         headerButton_ = asButton(cashStyle ? top_->addCashButton(content_, a) : top_->addButton(content_, a));
         header_.push_back(s);
         if (headerButton_ && event)
@@ -635,8 +636,9 @@ void ActivityPane::drawHeaderButton() {
             break;
         case P::ACTIVITY_TYPE_CASH_SIGN:
             if (state_ == 2)
+                // Over the gift's picture, which lies above the pane's bottom layer.
                 button(text("UI_ACTIVITY_FIRST_TOPUP_BTN"), P::EVENT_PANEL_ACTIVITY_CASH_SIGN_TOPUP_BTN_CLICK, true,
-                       CASH_SIGN_COLUMN_X - CASH_SIGN_BUTTON_W / 2, 370, CASH_SIGN_BUTTON_W);
+                       CASH_SIGN_COLUMN_X - CASH_SIGN_BUTTON_W / 2, 370, CASH_SIGN_BUTTON_W, true);
             else if (state_ == 1)
                 button(text("UI_LOGIN_BONUS_RECEIVE_BTN"), P::EVENT_PANEL_ACTIVITY_CASH_SIGN_RECEIVE_BTN_CLICK, false,
                        CASH_SIGN_COLUMN_X - CASH_SIGN_BUTTON_W / 2, 370, CASH_SIGN_BUTTON_W);
