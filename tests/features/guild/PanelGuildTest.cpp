@@ -116,6 +116,19 @@ protected:
 
 }  // namespace
 
+// The frame's event names, in the order the UI root binds them.
+TEST_F(PanelGuildTest, TheEventListNamesTheThirtyOneEventsInTheirOrder) {
+    const std::vector<std::string> want = {
+        "texture_load_complete", "search_tab", "creat_tab", "search", "apply", "cancel_apply", "creat", "shop", "info", "leave",
+        "view_other", "info_detail_tab", "info_members_tab", "info_apply_list_tab", "elevation_of_privilege", "reduce_privilege",
+        "kick_out", "all_refuse_apply", "pass_apply", "refuse_apply", "confirm_modify_apply_level", "bounty", "bounty_request",
+        "patrol", "patrol_ready_task", "patrol_cash_task", "patrol_receive_bonus", "notice_bounty_help",
+        "notice_forest_boss_help", "confirm_send_chat", "confirm_submit_notice"};
+    std::vector<std::string> names;
+    for (const auto& w : want) names.push_back("event_panel_guild_" + w + "_click");
+    EXPECT_EQ(panel->eventList(), names);
+}
+
 TEST_F(PanelGuildTest, TheLoadedFrameAsksForTheGuildAndShowsWhatWasSentBefore) {
     panel->showPanel(IPanelGuild::GUILD_PANEL_SEARCH);
     content().search().setSearchList({guildView("a", 1), guildView("b", 2)});

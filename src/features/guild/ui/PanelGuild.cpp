@@ -256,8 +256,8 @@ std::vector<std::string> PanelGuild::eventList() const {
             SocietyModule::EVENT_KICK_OUT, SocietyModule::EVENT_ALL_REFUSE_APPLY, SocietyModule::EVENT_PASS_APPLY,
             SocietyModule::EVENT_REFUSE_APPLY, SocietyModule::EVENT_MODIFY_APPLY_LEVEL, SocietyModule::EVENT_BOUNTY,
             SocietyModule::EVENT_BOUNTY_REQUEST, SocietyModule::EVENT_PATROL, SocietyModule::EVENT_PATROL_READY_TASK,
-            SocietyModule::EVENT_PATROL_CASH_TASK, SocietyModule::EVENT_PATROL_RECEIVE_BONUS, SocietyModule::EVENT_SEND_CHAT,
-            SocietyModule::EVENT_FOREST_BOSS_HELP, SocietyModule::EVENT_BOUNTY_HELP, SocietyModule::EVENT_SUBMIT_NOTICE};
+            SocietyModule::EVENT_PATROL_CASH_TASK, SocietyModule::EVENT_PATROL_RECEIVE_BONUS, SocietyModule::EVENT_BOUNTY_HELP,
+            SocietyModule::EVENT_FOREST_BOSS_HELP, SocietyModule::EVENT_SEND_CHAT, SocietyModule::EVENT_SUBMIT_NOTICE};
 }
 
 void PanelGuild::show() { content_->show(); }
