@@ -34,6 +34,7 @@
 #include "widgets/counters/UICountdownServerMin.h"
 #include "widgets/scroll/ListPanel.h"
 #include "widgets/scroll/ScrollPanel.h"
+#include "widgets/scroll/UIScrollBar.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -330,4 +331,17 @@ TEST_F(FightingRankTest, BackToHomeReleasesTheScreenAndTouchesNothingOfItAfterwa
     EXPECT_FALSE(ui->hasPanel(IPanelFightingRank::ID));
     EXPECT_EQ(ui->panelStack(), (std::vector<std::string>{UiConstant::PANEL_HOME}));
     step(3);
+}
+
+// Shown, the screen fades in with the common panel fade; its threshold list scrolls without a visible bar.
+TEST_F(FightingRankTest, TheScreenFadesInAndItsThresholdListShowsNoScrollBar) {
+    load();
+    int fadeIns = 0;
+    panel->registerFadeInCallback(PanelFadeFn([&] { ++fadeIns; }));
+    content().show();
+    EXPECT_EQ(fadeIns, 1);
+    panel->showFightingRankBonusList({tier(1000, 0, false), tier(2000, 0, false), tier(3000, 0, false), tier(4000, 0, false)});
+    const auto& view = content().bonus().view();
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(std::dynamic_pointer_cast<UIScrollBar>(view->bar()));
 }

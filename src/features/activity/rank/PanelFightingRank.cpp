@@ -353,7 +353,8 @@ void FightingRankBonus::showFightingRankBonusList(const std::vector<FightingRank
     list_->cachePageEnable = true;
     list_->amountPerPage = std::max<int32_t>(1, int32_t(rows.size()));
     list_->setSize(WIDTH, HEIGHT);
-    view_ = ScrollPanel::create(list_, UIScrollBar::create(content_), WIDTH, HEIGHT, list_->amountPerPage, false, true, false, 0, 0,
+    // No visible scroll bar: three rows fill the view and the rest are dragged in.
+    view_ = ScrollPanel::create(list_, gpu::Sprite::create(), WIDTH, HEIGHT, list_->amountPerPage, false, true, false, 0, 0,
                                 35, true, 0, true);
     view_->setX(10);
     view_->setY(10);
@@ -527,6 +528,7 @@ void FightingRankContent::initTop3Info(const std::optional<std::vector<FightingR
 void FightingRankContent::show() {
     if (auto* top = dynamic_cast<PanelTop*>(topPanel())) top->setType(PanelTop::TYPE_NONE);
     MainModule::instance()->showHelp(HELP_FIGHTING_RANK);
+    if (panel()) panel()->panelFadeIn();
 }
 
 // The own-rank card goes first: the return may dispose this screen.

@@ -125,6 +125,7 @@ public:
     static double scrollOffsetOf(const std::vector<FightingRankBonusUiDataPtr>& rows);
     FightingRankBonusItem* row(size_t i) const;
     const std::shared_ptr<ListPanel>& list() const { return list_; }
+    const std::shared_ptr<ScrollPanel>& view() const { return view_; }
     void dispose() override;
 
 private:
