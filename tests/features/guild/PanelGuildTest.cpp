@@ -186,6 +186,13 @@ TEST_F(PanelGuildTest, TheHomeViewSendsChatAndShowsItsDotOnlyWhenAsked) {
     ASSERT_TRUE(chat && chat->chatStr);
     EXPECT_EQ(chat->chatStr->size(), 100u) << "the chat limit";
     EXPECT_EQ(UIMain::instance()->topLayer()->name(), "") << "the input screen has gone";
+    // A line the font filter emptied still goes to the server, which answers for it.
+    content().index().pressSendChat();
+    events.got.clear();
+    input->inputContent()->cbConfirmSend(std::string());
+    auto empty = last<GuildChatEvent>();
+    ASSERT_TRUE(empty && empty->chatStr) << "an emptied line is sent";
+    EXPECT_EQ(*empty->chatStr, "");
 
     auto line = std::make_shared<GuildChatUiData>();
     line->chatStr = "晚上好";

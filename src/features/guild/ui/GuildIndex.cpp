@@ -116,8 +116,9 @@ void GuildIndex::refreshBountyData(const GuildNoticeUiDataPtr& entry) {
 void GuildIndex::pressSendChat() {
     // The input screen keeps its own limit (100 units, a CJK ideograph counting 2).
     content_->openInput(std::nullopt, [this](const std::string& typed) {
+        // Sent as it comes, even emptied by the font filter: the server judges the line.
         const std::string line = InputContent::cutToCount(typed, InputContent::DEFAULT_MAX_CHAR);
-        if (!line.empty()) raise(std::make_shared<GuildChatEvent>(SocietyModule::EVENT_SEND_CHAT, line));
+        raise(std::make_shared<GuildChatEvent>(SocietyModule::EVENT_SEND_CHAT, line));
     });
 }
 
