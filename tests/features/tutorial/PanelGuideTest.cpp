@@ -34,7 +34,8 @@ std::vector<Region> guideAtlas() {
                              {"guide_hero_bg", 8, 8, 0x0000FFFF},   {"click_continue", 8, 8, 0x00FF00FF},
                              {"click_continue_zh-CN", 8, 8, 0xFF00FFFF}, {"fx_light_dot", 4, 4, 0xFFFFFFFF},
                              {"quick_guide_bg", 8, 8, 0x0000FFFF},  {"quick_icon_bottom", 8, 8, 0x00FF00FF},
-                             {"quick_icon_top", 4, 4, 0xFF00FFFF}};
+                             {"quick_icon_top", 4, 4, 0xFF00FFFF},  {"top_friend_icon", 8, 8, 0x00FFFFFF},
+                             {"home_friends_icon", 20, 20, 0xFFFFFFFF}};
     for (int i = 1; i <= 9; ++i) {
         r.push_back({"btn_highlight_grid9_0" + std::to_string(i), 4, 4, i == 5 ? 0x00000000u : 0xFFFF00FFu});
         r.push_back({"guide_grid9_0" + std::to_string(i), 4, 4, 0x202020FF});
@@ -383,6 +384,28 @@ TEST_F(PanelGuideTest, AButtonFliesToItsPlaceAsTheBackdropFadesAndItsEndComesAft
         EXPECT_EQ(ended, 1);
         EXPECT_FALSE(show.movie());
     }
+    panel->removeFromParent();
+}
+
+// The friends button is announced at 60 %: its button at the button's own offset over the friends picture,
+// both in the shrunk holder.
+TEST_F(PanelGuideTest, TheFriendsButtonIsAnnouncedShrunkOverItsFriendsPicture) {
+    auto link = std::make_shared<ShowLink>();
+    ScopedInstall<GuideFeatureLink> installed{link};
+    auto panel = staged<PanelGuideFunction>();
+    panel->setSize(1280, 720);
+    panel->setOpenInfo("open", 108, false, amf::Null{});
+    const auto& holder = panel->functionContent()->shown();
+    ASSERT_TRUE(holder);
+    EXPECT_DOUBLE_EQ(holder->scaleX(), 0.6);
+    EXPECT_DOUBLE_EQ(holder->scaleY(), 0.6);
+    // The two pictures, told apart by their sizes in the test atlas (friends 20, button 8), bottom to top.
+    std::vector<std::array<double, 3>> drawn;
+    for (int i = 0; i < holder->numChildren(); ++i) {
+        const auto& c = holder->getChildAt(i);
+        drawn.push_back({c->width(), c->x(), c->y()});
+    }
+    EXPECT_EQ(drawn, (std::vector<std::array<double, 3>>{{20, 15, 10}, {8, -5, 3}}));
     panel->removeFromParent();
 }
 

@@ -125,7 +125,7 @@ void GuideFunctionContent::makeObject() {
     if (!b) return;
     if (type_ == 108) {
         if (auto friends = picture("home_friends_icon", 15, 10)) obj_->addChild(friends);
-        if (auto image = picture(b->texture, b->x / 0.6, b->y / 0.6)) obj_->addChild(image);
+        if (auto image = picture(b->texture, b->x, b->y)) obj_->addChild(image);
         obj_->setScaleX(0.6);
         obj_->setScaleY(0.6);
         return;
