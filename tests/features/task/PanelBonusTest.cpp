@@ -250,3 +250,16 @@ TEST_F(PanelBonusTest, CardsAndGiftRowsDrawTheirSlantedPanelsBarsAndFrames) {
 }
 
 }  // namespace
+
+// Shown, the screen plays the common panel fade-in, whose end the UI root hears of as well; calling the
+// panel's own fade-in callback instead skipped both the fade and the UI root.
+TEST_F(PanelBonusTest, ShownTheScreenPlaysTheCommonPanelFadeIn) {
+    build();
+    int panelEnds = 0, rootEnds = 0;
+    panel->registerFadeInCallback(PanelFadeFn([&] { ++panelEnds; }));
+    panel->cbUIFadeIn = [&] { ++rootEnds; };
+    content().show();
+    step(40);
+    EXPECT_EQ(panelEnds, 1);
+    EXPECT_EQ(rootEnds, 1);
+}

@@ -5,6 +5,7 @@
 // rows by state and the overflow item's shop (headless pixels).
 #include <gtest/gtest.h>
 
+#include "app/ui/UIMain.h"
 #include "display/geom/UIGrid3Manager.h"
 #include "display/geom/UIGrid9Manager.h"
 #include "display/text/UITextField.h"
@@ -76,6 +77,8 @@ protected:
     // The UI asset folder as the UI root names it, so that the shared common atlas comes from the sample.
     struct CommonHost : Host {
         std::string uiUrlBase() override { return UiConstant::UI_URL_BASE; }
+        XMLInfoPtr commonFadeInXMLInfo() override { return fadeIn; }
+        XMLInfoPtr fadeIn;  // none unless a test plays the common fade
     };
     void SetUp() override {
         SampleScreens::SetUp();
@@ -491,4 +494,19 @@ TEST_F(PanelCarnivalBonusTest, TheScreenDrawsFromTheCommonFolderAndItsDaysAreATa
     EXPECT_TRUE(tabs[5]->curTab());
     EXPECT_FALSE(tabs[1]->curTab());
     p->removeFromParent();
+}
+
+// Shown, the screen plays the common panel fade-in, and the UI root hears of it when the fade ends.
+TEST_F(PanelCarnivalBonusTest, ShownTheScreenPlaysTheCommonPanelFadeIn) {
+    auto fadeHost = std::static_pointer_cast<CommonHost>(host);
+    fadeHost->fadeIn = UIXmlInfoManager::instance().readCommonXmlInfo(UIMain::FADE_IN_XML);
+    ASSERT_TRUE(fadeHost->fadeIn) << "the sample's common panel fade";
+    auto p = open({});
+    int ended = 0;
+    p->registerFadeInCallback(PanelFadeFn([&] { ++ended; }));
+    p->carnivalContent()->show();
+    ASSERT_TRUE(p->fadeInMotion()) << "the fade plays";
+    EXPECT_EQ(ended, 0) << "not before the fade ends";
+    step(40);
+    EXPECT_EQ(ended, 1);
 }

@@ -87,7 +87,7 @@ void BonusContent::build() {
 void BonusContent::show() {
     if (auto* top = dynamic_cast<PanelTop*>(topPanel())) top->setType(TOP_KIND_NO_COUNTERS);
     MainModule::instance()->showHelp(HELP_PAGE);
-    if (panel() && panel()->fadeInCb()) panel()->fadeInCb()(panel());
+    if (panel()) panel()->panelFadeIn();
 }
 
 void BonusContent::clearLists() {

@@ -88,7 +88,7 @@ void CarnivalBonusContent::dropPictures() {
 void CarnivalBonusContent::show() {
     if (auto* top = dynamic_cast<PanelTop*>(topPanel())) top->setType(TOP_KIND_NO_COUNTERS);
     MainModule::instance()->showHelp(HELP_PAGE);
-    if (panel() && panel()->fadeInCb()) panel()->fadeInCb()(panel());
+    if (panel()) panel()->panelFadeIn();
 }
 
 void CarnivalBonusContent::writeDays() {
