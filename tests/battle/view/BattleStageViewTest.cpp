@@ -135,6 +135,8 @@ TEST_F(BattleStageViewTest, BlackTransitionCoversThenEndsOnceAndGivesTheTouchesB
 // A block's scene goes when the battle leaves the block: disposed at once, its atlases kept for the battle's end
 // when asked, which releases them with the scenes still held.
 TEST_F(BattleStageViewTest, ALeftBlocksSceneIsDisposedAndItsKeptAtlasesGoWithTheBattle) {
+    // The manager registers the description's class, which the snapshot written below is typed by.
+    SceneInfoManager::instance();
     auto writeScene = [&](const std::string& name) {
         const std::string url = "art_assets/scenes/" + name;
         test::writeAtlasFolder(roots->install, url + "/textures", "scene.png", {{"sky", 8, 8}});
