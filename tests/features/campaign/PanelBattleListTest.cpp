@@ -8,6 +8,7 @@
 
 #include "app/base/UiConstant.h"
 #include "app/main/BaseModule.h"
+#include "app/text/StringTableManager.h"
 #include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
 #include "display/DisplayFixture.h"
@@ -98,6 +99,7 @@ protected:
             own.push_back({"blue_bottom_grid9_0" + std::to_string(i), 4, 4});
             own.push_back({"white_bevel_pure_grid9_0" + std::to_string(i), 4, 4});
             own.push_back({"circle_bevel_black_grid9_0" + std::to_string(i), 4, 4});
+            own.push_back({"top_black_bg_grid9_0" + std::to_string(i), 20, 44});
         }
         putAtlas(BattleListContent::FOLDER, "battlelist.png", own);
         // Five-frame motions for the tiles' flights.
@@ -318,6 +320,43 @@ TEST_F(PanelBattleListTest, TheDetailsButtonsFollowEnergyAndTheEliteResetMode) {
     info.showInfo(locked);
     EXPECT_FALSE(info.tenButton()->enabled());
     EXPECT_EQ(info.amounts().size(), 2u) << "no multi-sweep amount behind the VIP badge";
+}
+
+// Each of the detail's three titles stands on its own dark band, top to bottom.
+TEST_F(PanelBattleListTest, TheDetailsTitlesStandOnTheirBands) {
+    build();
+    panel->showInstanceList({stage("s1", 2)}, "cha01", false);
+    step(2);
+    ASSERT_TRUE(content().detailAttached());
+    const auto pictures = drawnPictures(*panel);
+    const auto texts = drawnTexts(*panel);
+    std::vector<gpu::Rectangle> bands;
+    for (const auto& p : pictures)
+        if (p.name == "top_black_bg_grid9_0") {
+            EXPECT_NEAR(p.alpha, 0.45, 0.01);
+            bands.push_back(p.box);
+        }
+    ASSERT_EQ(bands.size(), 3u);
+    std::sort(bands.begin(), bands.end(), [](const gpu::Rectangle& a, const gpu::Rectangle& b) { return a.y < b.y; });
+    auto textBox = [&](const std::string& key) {
+        const std::string shown = StringTableManager::instance().getValue(key);
+        const auto it = std::find_if(texts.begin(), texts.end(), [&](const DrawnText& t) { return t.text == shown; });
+        return it == texts.end() ? std::optional<gpu::Rectangle>() : std::optional<gpu::Rectangle>(it->box);
+    };
+    const auto start = textBox("UI_BATTLE_LIST_START_FIGHT_BTN");
+    ASSERT_TRUE(start);
+    const char* titles[] = {"UI_BATTLE_LIST_ENEMY_TEAM", "UI_BATTLE_LIST_GET_FULL_REWARD", "UI_BATTLE_LIST_REWARD_TXT"};
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(titles[i]);
+        const auto title = textBox(titles[i]);
+        ASSERT_TRUE(title);
+        const auto& b = bands[i];
+        EXPECT_TRUE(title->x >= b.x && title->x + title->width <= b.x + b.width && title->y >= b.y &&
+                    title->y + title->height <= b.y + b.height)
+            << "the title " << title->x << "," << title->y << " " << title->width << "x" << title->height
+            << " lies off its band " << b.x << "," << b.y << " " << b.width << "x" << b.height;
+        EXPECT_LT(b.x + b.width, start->x) << "the bands stand left of the buttons";
+    }
 }
 
 // The drop cards carry their frames but no name: the reward's tips name it on a press.

@@ -1,6 +1,7 @@
 #include "features/campaign/battlelist/InstanceInfoContent.h"
 
 #include "app/text/StringTableManager.h"
+#include "display/geom/UIGrid3Manager.h"
 #include "display/text/UITextField.h"
 #include "features/campaign/battlelist/BattleListContent.h"
 #include "features/campaign/storyline/IPanelBattleList.h"
@@ -15,7 +16,9 @@ namespace vt {
 namespace {
 constexpr int32_t BUTTON_X = 600, BUTTON_W = 190;
 constexpr int32_t TEN_Y = 250, SWEEP_Y = 350, START_Y = 450;
-constexpr int32_t ENEMY_Y = 40, STARS_Y = 200, DROPS_Y = 380;
+// The bands (44 high, as their art) end where the cards or star rows under them begin.
+constexpr int32_t ENEMY_Y = 46, STARS_Y = 200, DROPS_Y = 380;
+constexpr int32_t BAND_W = 570, BAND_H = 44;
 
 std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
 }  // namespace
@@ -38,6 +41,11 @@ std::shared_ptr<UISimpleButton> InstanceInfoContent::button(const std::string& l
 
 void InstanceInfoContent::build() {
     addCommonBg(host_, {.width = 800, .height = 545});
+    // Each part's title stands on a dark band across the column left of the buttons.
+    for (const int32_t titleY : {10, STARS_Y - 34, DROPS_Y - 34})
+        if (auto band = addUIGrid3(host_, {.texture = "top_black_bg_grid9_0", .width = BAND_W, .height = BAND_H, .x = 10,
+                                           .y = titleY - 10.0}))
+            band->setAlpha(0.45);
     addText({.text = text("UI_BATTLE_LIST_ENEMY_TEAM"), .fontSize = 24, .color = ColorUtil::yellow(), .x = 20, .y = 10});
     addText({.text = text("UI_BATTLE_LIST_GET_FULL_REWARD"), .fontSize = 24, .color = ColorUtil::yellow(), .x = 20,
              .y = STARS_Y - 34});
