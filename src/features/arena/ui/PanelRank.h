@@ -162,7 +162,7 @@ public:
     void setSize(double w, double h) override { content_->setSize(w, h); }
     void show() override {
         content_->show();
-        GpuDisplayBase::show();
+        panelFadeIn();
     }
     void clearPanel() override { content_->clearPanel(); }
     void showRankList(const std::vector<RankUiDataPtr>& rows, const RankUiDataPtr& own, int32_t kind) override {
