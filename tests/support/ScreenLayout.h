@@ -507,7 +507,6 @@ inline const std::vector<KnownFault>& knownFaults() {
         {"activity-pane", "^a frame at [0-9,]+ 580x70 and a tap target panelBottomLayer at [0-9,]+ 180x87 lie over each other",
          "a row's claim button stands across the foot of its faint reward strip"},
         {"PanelBonus-tab0|tasks-friends", "^\"今日还可领取 .* top_highlight_bg", "the friends' gift count starts left of the header strip"},
-        {"PanelGuild|guild", "^\"输入公会的名称或ID\" at .* top_highlight_bg", "the guild search hint starts left of the header strip"},
         {"PanelRozivi", "^\"幼龙\" at .* runs past the edge of its panel, a frame ", "the dragon's name stands across its plate's rim"},
         {"PanelRozivi-tab0", "^\"防御\" at .* lies over a frame ", "the attribute name stands under the edge of the two upper plates"},
         {"PanelTower", "^\"通关可得金币与材料\" at .* bonus_activity_txt_bg ", "the reward line runs past its strip"},

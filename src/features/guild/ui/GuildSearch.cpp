@@ -52,10 +52,13 @@ void GuildSearch::clear() { view_.holder()->removeFromParent(); }
 
 void GuildSearch::draw(GpuLayerDisplayBase& v) {
     drawGuildWindow(content_, v, SEARCH_LIST_X, SEARCH_LIST_Y);
-    v.addText({.text = text("UI_GUILD_SEARCH_INPUT_TXT"), .fontSize = 20, .x = SEARCH_LIST_X, .y = 118});
+    // The hint stands over the field, under the window's top glow (it ends 34 under the window's top): higher, it
+    // ran from the glow's left end across it.
+    v.addText({.text = text("UI_GUILD_SEARCH_INPUT_TXT"), .fontSize = 20, .x = SEARCH_LIST_X, .y = SEARCH_HINT_Y});
     // The field on the overlay draws no box of its own: its frame shows the player where to type.
-    v.addUIGrid9(content_, {.texture = INPUT_FRAME, .width = 560 + 20, .height = 44, .x = SEARCH_LIST_X - 10, .y = 150 - 4});
-    if (!field_) field_ = makeField(SEARCH_LIST_X, 150, 560, false);
+    v.addUIGrid9(content_, {.texture = INPUT_FRAME, .width = 560 + 20, .height = 44, .x = SEARCH_LIST_X - 10,
+                            .y = SEARCH_FIELD_Y - 4});
+    if (!field_) field_ = makeField(SEARCH_LIST_X, SEARCH_FIELD_Y, 560, false);
     showField(field_);
     // Beside the field, its skin (87 high whatever the height asked) ending above the column heads.
     button(v, text("UI_GUILD_SEARCH_BTN_TXT"), 760, SEARCH_LIST_Y - 124, 200, [this] { pressSearch(); });

@@ -21,6 +21,7 @@ public:
     // Where the list stands, ten guilds a page, in the window shared with the other guilds: 970 x 570, 10 left
     // of and 20 below a centred 960 x 570 area.
     static constexpr int32_t SEARCH_LIST_X = 175, SEARCH_LIST_Y = 240, SEARCH_VIEW_H = 390;
+    static constexpr int32_t SEARCH_HINT_Y = 131, SEARCH_FIELD_Y = 160;
     // The frame under an input field.
     static constexpr const char* INPUT_FRAME = "txt_bg_grid9_0";
     static constexpr int32_t GUILDS_PER_PAGE = 10;
