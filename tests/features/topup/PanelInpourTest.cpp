@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "app/text/StringTableManager.h"
+#include "display/texture/CommonAtlas.h"
 #include "features/topup/ui/PanelInpour.h"
 #include "features/topup/ui/VipViews.h"
 #include "support/DrawnPictures.h"
 #include "support/Pixels.h"
 #include "support/SamplePanel.h"
 #include "widgets/buttons/UISimpleButton.h"
+#include "widgets/counters/UIAutoNumber.h"
 #include "widgets/scroll/ListPanel.h"
 #include "widgets/scroll/ScrollPanel.h"
 
@@ -220,4 +222,28 @@ TEST_F(PanelInpourTest, ALongPrivilegeTextScrollsWholeInItsOwnView) {
     check(content().vipRight()->page()->introViews(), 1, "page");
     panel->setInpourSuccess(longPage(1), longPage(2));
     check(content().levelUp()->introViews(), 2, "level-up view");
+}
+
+// The header's level figure is right-aligned: a level of two digits ends where one of one digit does.
+TEST_F(PanelInpourTest, TheHeadersLevelFigureIsRightAligned) {
+    ASSERT_NO_FATAL_FAILURE(build());
+    // The digits are the common atlas's; the screen's map is given them as the game's common atlas holds them.
+    TextureMapPtr common;
+    loadFolder("ui_assets/zh-CN/commonRes", &common, 40);
+    ASSERT_TRUE(common);
+    mergeCommonAtlas(content(), {common});
+    panel->setVipMaxLevel(15);
+    auto figure = content().top()->levelFigure();
+    ASSERT_TRUE(figure);
+    struct Span {
+        double x, width;
+    };
+    panel->setVipInfo(5, 100, 1000);
+    const Span one{figure->x(), figure->width()};
+    panel->setVipInfo(12, 100, 1000);
+    const Span two{figure->x(), figure->width()};
+    ASSERT_GT(one.width, 0);
+    EXPECT_GT(two.width, one.width) << "two digits are wider";
+    EXPECT_NEAR(one.x + one.width, InpourTop::LEVEL_RIGHT, 0.5);
+    EXPECT_NEAR(two.x + two.width, InpourTop::LEVEL_RIGHT, 0.5);
 }

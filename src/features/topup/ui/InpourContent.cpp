@@ -111,7 +111,6 @@ void InpourTop::build(GpuContentDisplayBase* c) {
     addText({.text = "VIP", .fontSize = 30, .color = ColorUtil::yellow(), .x = 10, .y = 8});
     level_ = UIAutoNumber::create(c);
     level_->initRes("yellow_texture_");
-    level_->setX(150);
     level_->setY(0);
     // The digit art is drawn tall (a 109 px cell): at its own size the figure hangs over the bar below it.
     level_->setScaleX(LEVEL_SCALE);
@@ -154,7 +153,10 @@ void InpourTop::drawInfo() {
                         .color = ColorUtil::yellow(), .x = 240, .y = 94});
     }
     if (bar_) bar_->setPct(pct_);
-    if (level_) level_->setNumber(levelValue_);
+    if (level_) {
+        level_->setNumber(levelValue_);
+        level_->setX(LEVEL_RIGHT - level_->width());
+    }
 }
 
 void InpourTop::setTips(const std::string& t) { tips_ = t; }  // the bubble stays hidden

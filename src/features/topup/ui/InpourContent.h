@@ -40,6 +40,8 @@ class InpourTop : public GpuLayerDisplayBase {
 public:
     static constexpr const char* BUST = "ui_assets/panel/inpour/inpourbust.png";
     static constexpr double LEVEL_SCALE = 0.55;
+    // Where the level figure ends: it is right-aligned there, so more digits grow to the left.
+    static constexpr double LEVEL_RIGHT = 190;
     void build(GpuContentDisplayBase* c);
     void setVipInfo(int32_t level, int32_t sum, int32_t target, int32_t maxLevel);
     void setTips(const std::string& text);
