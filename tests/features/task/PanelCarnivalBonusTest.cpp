@@ -510,3 +510,31 @@ TEST_F(PanelCarnivalBonusTest, ShownTheScreenPlaysTheCommonPanelFadeIn) {
     step(40);
     EXPECT_EQ(ended, 1);
 }
+
+// The backdrop stands at the screen's top-left corner and the title inside it, both on the content's bottom
+// layer under the tabs and rows; the title is not covered by the hero picture.
+TEST_F(PanelCarnivalBonusTest, TheBackdropAndTitleLieOnTheBottomLayerAtTheCorner) {
+    auto p = open({});
+    const auto& content = p->carnivalContent();
+    auto under = [&](const gpu::DisplayObject* o, const gpu::DisplayObject* layer) {
+        for (; o; o = o->parent())
+            if (o == layer) return true;
+        return false;
+    };
+    const auto backdrop = drawnPicturesNamed(*p, "bonus_activity_txt_bg", p.get());
+    ASSERT_EQ(backdrop.size(), 1u);
+    EXPECT_DOUBLE_EQ(backdrop[0].box.x, 0);
+    EXPECT_DOUBLE_EQ(backdrop[0].box.y, 0);
+    const auto title = drawnPicturesNamed(*p, "carnival_title_txt", p.get());
+    ASSERT_EQ(title.size(), 1u);
+    for (const auto* o : {backdrop[0].object, title[0].object})
+        EXPECT_TRUE(under(o, content->panelBottomLayer().get()));
+    const auto* hero = content->pictureHolder(0).get();
+    const auto* layer = content->panelBottomLayer().get();
+    int heroAt = -1, titleAt = -1;
+    for (int i = 0; i < layer->numChildren(); ++i) {
+        if (under(hero, layer->getChildAt(i).get())) heroAt = i;
+        if (under(title[0].object, layer->getChildAt(i).get())) titleAt = i;
+    }
+    EXPECT_GT(titleAt, heroAt) << "the title over the hero picture";
+}

@@ -38,14 +38,16 @@ void CarnivalBonusContent::build() {
     if (built_) return;
     built_ = true;
     removeChildren();
-    addBottomChild(this, {.texture = "bonus_activity_txt_bg", .x = 0, .y = 10});
-    addTopChild(this, {.texture = "carnival_title_txt", .x = 30, .y = 22});
+    addBottomChild(this, {.texture = "bonus_activity_txt_bg"});
     addCommonBg(this, {.width = 730, .height = 575, .x = RIGHT_X - 20, .y = RIGHT_Y - 20});
     // Above the window background, below the tabs and the right-hand side merged after them.
     for (size_t i = 0; i < pictures_.size(); ++i) {
         panelBottomLayer()->addChild(pictures_[i].holder());
         pictures_[i].load(picturePath(i), shared());
     }
+    // The title lies with the backdrop on the bottom layer, added after the hero picture, which reaches the corner
+    // and would cover it.
+    addBottomChild(this, {.texture = "carnival_title_txt", .x = 30, .y = 22});
     pictures_[0].holder()->setY(std::trunc((720.0 - HERO_H) / 2));
     pictures_[1].holder()->setX(RIGHT_X - 20);
     pictures_[1].holder()->setY(RIGHT_Y - 20);
@@ -67,9 +69,9 @@ void CarnivalBonusContent::build() {
     shop_ = std::make_shared<CarnivalBonusShop>(this);
     shop_->setX(RIGHT_X);
     shop_->setY(RIGHT_Y);
-    // Between the title and the day tabs.
-    activityText_ = addText({.text = "", .fontSize = 24, .color = ColorUtil::green(), .x = 188, .y = 20});
-    receiveText_ = addText({.text = "", .fontSize = 24, .color = ColorUtil::green(), .x = 188, .y = 50});
+    // Between the title and the day tabs, one above the other within the 64 high backdrop.
+    activityText_ = addText({.text = "", .fontSize = 24, .color = ColorUtil::green(), .x = 188, .y = 10});
+    receiveText_ = addText({.text = "", .fontSize = 24, .color = ColorUtil::green(), .x = 188, .y = 38});
     if (day_) top_->curDay(*day_);
     for (int32_t d = 1; d <= 7; ++d) top_->setDayTips(d, dayTips_[d]);
     tabs_->setActivityTab(tags_);

@@ -55,6 +55,7 @@ public:
     std::string receiveLastDayText() const;
     // The hero on the left edge (0) and the picture over the right-hand side (1), null until loaded.
     const std::shared_ptr<ImageWrapper>& picture(size_t i) const { return pictures_[i].image(); }
+    const gpu::SpritePtr& pictureHolder(size_t i) const { return pictures_[i].holder(); }
     static std::string picturePath(size_t i);
 
 private:
