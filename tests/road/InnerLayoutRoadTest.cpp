@@ -348,13 +348,49 @@ TEST_P(InnerLayoutRoadTest, TheGuildsMembersPatrolAndBounty) {
     for (const auto& built : members.list()->itemList()) {
         auto* row = dynamic_cast<GuildMembersItem*>(built.get());
         if (!row || !row->member() || !row->avatar()) continue;
-        // On the stage: the row from its origin (the avatar's parent) to the next row's, HEIGHT below.
+        // On the stage: the row from its bottom layer's origin (a row's layers stand in the list's layers, each
+        // placed where the row is) to the next row's, HEIGHT below.
         const auto card = test::road::boxOf(*row->avatar());
-        const double top = row->localToGlobal({0, 0}).y, foot = row->localToGlobal({0, double(GuildMembersItem::HEIGHT)}).y;
+        const auto& on = *row->panelBottomLayer();
+        const double top = on.localToGlobal({0, 0}).y, foot = on.localToGlobal({0, double(GuildMembersItem::HEIGHT)}).y;
         EXPECT_GE(card.y, top - 0.5) << "the avatar starts at " << card.y << ", above its row from " << top;
         EXPECT_LE(card.y + card.height, foot + 1)
             << "the avatar's foot at " << card.y + card.height << " reaches into the next row from " << foot;
         const auto name = test::drawnText(program.engine().stage(), row->member()->userData->nickName);
+        ASSERT_TRUE(name) << "no name in the row";
+        EXPECT_LT(card.x + card.width, name->box.x) << "the avatar ends at " << card.x + card.width << ", over the name from "
+                                                    << name->box.x;
+    }
+    // The applications, two of them given to the list (a new guild has none): the avatar stands in its row
+    // from the row's top, its level plate no further than the gap before the next row's band, and clear of
+    // the name and the level icon beside it.
+    guild()->invokeCallback(std::make_shared<DisplayEvent>(SocietyModule::EVENT_INFO_APPLY_LIST_TAB));
+    frames(program, 60);
+    std::vector<GuildApplyUiDataPtr> applicants;
+    for (const auto& [id, level, rank] : {std::tuple{"u1", 32, 15}, std::tuple{"u2", 0, 0}}) {
+        auto a = std::make_shared<GuildApplyUiData>();
+        a->id = id;
+        a->name = std::string("申请") + id;
+        a->level = level;
+        a->pvpLevel = rank;
+        applicants.push_back(a);
+    }
+    guild()->guildContent()->info().showGuildApplyList(applicants);
+    frames(program, 30);
+    check(program, "guild-applicants");
+    auto& applications = guild()->guildContent()->info().applyView();
+    ASSERT_TRUE(applications.list() && applications.list()->itemList().size() == 2) << "no applicant rows";
+    for (const auto& built : applications.list()->itemList()) {
+        auto* row = dynamic_cast<GuildApplyItem*>(built.get());
+        ASSERT_TRUE(row && row->applicant() && row->avatar());
+        const auto card = test::road::boxOf(*row->avatar());
+        // On the stage: a row's layers stand in the list's layers, each placed where the row is.
+        const auto& on = *row->panelBottomLayer();
+        const double top = on.localToGlobal({0, 0}).y, nextBand = on.localToGlobal({0, GuildApplyItem::HEIGHT + 7.0}).y;
+        EXPECT_GE(card.y, top - 0.5) << "the avatar starts at " << card.y << ", above its row from " << top;
+        EXPECT_LE(card.y + card.height, nextBand + 1)
+            << "the avatar " << test::layout::str(card) << " reaches the next row's band from " << nextBand;
+        const auto name = test::drawnText(program.engine().stage(), row->applicant()->name);
         ASSERT_TRUE(name) << "no name in the row";
         EXPECT_LT(card.x + card.width, name->box.x) << "the avatar ends at " << card.x + card.width << ", over the name from "
                                                     << name->box.x;

@@ -185,14 +185,14 @@ void GuildApplyItem::initData(const ListItemDataPtr& data) {
         band->setTouchable(false);
     const auto& a = *applicant_;
     avatar_ = guildAvatar(a.smallResID, c);
-    avatar_->setX(18);
-    avatar_->setY(10);
+    avatar_->setX(GuildMembersItem::AVATAR_X);
+    avatar_->setY(AVATAR_Y);
     addChild(avatar_);
-    addText({.text = a.name, .fontSize = 22, .x = 100, .y = 22});
+    addText({.text = a.name, .fontSize = 22, .x = TEXT_X, .y = 22});
     const bool known = a.level > 0;
     if (known) {
-        addTopChild(c, {.texture = "lv_icon", .x = 100, .y = 56});
-        addText({.text = std::to_string(a.level), .fontSize = 20, .x = 150, .y = 56});
+        addTopChild(c, {.texture = "lv_icon", .x = TEXT_X, .y = 56});
+        addText({.text = std::to_string(a.level), .fontSize = 20, .x = TEXT_X + 50, .y = 56});
         if (a.pvpLevel > 0)
             addText({.text = text("UI_FRIENDS_PVP_RANK_TXT") + " " + std::to_string(a.pvpLevel), .fontSize = 20,
                      .color = ColorUtil::tips(), .x = 300, .y = 56});

@@ -78,11 +78,16 @@ private:
 class GuildApplyItem : public ListItem {
 public:
     static constexpr int32_t WIDTH = 1000, HEIGHT = 98;
-    static constexpr int32_t PASS_X = 640, REFUSE_X = 810, BUTTON_Y = 21, BUTTON_W = 150;
+    // The avatar card, 105 high with its level plate, starts at the row's top as a member's does; its plate
+    // reaches into the gap under the row's band (7 above the row's foot), not onto the next row's band. The
+    // name and level start 10 right of it.
+    static constexpr int32_t AVATAR_Y = 0, TEXT_X = GuildMembersItem::AVATAR_X + 84 + 10;
+    static constexpr int32_t PASS_X = 640, REFUSE_X = 810, BUTTON_Y = 5, BUTTON_W = 150;
     void initData(const ListItemDataPtr& data) override;
     const GuildApplyUiDataPtr& applicant() const { return applicant_; }
     const std::shared_ptr<UISimpleButton>& passButton() const { return pass_; }
     const std::shared_ptr<UISimpleButton>& refuseButton() const { return refuse_; }
+    const std::shared_ptr<ShareSmallUICard>& avatar() const { return avatar_; }
     void dispose() override;
 
 private:
