@@ -570,31 +570,32 @@ TEST(SampleContent, TheFirstTopUpPicturesTitleStandsAboveTheRewardCards) {
         }
 }
 
-// The first top-up's gift is shown only by its picture: below the title it draws a red box crossed by a gold
-// ribbon, not the bare plate.
+// The first top-up's gift is shown only by its pictures (the first top-up screen's and the activity hub's pane):
+// below the title each draws a red box crossed by a gold ribbon, not the bare plate.
 TEST(SampleContent, TheFirstTopUpPictureShowsAGiftBelowItsTitle) {
-    for (const char* lang : {"zh-CN", "en"}) {
-        const auto path = kAssets / "swfs" / lang / "activity" / "thefirst.png";
-        auto pic = image::ImageDecoder::decode(bytesOf(path));
-        ASSERT_TRUE(pic) << path;
-        // Per column below the title: red box pixels, and gold ribbon pixels between red ones above and below.
-        int32_t boxColumns = 0, ribbonColumns = 0;
-        for (int32_t x = 0; x < pic->width; ++x) {
-            int32_t red = 0, gold = 0;
-            for (int32_t y = 100; y < pic->height; ++y) {
-                const uint32_t p = pic->pixel(x, y);
-                const uint32_t r = p >> 24, g = (p >> 16) & 0xFF, b = (p >> 8) & 0xFF, a = p & 0xFF;
-                if (a < 200) continue;
-                // The box's red, not the plate's orange brown (its green well above its blue).
-                if (r > 130 && g < 80 && b < 80 && g < b + 25 && b < g + 25) ++red;
-                if (r > 220 && g > 150 && g < 240 && b < 130) ++gold;
+    for (const char* lang : {"zh-CN", "en"})
+        for (const char* name : {"thefirst.png", "first_topup.png"}) {
+            const auto path = kAssets / "swfs" / lang / "activity" / name;
+            auto pic = image::ImageDecoder::decode(bytesOf(path));
+            ASSERT_TRUE(pic) << path;
+            // Per column below the title: red box pixels, and gold ribbon pixels between red ones above and below.
+            int32_t boxColumns = 0, ribbonColumns = 0;
+            for (int32_t x = 0; x < pic->width; ++x) {
+                int32_t red = 0, gold = 0;
+                for (int32_t y = 100; y < pic->height; ++y) {
+                    const uint32_t p = pic->pixel(x, y);
+                    const uint32_t r = p >> 24, g = (p >> 16) & 0xFF, b = (p >> 8) & 0xFF, a = p & 0xFF;
+                    if (a < 200) continue;
+                    // The box's red, not the plate's orange brown (its green well above its blue).
+                    if (r > 130 && g < 80 && b < 80 && g < b + 25 && b < g + 25) ++red;
+                    if (r > 220 && g > 150 && g < 240 && b < 130) ++gold;
+                }
+                boxColumns += red > 60;
+                ribbonColumns += gold > 100;
             }
-            boxColumns += red > 60;
-            ribbonColumns += gold > 100;
+            EXPECT_GE(boxColumns, 100) << path << ": no gift box below the title";
+            EXPECT_GE(ribbonColumns, 15) << path << ": the box carries no ribbon";
         }
-        EXPECT_GE(boxColumns, 100) << path << ": no gift box below the title";
-        EXPECT_GE(ribbonColumns, 15) << path << ": the box carries no ribbon";
-    }
 }
 
 // The carnival's title is its title picture alone: a picture drawn behind the task list must not carry the
