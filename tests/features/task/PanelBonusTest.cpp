@@ -7,6 +7,7 @@
 #include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
 #include "display/DisplayFixture.h"
+#include "display/texture/TextureManager.h"
 #include "display/texture/UICommonTextureManager.h"
 #include "features/task/TaskScreens.h"
 #include "features/task/ui/BonusFriendContent.h"
@@ -262,4 +263,12 @@ TEST_F(PanelBonusTest, ShownTheScreenPlaysTheCommonPanelFadeIn) {
     step(40);
     EXPECT_EQ(panelEnds, 1);
     EXPECT_EQ(rootEnds, 1);
+}
+
+// Cleared when the player leaves it, the screen hands its texture folder back.
+TEST_F(PanelBonusTest, ClearedTheScreenHandsBackItsFolder) {
+    build();
+    ASSERT_TRUE(TextureManager::instance().isLoaded(BonusContent::TEXTURE_FOLDER));
+    panel->clearPanel();
+    EXPECT_FALSE(TextureManager::instance().isLoaded(BonusContent::TEXTURE_FOLDER));
 }

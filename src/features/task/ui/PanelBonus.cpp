@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/ui/UIMain.h"
+#include "display/texture/TextureManager.h"
 #include "features/task/ui/BonusFriendContent.h"
 #include "features/task/ui/BonusItem.h"
 #include "features/task/ui/BonusRowEntry.h"
@@ -89,6 +90,8 @@ void BonusContent::show() {
     MainModule::instance()->showHelp(HELP_PAGE);
     if (panel()) panel()->panelFadeIn();
 }
+
+void BonusContent::clearPanel() { TextureManager::instance().clearPath(TEXTURE_FOLDER); }
 
 void BonusContent::clearLists() {
     if (view_) {

@@ -30,6 +30,8 @@ public:
     void setSize(double w, double h) override;
     void show() override;
     void dispose() override;
+    // Leaving the screen hands its folder back; the home screen loads it again before the next opening.
+    void clearPanel();
 
     void showBonus(const std::vector<BonusUiDataPtr>& rows, int32_t kind);
     void showFriendsBonus(const std::vector<BonusFriendUiDataPtr>& rows);
@@ -79,6 +81,7 @@ public:
     }
     void setSize(double w, double h) override { content_->setSize(w, h); }
     void show() override { content_->show(); }
+    void clearPanel() override { content_->clearPanel(); }
     void showBonus(const std::vector<BonusUiDataPtr>& rows, int32_t kind) override { content_->showBonus(rows, kind); }
     void showFriendsBonus(const std::vector<BonusFriendUiDataPtr>& rows) override { content_->showFriendsBonus(rows); }
     void setTipsVisible(int32_t kind, bool visible) override { content_->setTipsVisible(kind, visible); }
