@@ -14,6 +14,7 @@
 #include "display/DisplayFixture.h"
 #include "display/MotionXml.h"
 #include "display/anim/UIXmlInfoManager.h"
+#include "display/panel/UIDummy.h"
 #include "features/campaign/battlelist/BattleListContent.h"
 #include "features/campaign/battlelist/CampaignScreens.h"
 #include "features/campaign/battlelist/ChapterListContent.h"
@@ -667,6 +668,43 @@ TEST_F(PanelBattleListTest, ThePagedViewSpansTheScreenWithItsArrowsBesideTheTile
         if (d.box.width == 24) dots.push_back(d.box.x);
     const int base = x0 + (1280 - 3 * 35) / 2 + 5;
     EXPECT_EQ(dots, (std::vector<double>{base + 35.0}));
+}
+
+// A tile's row is touched through its bottom layer: an open tile holds a touch area over its whole frame, a
+// locked one nothing touchable there (its frame, textures and picture take no touches).
+TEST_F(PanelBattleListTest, OnlyAnOpenTileHoldsATouchAreaOverItsFrame) {
+    panel->showChapterList({chapter(1, true), chapter(2, false, 12)}, true);
+    build();
+    auto& tiles = *content().chapterList();
+    for (int i = 0; i < 20 && !tiles.listAttached(); ++i) step();
+    ASSERT_TRUE(tiles.listAttached());
+    step(5);
+    struct Want {
+        size_t row;
+        bool area;
+    };
+    for (const Want w : {Want{0, true}, Want{1, false}}) {
+        SCOPED_TRACE(w.row);
+        const auto& tile = tiles.list()->itemList().at(w.row);
+        ASSERT_TRUE(tile);
+        const auto& bottom = *tile->panelBottomLayer();
+        std::vector<gpu::Rectangle> areas;
+        for (int i = 0; i < bottom.numChildren(); ++i) {
+            const auto& child = bottom.getChildAt(i);
+            if (!child || !child->touchable()) continue;
+            ASSERT_TRUE(dynamic_cast<const UIDummy*>(child.get())) << "a touchable picture in the bottom layer";
+            areas.push_back(child->getBounds(&bottom));
+        }
+        if (!w.area) {
+            EXPECT_TRUE(areas.empty());
+            continue;
+        }
+        ASSERT_EQ(areas.size(), 1u);
+        EXPECT_NEAR(areas[0].x, 10, 0.5);
+        EXPECT_NEAR(areas[0].y, 0, 0.5);
+        EXPECT_NEAR(areas[0].width, 260, 0.5);
+        EXPECT_NEAR(areas[0].height, 543, 0.5);
+    }
 }
 
 // The tile's frame carries its three corner ornaments, mirrored into the frame's bottom-right, bottom-left and

@@ -4,6 +4,8 @@
 
 #include "app/text/StringTableManager.h"
 #include "core/base/Utility.h"
+#include "display/geom/UIGrid9Manager.h"
+#include "display/panel/UIDummy.h"
 #include "display/text/UITextField.h"
 #include "display/texture/TextureManager.h"
 #include "features/campaign/battlelist/BattleListContent.h"
@@ -30,8 +32,10 @@ void ChapterItem::initData(const ListItemDataPtr& data) {
     auto* c = content();
     if (!chapter_ || !c) return;
     const double dx = asFlyingCopy() ? -170 : 0, dy = asFlyingCopy() ? -258 : 0;
-    addUIGrid9(c, {.texture = "chapter_bg_grid9_0", .width = FRAME_W, .height = FRAME_H, .x = dx + 10, .y = dy});
-    addBottomChild(c, {.texture = "chapter_bg_texture_01", .x = dx + 21, .y = dy + 60});
+    // The frame and its textures take no touches: only an open tile's touch area makes the row tappable.
+    if (auto frame = addUIGrid9(c, {.texture = "chapter_bg_grid9_0", .width = FRAME_W, .height = FRAME_H, .x = dx + 10, .y = dy}))
+        frame->setTouchable(false);
+    if (auto t = addBottomChild(c, {.texture = "chapter_bg_texture_01", .x = dx + 21, .y = dy + 60})) t->setTouchable(false);
     if (auto* host = dynamic_cast<BattleListContent*>(c); host && host->pictures()) {
         auto it = host->pictures()->find(chapter_->res);
         if (it != host->pictures()->end())
@@ -44,7 +48,7 @@ void ChapterItem::initData(const ListItemDataPtr& data) {
                 panelBottomLayer()->addChild(pic);
             }
     }
-    addBottomChild(c, {.texture = "chapter_bg_texture", .x = dx + 21, .y = dy + 370});
+    if (auto t = addBottomChild(c, {.texture = "chapter_bg_texture", .x = dx + 21, .y = dy + 370})) t->setTouchable(false);
     addText({.text = chapter_->name, .fontSize = 24,
              .color = chapter_->isOpen ? ColorUtil::yellow() : ColorUtil::gray(), .x = int32_t(dx) + 140,
              .y = int32_t(dy) + 24, .align = 1});
@@ -58,6 +62,15 @@ void ChapterItem::initData(const ListItemDataPtr& data) {
                                    std::to_string(chapter_->openLv)),
                                .fontSize = 22, .x = int32_t(dx) + 140, .y = int32_t(dy) + 300, .align = 1});
     } else {
+        if (!asFlyingCopy()) {
+            // A list row is touched through its bottom layer; the area lies under the frame.
+            auto area = UIDummy::create(c, false);
+            area->setX(dx + 10);
+            area->setY(dy);
+            area->setWidth(FRAME_W);
+            area->setHeight(FRAME_H);
+            panelBottomLayer()->addChildAt(area, 0);
+        }
         addTopChild(c, {.texture = "instance_star", .x = dx + 70, .y = dy + 480});
         addNumber({.text = std::to_string(chapter_->curStar) + "/" + std::to_string(chapter_->maxStar), .fontSize = 28,
                    .x = int32_t(dx) + 110, .y = int32_t(dy) + 480, .slanted = true});
