@@ -360,6 +360,22 @@ TEST_F(PanelBattleListTest, TheDetailsTitlesStandOnTheirBands) {
     }
 }
 
+// Each energy amount is the energy icon at four fifths of its size before the number.
+TEST_F(PanelBattleListTest, AnEnergyAmountsIconIsDrawnAtFourFifths) {
+    build();
+    auto& info = *content().instanceInfo();
+    info.showInfo(stage("s1", 2));
+    ASSERT_EQ(info.amounts().size(), 3u) << "start, sweep once and multi-sweep";
+    int icons = 0;
+    for (const auto& p : drawnPictures(*info.panelTopLayer(), info.panelTopLayer().get()))
+        if (p.name == "energy_icon") {
+            ++icons;
+            EXPECT_NEAR(p.box.width, 8 * 0.8, 1e-6) << "the fixture's icon is 8 wide";
+            EXPECT_NEAR(p.box.height, 8 * 0.8, 1e-6);
+        }
+    EXPECT_EQ(icons, 3);
+}
+
 // The drop cards carry their frames but no name: the reward's tips name it on a press.
 TEST_F(PanelBattleListTest, TheDropCardsShowNoName) {
     build();

@@ -190,7 +190,10 @@ void InstanceInfoContent::drawAmounts() {
     const auto& r = *stage_;
     const int32_t e = energyShown();
     auto amount = [&](int32_t value, int32_t compared, int32_t y) {
-        amountLayer_->addTopChild(host_, {.texture = "energy_icon", .x = BUTTON_X + 14.0, .y = y + 24.0, .width = 29, .height = 29});
+        if (auto icon = amountLayer_->addTopChild(host_, {.texture = "energy_icon", .x = BUTTON_X + 14.0, .y = y + 24.0})) {
+            icon->setScaleX(0.8);
+            icon->setScaleY(0.8);
+        }
         auto t = amountLayer_->addText({.text = std::to_string(value), .fontSize = 22,
                                         .color = e < compared ? std::optional<ColorSet>(ColorSet{0xFF4040, 0xFF4040, 0xFF2020, 0xFF2020})
                                                               : std::nullopt,
