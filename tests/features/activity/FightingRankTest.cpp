@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/base/UiConstant.h"
 #include "app/main/BaseModule.h"
@@ -283,6 +284,10 @@ TEST_F(FightingRankTest, TimeLeftInDaysFromADayOnAndACountdownBelow) {
     load();
     panel->lastTime(Utility::getServerTime() + 30.0 * 3'600'000);
     EXPECT_EQ(content().timeText()->text().value_or(""), "：2天");
+    ASSERT_TRUE(content().timeLabel());
+    EXPECT_EQ(content().timeLabel()->text().value_or(""), "活动剩余时间");
+    EXPECT_DOUBLE_EQ(content().timeText()->x(), std::trunc(content().timeLabel()->x() + content().timeLabel()->width()))
+        << "the time right after its label";
     EXPECT_FALSE(content().countdown());
     panel->lastTime(Utility::getServerTime() + 90.0 * 60'000);
     ASSERT_TRUE(content().countdown());

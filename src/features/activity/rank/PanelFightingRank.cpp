@@ -455,9 +455,11 @@ void FightingRankContent::onLoaded() {
                           std::static_pointer_cast<GpuLayerDisplayBase>(top3_)})
         if (!w->layerParent()) addChild(w);
     if (!timeText_) {
-        addText({.text = text("UI_FIGHTING_RANK_LAST_TIME"), .fontSize = 22, .color = ColorUtil::green(), .x = int32_t(dx) + 170,
-                 .y = int32_t(dy) + 95});
-        timeText_ = addText({.text = "", .fontSize = 22, .color = ColorUtil::green(), .x = int32_t(dx) + 310, .y = int32_t(dy) + 95});
+        timeLabel_ = addText({.text = text("UI_FIGHTING_RANK_LAST_TIME"), .fontSize = 22, .color = ColorUtil::green(),
+                              .x = int32_t(dx) + 170, .y = int32_t(dy) + 95});
+        // The time right after the label, whatever the label's width.
+        const int32_t timeX = timeLabel_ ? int32_t(timeLabel_->x() + timeLabel_->width()) : int32_t(dx) + 310;
+        timeText_ = addText({.text = "", .fontSize = 22, .color = ColorUtil::green(), .x = timeX, .y = int32_t(dy) + 95});
     }
     runTimeLeft();
     if (activityLoading_) return;

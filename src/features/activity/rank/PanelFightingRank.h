@@ -164,6 +164,7 @@ public:
     FightingRankTop3& top3();
     FightingRankBonus& bonus();
     const std::shared_ptr<UITextField>& timeText() const { return timeText_; }
+    const std::shared_ptr<UITextField>& timeLabel() const { return timeLabel_; }
     const std::unique_ptr<UICountdownServerMin>& countdown() const { return countdown_; }
 
 private:
@@ -177,7 +178,7 @@ private:
     std::shared_ptr<MyselfRankInfo> own_;
     std::shared_ptr<FightingRankTop3> top3_;
     std::shared_ptr<FightingRankBonus> bonus_;
-    std::shared_ptr<UITextField> timeText_;
+    std::shared_ptr<UITextField> timeLabel_, timeText_;
     std::unique_ptr<UICountdownServerMin> countdown_;
     bool activityLoading_ = false;
 };
