@@ -89,7 +89,6 @@ const Known kKnown[] = {
      "as laid out: the dialog's answer buttons, 84 tall at 225 below its top, stand on the 310 tall frame's lower rim"},
     {"kick", "^\"有玩家登录此号，你将被踢下线！\" at .* is wrapped into 2 lines",
      "as laid out: fifteen glyphs of size 24 are wider than the notice's 350 px wrap"},
-    {"pets", "^\"防御\" at .* lies over a frame ", "the armor total stands under the edge of the two upper plates"},
     {"pet-detail", "^a frame at .* and the title rozivi_pet_title_.* lie over each other", "the screen's title plate reaches the panel's frame"},
     {"battle|battle-objective-.*", "^\"[^\"]+\" at [0-9]+,-?[0-9]+ [0-9x]+ and a tap target at 0,[0-9]+ [0-9x]+ lie over each other",
      "the top lane's name stands at the window's top edge, past the scene's touch surface: the name is placed the "

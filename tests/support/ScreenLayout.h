@@ -507,8 +507,6 @@ inline const std::vector<KnownFault>& knownFaults() {
         {"activity-pane", "^a frame at [0-9,]+ 580x70 and a tap target panelBottomLayer at [0-9,]+ 180x87 lie over each other",
          "a row's claim button stands across the foot of its faint reward strip"},
         {"PanelBonus-tab0|tasks-friends", "^\"今日还可领取 .* top_highlight_bg", "the friends' gift count starts left of the header strip"},
-        {"PanelRozivi", "^\"幼龙\" at .* runs past the edge of its panel, a frame ", "the dragon's name stands across its plate's rim"},
-        {"PanelRozivi-tab0", "^\"防御\" at .* lies over a frame ", "the attribute name stands under the edge of the two upper plates"},
         {"stage", "^\"敌方阵营\" at .* top_highlight_bg", "the enemy side's title stands on the panel's frame"},
         {"trinket", "^\"1\" at .* is hard to read on its background in FFEA00 ", "the yellow level on the light blue slot"},
         {"trinket|trinket-bag-page", "^\"(2/50|火控\n模块|力量戒指|未装备)\" at .* top_highlight_bg", "the column header texts run past the header strip"},

@@ -21,7 +21,7 @@ namespace {
 
 // Columns of the attribute table: the current level's, then the next level's.
 constexpr double CUR_X = 150, CUR_W = 260, NEXT_X = 420, NEXT_END = 580, TABLE_Y = 370, ROW_H = 45;
-constexpr double BAR_X = 500, BAR_Y = 135;
+constexpr double BAR_X = 500, BAR_Y = 135, BOX_Y = 90;
 constexpr double CLIP_X = 645, CLIP_Y = 110;
 // The experience fill runs from a pale gold at its top edge to a deep amber at its bottom edge.
 constexpr uint32_t FILL_TOP = 0xFFF6C8, FILL_BOTTOM = 0xF09018;
@@ -45,7 +45,9 @@ RoziviDevelopContent::~RoziviDevelopContent() = default;
 void RoziviDevelopContent::build() {
     addCommonBg(host_, {.width = 880, .height = 250, .x = 120, .y = 340});
     addUIGrid3(host_, {.texture = "arrow_grid9_0", .width = 120, .height = 40, .x = 590, .y = 300});
-    if (auto box = addUIGrid3(host_, {.texture = "pure_black_bevel_grid9_0", .width = 480, .height = 120, .x = 330, .y = 70}))
+    // The dark box is as high as its slices (36): it holds the name, under the screen's tab row (the tabs end
+    // 87 under the layer's top).
+    if (auto box = addUIGrid3(host_, {.texture = "pure_black_bevel_grid9_0", .width = 480, .height = 120, .x = 330, .y = BOX_Y}))
         box->setAlpha(0.6);
     if (auto track = addUIGrid3(host_, {.texture = "white_bevel_left_grid9_0", .width = int32_t(BAR_W),
                                         .height = int32_t(BAR_H), .x = BAR_X, .y = BAR_Y}))
@@ -130,7 +132,7 @@ void RoziviDevelopContent::initData(const RoziviUiDataPtr& data) {
     data_ = data;
     if (!data_) return;
     const auto& d = *data_;
-    drawn_->addText({.text = d.name, .fontSize = 24, .color = ColorUtil::yellow(), .x = 570, .y = 90, .align = 1});
+    drawn_->addText({.text = d.name, .fontSize = 24, .color = ColorUtil::yellow(), .x = 570, .y = int32_t(BOX_Y) + 6, .align = 1});
     drawn_->addNumber({.text = std::to_string(d.curLv), .fontSize = 26, .x = 470, .y = 134, .slanted = true, .align = 1});
     for (double x : {CUR_X, NEXT_X})
         if (auto plate = drawn_->addUIGrid3(host_, {.texture = "pure_black_bevel_grid9_0",

@@ -164,14 +164,17 @@ std::shared_ptr<RoziviPetListContent> RoziviPetListContent::create(GpuContentDis
 RoziviPetListContent::~RoziviPetListContent() = default;
 
 void RoziviPetListContent::build() {
-    addText({.text = text("UI_ROZIVI_PET_ATTRIBUTES"), .fontSize = 22, .x = 100, .y = 30});
+    // The bar's line stands under the screen's tab row, whose tabs end 38 under the layer's top: higher, the
+    // middle box's label lay under the tabs' foot.
+    constexpr int32_t barY = 44;
+    addText({.text = text("UI_ROZIVI_PET_ATTRIBUTES"), .fontSize = 22, .x = 100, .y = barY});
     const char* icons[] = {"attack_icon", "defence_icon", "hp_icon"};
     const char* names[] = {"UI_PROP_ATTACK", "UI_PROP_ARMOR", "UI_PROP_HP_MAX"};
     for (int i = 0; i < 3; ++i) {
         const double x = 320 + 260 * i;
-        addTopChild(host_, {.texture = icons[i], .x = x, .y = 24});
-        addText({.text = text(names[i]), .fontSize = 20, .color = ColorUtil::yellow(), .x = int32_t(x) + 44, .y = 30});
-        totals_[size_t(i)] = addText({.text = "+0", .fontSize = 20, .color = ColorUtil::green(), .x = int32_t(x) + 100, .y = 30});
+        addTopChild(host_, {.texture = icons[i], .x = x, .y = barY - 6.0});
+        addText({.text = text(names[i]), .fontSize = 20, .color = ColorUtil::yellow(), .x = int32_t(x) + 44, .y = barY});
+        totals_[size_t(i)] = addText({.text = "+0", .fontSize = 20, .color = ColorUtil::green(), .x = int32_t(x) + 100, .y = barY});
     }
     holder_->setY(LIST_Y);
     panelTopLayer()->addChild(holder_);
