@@ -501,7 +501,6 @@ inline const std::vector<KnownFault>& knownFaults() {
          "the level and energy figures stand on the seam of the portrait's two capsules"},
         {"home|home-sub-menu", "^\"[^\"]{1,8}\" at [0-9]+,5[0-9]{2} [0-9x]+ lies over the picture  at ",
          "the player's name (drawn at random, so some names reach it) runs into the foot of the portrait's capsule"},
-        {"PanelAstrolabe", "^\"\\+0(\\.0%)?\" at .* lies over a frame ", "the bonus figures hang below their bevel plates"},
         {"PanelActivity|activity-pane", "^\"(剩余  [0-9]+天[0-9]+小时|活动期间.*领取奖励)\" at .* top_highlight_bg",
          "the pane's header texts run past the ends of the header strip"},
         {"activity-pane", "^a frame at [0-9,]+ 580x70 and a tap target panelBottomLayer at [0-9,]+ 180x87 lie over each other",

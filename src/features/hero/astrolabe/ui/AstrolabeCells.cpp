@@ -59,8 +59,10 @@ void AttributeItem::initData(int32_t key, double value) {
     if (!f.known) return;
     if (auto icon = addTopChild(c_, {.texture = f.icon}))
         icon->setY(int32_t((40 - icon->height()) / 2) + 5);
-    addText({.text = f.label(), .fontSize = 20, .color = ColorUtil::yellow(), .x = 60, .y = 2, .align = 1});
-    addText({.text = f.value, .fontSize = 20, .color = ColorUtil::green(), .x = 70, .y = 26, .align = 1});
+    // The plate is as high as its slices (36): the label and the value stand on it one over the other, the
+    // value's glyphs ending at its foot; lower, they hung below it.
+    addText({.text = f.label(), .fontSize = 20, .color = ColorUtil::yellow(), .x = 60, .y = 0, .align = 1});
+    addText({.text = f.value, .fontSize = 20, .color = ColorUtil::green(), .x = 70, .y = 18, .align = 1});
 }
 
 void AstrolabeAddAttribute::setAttribute(const AstrolabeAttributes& total) {
