@@ -503,8 +503,6 @@ inline const std::vector<KnownFault>& knownFaults() {
          "the player's name (drawn at random, so some names reach it) runs into the foot of the portrait's capsule"},
         {"PanelActivity|activity-pane", "^\"(剩余  [0-9]+天[0-9]+小时|活动期间.*领取奖励)\" at .* top_highlight_bg",
          "the pane's header texts run past the ends of the header strip"},
-        {"activity-pane", "^a frame at [0-9,]+ 580x70 and a tap target panelBottomLayer at [0-9,]+ 180x87 lie over each other",
-         "a row's claim button stands across the foot of its faint reward strip"},
         {"PanelBonus-tab0|tasks-friends", "^\"今日还可领取 .* top_highlight_bg", "the friends' gift count starts left of the header strip"},
         {"stage", "^\"敌方阵营\" at .* top_highlight_bg", "the enemy side's title stands on the panel's frame"},
         {"trinket", "^\"1\" at .* is hard to read on its background in FFEA00 ", "the yellow level on the light blue slot"},

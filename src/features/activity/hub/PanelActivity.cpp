@@ -37,10 +37,11 @@ constexpr int32_t LIST_X = 30, LIST_Y = 190;
 constexpr int32_t FUND_LIST_X = 142, FUND_LIST_Y = 125, FUND_LIST_W = 600, FUND_LIST_H = 350;
 constexpr int32_t FUND_BUY_Y = FUND_LIST_Y + FUND_LIST_H + 5, FUND_BUY_W = 260, FUND_BUY_X = 442 - FUND_BUY_W / 2;
 constexpr int32_t CARD_STEP = 100;
-// A grade, training, level or stage-clear row: the header line, the reward strip with its cards, and the state
-// area at the strip's right end.
-constexpr int32_t ROW_TEXT_X = 20, ROW_HEADER_Y = 12, ROW_STRIP_Y = 52, ROW_CARD_Y = 50;
-constexpr int32_t ROW_BUTTON_W = 180, ROW_BUTTON_X = 395, ROW_BUTTON_Y = 60, ROW_LABEL_Y = 88;
+// A grade, training, level or stage-clear row: the header line with the state area at its right end, and under
+// them the reward strip with its cards, their amounts inside its foot and their frames inside the row. The 84
+// high button cannot stand inside the 70 high strip, so it stands above it, its foot at the strip's top.
+constexpr int32_t ROW_TEXT_X = 20, ROW_HEADER_Y = 12, ROW_STRIP_Y = 88, ROW_CARD_Y = 72;
+constexpr int32_t ROW_BUTTON_W = 180, ROW_BUTTON_X = 395, ROW_BUTTON_Y = 0, ROW_LABEL_Y = 30;
 // A fund level's row: the band right of the card, the state area at the row's right end.
 constexpr int32_t FUND_ROW_BG_W = 506, FUND_ROW_BG_H = 106, FUND_CARD = 90;
 constexpr double FUND_ROW_BG_ALPHA = 0.2;
