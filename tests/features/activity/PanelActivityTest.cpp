@@ -71,8 +71,8 @@ protected:
         DisplayFixture::SetUp();
         std::vector<Region> common = {{"bonus_activity_txt_bg", 8, 8}, {"activity_title_txt", 8, 8},
                                       {"activity_new", 8, 8}, {"activity_recommend", 8, 8},
-                                      {"select_hero", 36, 36}, {"scroll_arrow_top", 40, 36},
-                                      {"scroll_arrow_bottom", 40, 36}};
+                                      {"select_hero", 36, 36}, {"scroll_arrow_top", 30, 36},
+                                      {"scroll_arrow_bottom", 30, 36}};
         addButtonSkins(common, {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0",
                                 "tab_bg_grid9_0", "tab_select_bg_grid9_0", "tab_bg_disabled_grid9_0"},
                        BUTTON_RED);
@@ -151,6 +151,11 @@ TEST_F(PanelActivityTest, TheTabColumnsArrowsStandOutsideItsTabs) {
     ASSERT_EQ(downs.size(), 1u) << "the down arrow goes with it";
     const auto first = rows.front()->getBounds(nullptr), arrowUp = ups[0]->getBounds(nullptr);
     EXPECT_LE(arrowUp.y + arrowUp.height, first.y) << "the up arrow reaches into the first tab";
+    // Both centred on the 278 wide column, which starts 10 from the screen's left edge.
+    for (const auto* a : {ups[0], downs[0]}) {
+        const auto box = a->getBounds(nullptr);
+        EXPECT_NEAR(box.x + box.width / 2, 10 + 278 / 2.0, 0.5);
+    }
 }
 
 TEST_F(PanelActivityTest, EachPaneDrawsItsRowsOrItsButton) {

@@ -892,9 +892,13 @@ void ActivityContent::showTabs() {
     tabHolder_->panelTopLayer()->addChild(tabView_);
     if (tabs_->size() > 5) {
         // Just above the column, by its own height: a fixed lift let a taller arrow reach into the first tab.
-        if (auto up = tabHolder_->addTopChild(this, {.texture = "scroll_arrow_top", .x = TAB_LIST_W / 2.0 - 20, .y = -28}))
+        // Both are centred on the column by their own widths.
+        if (auto up = tabHolder_->addTopChild(this, {.texture = "scroll_arrow_top", .y = -28})) {
             up->setY(-up->height() - 2);
-        tabHolder_->addTopChild(this, {.texture = "scroll_arrow_bottom", .x = TAB_LIST_W / 2.0 - 20, .y = TAB_LIST_H + 4});
+            up->setX(TAB_LIST_W / 2.0 - up->width() / 2);
+        }
+        if (auto down = tabHolder_->addTopChild(this, {.texture = "scroll_arrow_bottom", .y = TAB_LIST_H + 4}))
+            down->setX(TAB_LIST_W / 2.0 - down->width() / 2);
     }
     tabList_->showList();
 }
