@@ -18,7 +18,7 @@ constexpr int32_t BUTTON_X = 600, BUTTON_W = 190;
 constexpr int32_t TEN_Y = 250, SWEEP_Y = 350, START_Y = 450;
 // The bands (44 high, as their art) end where the cards or star rows under them begin.
 constexpr int32_t ENEMY_Y = 46, STARS_Y = 200, DROPS_Y = 380;
-constexpr int32_t BAND_W = 570, BAND_H = 44;
+constexpr int32_t BAND_W = 570, BAND_H = 44, TITLE_X = 10 + BAND_W / 2;
 
 std::string text(const char* key) { return StringTableManager::instance().getValue(key); }
 }  // namespace
@@ -46,12 +46,15 @@ void InstanceInfoContent::build() {
         if (auto band = addUIGrid3(host_, {.texture = "top_black_bg_grid9_0", .width = BAND_W, .height = BAND_H, .x = 10,
                                            .y = titleY - 10.0}))
             band->setAlpha(0.45);
-    addText({.text = text("UI_BATTLE_LIST_ENEMY_TEAM"), .fontSize = 24, .color = ColorUtil::yellow(), .x = 20, .y = 10});
-    addText({.text = text("UI_BATTLE_LIST_GET_FULL_REWARD"), .fontSize = 24, .color = ColorUtil::yellow(), .x = 20,
-             .y = STARS_Y - 34});
+    // The titles are centred on their bands: the first band lies on the window's top glow (668 wide, centred),
+    // and a title at the band's left end stood across the glow's left end.
+    addText({.text = text("UI_BATTLE_LIST_ENEMY_TEAM"), .fontSize = 24, .color = ColorUtil::yellow(), .x = TITLE_X, .y = 10,
+             .align = 1});
+    addText({.text = text("UI_BATTLE_LIST_GET_FULL_REWARD"), .fontSize = 24, .color = ColorUtil::yellow(), .x = TITLE_X,
+             .y = STARS_Y - 34, .align = 1});
     for (int32_t i = 0; i < 3; ++i) addTopChild(host_, {.texture = "instance_shadow_star", .x = 20, .y = STARS_Y + 44.0 * i});
-    addText({.text = text("UI_BATTLE_LIST_REWARD_TXT"), .fontSize = 24, .color = ColorUtil::yellow(), .x = 20,
-             .y = DROPS_Y - 34});
+    addText({.text = text("UI_BATTLE_LIST_REWARD_TXT"), .fontSize = 24, .color = ColorUtil::yellow(), .x = TITLE_X,
+             .y = DROPS_Y - 34, .align = 1});
     ten_ = button(text("UI_BATTLE_LIST_QUICKBATTLE_TEN_BTN"), BUTTON_X, TEN_Y, false, IPanelBattleList::EVENT_TEN_START_FIGHT_CLICK);
     tenYellow_ = button(text("UI_BATTLE_LIST_QUICKBATTLE_TEN_BTN"), BUTTON_X, TEN_Y, true, IPanelBattleList::EVENT_TEN_START_FIGHT_CLICK);
     sweep_ = button(text("UI_BATTLE_LIST_QUICKBATTLE_BTN"), BUTTON_X, SWEEP_Y, false, IPanelBattleList::EVENT_START_QUICK_BATTLE_CLICK);
