@@ -59,8 +59,10 @@ std::shared_ptr<TrinketBagContent> TrinketBagContent::create(EquipContent* root)
 void TrinketBagContent::build() {
     addCommonBg(root_, {.width = 440, .height = 580});
     addUIGrid3(root_, {.texture = "black_arrow_grid9_0", .width = 400, .height = 60, .x = 20, .y = 10});
-    name_ = addText({.text = "", .fontSize = 20, .color = ColorUtil::disabled(), .x = 30, .y = 14, .multilineW = 120});
-    count_ = addNumber({.text = "0/0", .fontSize = 32, .x = 400, .y = 20, .align = 2});
+    // The slot's name and the count stand on the band under the foot of the window's top glow (10 to 34):
+    // higher, they lay across it.
+    name_ = addText({.text = "", .fontSize = 20, .color = ColorUtil::disabled(), .x = 30, .y = 30, .multilineW = 120});
+    count_ = addNumber({.text = "0/0", .fontSize = 32, .x = 400, .y = 32, .align = 2});
     sell_ = std::dynamic_pointer_cast<UISimpleButton>(addButton(root_, {.text = text("UI_TRINKET_AUTO_SELL_BTN_TXT"), .x = 115, .y = 490, .width = 210}));
     if (sell_) sell_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { onAutoSell(); }));
     holder_->setX(15);

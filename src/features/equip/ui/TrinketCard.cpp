@@ -15,6 +15,7 @@
 namespace vt {
 
 namespace {
+constexpr int32_t BAND_TEXT_Y = 29;
 enum class Form { Whole, Tenths, Percent };
 struct Base {
     int32_t id;
@@ -120,13 +121,15 @@ void TrinketCard::draw(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, con
     if (!tp) return;
     const auto& t = *tp;
     on.addUIGrid9(root, {.texture = worn ? "trinket_green_grid9_0" : "trinket_red_grid9_0", .width = WIDTH - 20, .height = 50, .x = 10, .y = 10});
-    on.addText({.text = nameLine(t), .fontSize = look.nameSize, .color = ColorUtil::yellow(), .x = 150, .y = 22});
+    // The name and the state stand on the band's lower part, under the foot of the window's top glow (10 to 34),
+    // which the band covers: higher, they lay across the glow's foot.
+    on.addText({.text = nameLine(t), .fontSize = look.nameSize, .color = ColorUtil::yellow(), .x = 150, .y = BAND_TEXT_Y});
     on.addText({.text = text("UI_TRINKET_NEED_LEVEL"), .fontSize = 18, .x = 150, .y = 70});
     on.addNumber({.text = std::to_string(t.limitWearLevel), .fontSize = 18, .color = ColorUtil::green(), .x = 250, .y = 70});
     on.addText({.text = slotName(t.type), .fontSize = 18, .x = 150, .y = 100});
     if (look.state)
         on.addText({.text = text(worn ? "UI_TRINKET_CUR_EQUIP" : "UI_TRINKET_NOT_EQUIP"), .fontSize = 20,
-                    .color = worn ? ColorUtil::green() : ColorUtil::red(), .x = WIDTH - 30, .y = 22, .align = 2});
+                    .color = worn ? ColorUtil::green() : ColorUtil::red(), .x = WIDTH - 30, .y = BAND_TEXT_Y, .align = 2});
     auto card = ShareSmallUICard::create();
     card->initTrinketUiData(tp, root, true);
     card->setX(25);
