@@ -544,8 +544,10 @@ void ActivityPane::drawHeader() {
                 if (f && !s.empty()) header_.push_back(s);
                 return f;
             };
+            // Under the foot of the frame's top glow (it ends 35 under the pane's top): higher, the description
+            // started left of the glow and lay across its foot.
             schedule_.intro = field({.text = description_, .fontSize = 20, .color = ColorUtil::tips(), .x = HEADER_X,
-                                     .y = 20, .multilineW = HEADER_INTRO_W, .leading = INTRO_LEADING,
+                                     .y = 30, .multilineW = HEADER_INTRO_W, .leading = INTRO_LEADING,
                                      .maxHeight = INTRO_MAX_H});
             schedule_.openLabel = field({.text = text("UI_ACTIVITY_OPEN_TIME_TXT"), .fontSize = 20, .x = HEADER_X,
                                          .y = 90});
@@ -593,7 +595,9 @@ void ActivityPane::drawSchedule() {
         return f;
     };
     schedule_.title = field({.text = title_, .fontSize = 24, .color = ColorUtil::homeYellow(), .x = 20, .y = 16});
-    schedule_.last = field({.text = last_, .fontSize = 20, .color = ColorUtil::green(), .x = SCHEDULE_RIGHT, .y = 20,
+    // The time left stands in the title band's lower half, under the foot of the frame's top glow (668 wide,
+    // ending 32 left of the texts' right edge): higher, its end ran past the glow's end.
+    schedule_.last = field({.text = last_, .fontSize = 20, .color = ColorUtil::green(), .x = SCHEDULE_RIGHT, .y = 36,
                             .align = 2});
     lastField_ = schedule_.last;
     schedule_.intro = field({.text = description_, .fontSize = 20, .color = ColorUtil::tips(), .x = 20,
