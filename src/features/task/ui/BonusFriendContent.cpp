@@ -132,10 +132,11 @@ void BonusFriendContent::build(double screenH) {
     screenH_ = screenH;
     const double grow = std::max(0.0, screenH - 720);
     // The frame's top edge tucks under the tab row (drawn over it) and fills the screen down to its foot; the
-    // count line and the rows start below the tabs.
+    // count line and the rows start below the tabs, the count line under the foot of the frame's top glow (it
+    // ends 34 under the frame's top): higher, the line started left of the glow and lay across its foot.
     addCommonBg(host_, {.width = 1035, .height = 580 + grow, .x = 122, .y = FRAME_Y});
     count_ = addText({.text = withNum("UI_BONUS_FRIENDS_RECEIVE_ENERGY_TIMES", left_), .fontSize = 22,
-                      .color = ColorUtil::yellow(), .x = 160, .y = FRAME_Y + 20});
+                      .color = ColorUtil::yellow(), .x = 160, .y = FRAME_Y + 32});
     holder_->setX(160);
     holder_->setY(FRAME_Y + 60);
     addChild(holder_);
