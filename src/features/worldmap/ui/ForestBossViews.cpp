@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 #include "app/base/Constant.h"
 #include "app/text/StringTableManager.h"
@@ -52,6 +53,15 @@ std::shared_ptr<ShareSmallUICard> addRewardCard(GpuLayerDisplayBase& row, GpuCon
     row.addChild(card);
     if (lit) row.addUIGrid9(host, {.texture = "blue_border_grid9_0", .width = 86, .height = 86, .x = x - 7, .y = y - 7, .onTop = true});
     return card;
+}
+
+// The portrait's tap area: a press that slides off it does nothing; a tap on it calls tap.
+void addPortraitTap(GpuLayerDisplayBase& row, GpuContentDisplayBase* host, double width, std::function<void()> tap) {
+    auto portrait = row.addDummy(host, {.x = int32_t(ForestUIBoss::HEAD_X), .y = 5, .width = width, .height = 130, .onClick = touchOn()});
+    if (!portrait) return;
+    portrait->isOutCallback = false;
+    portrait->registerOutClickCallback(DummyFn([](UIDummy*, int32_t, int32_t) {}));
+    portrait->registerClickCallback(DummyFn([tap = std::move(tap)](UIDummy*, int32_t, int32_t) { tap(); }));
 }
 
 // The row's place for the player: the caption picture of the client's language over the place in digit
@@ -181,11 +191,7 @@ void ForestBossItem::initData(const ListItemDataPtr& data) {
         if (r->isFinder) band->setColor(0x2BA33C);  // the player's own find
     addRankHead(*this, host, r->rank);
     head_ = addBossHead(*this, host, r->boss, r->finder, 130, 12);
-    if (auto portrait = addDummy(host, {.x = int32_t(B::HEAD_X), .y = 5, .width = 130, .height = 130, .onClick = touchOn()})) {
-        portrait->isOutCallback = false;
-        portrait->registerOutClickCallback(DummyFn([](UIDummy*, int32_t, int32_t) {}));
-        portrait->registerClickCallback(DummyFn([this](UIDummy*, int32_t, int32_t) { tapPortrait(); }));
-    }
+    addPortraitTap(*this, host, 130, [this] { tapPortrait(); });
     const double p = r->maxHp > 0 ? std::min(r->curHp / r->maxHp, 1.0) : 0;
     if ((bar_ = UIPctLine::create(host, 244, 15, 20))) {
         bar_->setX(B::TEXT_X);
@@ -250,11 +256,7 @@ void ForestBossBonusItem::initData(const ListItemDataPtr& data) {
     addBottomChild(host, {.texture = "forest_boss_row_bg", .x = 0, .y = 0, .width = B::ROW_W, .height = ForestBossBonus::ROW_H - 10});
     addRankHead(*this, host, r->rank);
     addBossHead(*this, host, r->boss, r->finder, 140, 15);
-    if (auto portrait = addDummy(host, {.x = int32_t(B::HEAD_X), .y = 5, .width = 140, .height = 130, .onClick = touchOn()})) {
-        portrait->isOutCallback = false;
-        portrait->registerOutClickCallback(DummyFn([](UIDummy*, int32_t, int32_t) {}));
-        portrait->registerClickCallback(DummyFn([this](UIDummy*, int32_t, int32_t) { tapPortrait(); }));
-    }
+    addPortraitTap(*this, host, 140, [this] { tapPortrait(); });
     // At most three rewards, the group centred in its band.
     for (size_t k = 0; k < r->bonuseAry.size() && k < 3; ++k)
         addRewardCard(*this, host, r->bonuseAry[k], ForestBossBonus::cardX(r->bonuseAry.size(), k), ForestBossBonus::CARD_Y, true);
