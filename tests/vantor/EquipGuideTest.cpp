@@ -53,8 +53,8 @@ struct ArmorScreen : GpuDisplayBase, IPanelEquip {
     void trinketOneStrengthenItem(const RewardUiDataPtr&) override {}
     void trinketFiveStrengthenItem(const RewardUiDataPtr&) override {}
     void strengthenSuccess(const TrinketUiDataPtr&) override {}
-    void showTrinketPolish(int32_t) override {}
-    void showPolishSuccess(int32_t, int32_t) override {}
+    void showTrinketPolish(double) override {}
+    void showPolishSuccess(int32_t, double) override {}
     void showTrinketPolishRecoverSuccess() override {}
     void transferNeedMoney(int32_t) override {}
     void transferSuccess() override {}

@@ -47,8 +47,8 @@ public:
     virtual void trinketFiveStrengthenItem(const RewardUiDataPtr& cost) = 0;  // null: no five-level step
     // The strengthen success with the next level, or the highest-level state for null.
     virtual void strengthenSuccess(const TrinketUiDataPtr& next) = 0;
-    virtual void showTrinketPolish(int32_t money) = 0;
-    virtual void showPolishSuccess(int32_t movedIndex, int32_t revertCash) = 0;
+    virtual void showTrinketPolish(double money) = 0;
+    virtual void showPolishSuccess(int32_t movedIndex, double revertCash) = 0;
     virtual void showTrinketPolishRecoverSuccess() = 0;
     virtual void transferNeedMoney(int32_t money) = 0;
     virtual void transferSuccess() = 0;

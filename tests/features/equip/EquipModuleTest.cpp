@@ -115,9 +115,9 @@ struct EquipScreen : GpuDisplayBase, IPanelEquip {
         successData = n;
         successSet = true;
     }
-    void showTrinketPolish(int32_t m) override { calls.push_back("polish " + std::to_string(m)); }
-    void showPolishSuccess(int32_t idx, int32_t cash) override {
-        calls.push_back("polished " + std::to_string(idx) + " " + std::to_string(cash));
+    void showTrinketPolish(double m) override { calls.push_back("polish " + std::to_string(static_cast<int64_t>(m))); }
+    void showPolishSuccess(int32_t idx, double cash) override {
+        calls.push_back("polished " + std::to_string(idx) + " " + std::to_string(static_cast<int64_t>(cash)));
     }
     void showTrinketPolishRecoverSuccess() override { calls.push_back("polishUndone"); }
     void transferNeedMoney(int32_t m) override { money = m; }

@@ -987,6 +987,27 @@ TEST_F(PanelEquipTest, APolishFillsTheFirstFreeSlotAfterTheRunAndTheArrival) {
     EXPECT_EQ(guided, 1) << "the tutorial goes on once the attribute has arrived";
 }
 
+// The polish cost and the revert price are amounts of money and cash, not whole numbers: half a coin short
+// still counts as short.
+TEST_F(PanelEquipTest, ThePolishCostAndTheRevertPriceKeepTheirFractions) {
+    openPolish({rolled(3, 10)});
+    auto* top = test::giveBuiltTopBar(*panel, topBar);
+    top->topContent()->setMoney(1999);
+    panel->showTrinketPolish(1999.5);
+    auto& p = *frame().polish();
+    auto& m = *p.material();
+    EXPECT_EQ(m.priceText(), "1999.5");
+    EXPECT_TRUE(m.priceShort()) << "1999 does not cover 1999.5";
+    m.polishBtnIsEnabled(true);
+    EXPECT_FALSE(m.guidePolishEnabled());
+    top->topContent()->setMoney(2000);
+    m.polishBtnIsEnabled(true);
+    EXPECT_TRUE(m.guidePolishEnabled());
+    panel->guideClickConfirmPolish();
+    panel->showPolishSuccess(0, 20.5);
+    EXPECT_EQ(p.target()->recover()->priceText(), "20.5");
+}
+
 TEST_F(PanelEquipTest, APolishAnswerAfterThePlayerLeftPlaysNothing) {
     openPolish({rolled(3, 10)});
     auto polish = frame().polish();

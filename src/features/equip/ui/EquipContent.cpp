@@ -222,11 +222,11 @@ void EquipContent::trinketFiveStrengthenItem(const RewardUiDataPtr& cost) {
 void EquipContent::strengthenSuccess(const TrinketUiDataPtr& next) {
     if (trinket_) trinket_->strengthenSuccess(next);
 }
-void EquipContent::showTrinketPolish(int32_t needMoney) {
+void EquipContent::showTrinketPolish(double needMoney) {
     if (trinket_) trinket_->showTrinketPolish(needMoney);
 }
 // The tutorial goes on once the polished attribute has arrived; without the polish screen up, at once.
-void EquipContent::showPolishSuccess(int32_t index, int32_t recoverNeedCash) {
+void EquipContent::showPolishSuccess(int32_t index, double recoverNeedCash) {
     if (auto fn = std::exchange(guidePolishSuccessCallBack, nullptr)) {
         if (trinket_ && trinket_->polish() && trinket_->polishShowing()) trinket_->polish()->guidePolishSuccessCallBack(std::move(fn));
         else fn();

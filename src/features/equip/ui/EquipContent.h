@@ -65,8 +65,8 @@ public:
     void trinketOneStrengthenItem(const RewardUiDataPtr& cost);
     void trinketFiveStrengthenItem(const RewardUiDataPtr& cost);
     void strengthenSuccess(const TrinketUiDataPtr& next);
-    void showTrinketPolish(int32_t needMoney);
-    void showPolishSuccess(int32_t index, int32_t recoverNeedCash);
+    void showTrinketPolish(double needMoney);
+    void showPolishSuccess(int32_t index, double recoverNeedCash);
     void trinketPolishRecoverSuccess();
     void transferNeedMoney(int32_t money);
     void transferSuccess();

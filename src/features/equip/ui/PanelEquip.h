@@ -52,8 +52,8 @@ public:
     void trinketOneStrengthenItem(const RewardUiDataPtr& c) override { content_->trinketOneStrengthenItem(c); }
     void trinketFiveStrengthenItem(const RewardUiDataPtr& c) override { content_->trinketFiveStrengthenItem(c); }
     void strengthenSuccess(const TrinketUiDataPtr& next) override { content_->strengthenSuccess(next); }
-    void showTrinketPolish(int32_t money) override { content_->showTrinketPolish(money); }
-    void showPolishSuccess(int32_t index, int32_t cash) override { content_->showPolishSuccess(index, cash); }
+    void showTrinketPolish(double money) override { content_->showTrinketPolish(money); }
+    void showPolishSuccess(int32_t index, double cash) override { content_->showPolishSuccess(index, cash); }
     void showTrinketPolishRecoverSuccess() override { content_->trinketPolishRecoverSuccess(); }
     void transferNeedMoney(int32_t money) override { content_->transferNeedMoney(money); }
     void transferSuccess() override { content_->transferSuccess(); }

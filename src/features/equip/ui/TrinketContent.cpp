@@ -318,7 +318,7 @@ void TrinketContent::strengthenSuccess(const TrinketUiDataPtr& next) {
     strengthen_->strengthenSuccess(next);
 }
 
-void TrinketContent::showTrinketPolish(int32_t needMoney) {
+void TrinketContent::showTrinketPolish(double needMoney) {
     stopSlides();
     std::vector<GroupMember> leaving;
     for (const auto& w : {std::static_pointer_cast<GpuLayerDisplayBase>(bagDetail_), std::static_pointer_cast<GpuLayerDisplayBase>(detail_),
@@ -336,7 +336,7 @@ void TrinketContent::showTrinketPolish(int32_t needMoney) {
     addChild(polish_);
 }
 
-void TrinketContent::loadingPolishSuccess(int32_t index, int32_t recoverNeedCash) {
+void TrinketContent::loadingPolishSuccess(int32_t index, double recoverNeedCash) {
     if (polish_) polish_->loadingPolishSuccess(index, recoverNeedCash);
 }
 

@@ -49,8 +49,8 @@ public:
     void initData(const std::shared_ptr<HeroUiData>& hero, int32_t type);
     void refreshHero(const std::shared_ptr<HeroUiData>& hero, int32_t detailType = 0);
     void showTrinketsBag(const std::vector<TrinketUiDataPtr>& data, int32_t type, int32_t sum);
-    void showTrinketPolish(int32_t needMoney);
-    void loadingPolishSuccess(int32_t index, int32_t recoverNeedCash);
+    void showTrinketPolish(double needMoney);
+    void loadingPolishSuccess(int32_t index, double recoverNeedCash);
     void trinketPolishRecoverSuccess();
     void transferNeedMoney(int32_t money);
     void transferSuccess();

@@ -36,7 +36,7 @@ void TrinketPolishContent::build() {
     addChild(material_);
 }
 
-void TrinketPolishContent::initData(const TrinketUiDataPtr& target, const TrinketUiDataPtr& material, int32_t price,
+void TrinketPolishContent::initData(const TrinketUiDataPtr& target, const TrinketUiDataPtr& material, double price,
                                     const std::string& heroId) {
     heroId_ = heroId;
     target_->initData(target, heroId);
@@ -76,7 +76,7 @@ void TrinketPolishContent::onPolish() {
 
 // An answer that comes after the player left plays nothing: the overlay is gone from the screen, and its run
 // would hold the screen's touches and fly the attribute over the main screen.
-void TrinketPolishContent::loadingPolishSuccess(int32_t index, int32_t recoverPrice) {
+void TrinketPolishContent::loadingPolishSuccess(int32_t index, double recoverPrice) {
     if (left_ || !material_->loadPolishSuccess(index)) return;
     root_->takeTouches(false, false);
     target_->recoverCash(recoverPrice);

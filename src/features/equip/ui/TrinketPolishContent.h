@@ -27,10 +27,10 @@ public:
     static std::shared_ptr<TrinketPolishContent> create(EquipContent* root);
     explicit TrinketPolishContent(EquipContent* root) : root_(root) {}
 
-    void initData(const TrinketUiDataPtr& target, const TrinketUiDataPtr& material, int32_t price, const std::string& heroId);
+    void initData(const TrinketUiDataPtr& target, const TrinketUiDataPtr& material, double price, const std::string& heroId);
     void show() override;
     void registerTrinketRecoverCallback(std::function<bool()> f) { recover_ = std::move(f); }
-    void loadingPolishSuccess(int32_t index, int32_t recoverPrice);
+    void loadingPolishSuccess(int32_t index, double recoverPrice);
     void trinketPolishRecoverSuccess();
     void isShowUpper() { left_ = true; }
     void guideClickConfirmPolish() { onPolish(); }

@@ -41,7 +41,7 @@ void TrinketPolishDetailContent::build() {
     if (frame_) frame_->setVisible(false);
 }
 
-void TrinketPolishDetailContent::initData(const TrinketUiDataPtr& material, int32_t price) {
+void TrinketPolishDetailContent::initData(const TrinketUiDataPtr& material, double price) {
     material_ = material;
     price_ = price;
     content_->removeChildren(0, -1, true);
@@ -49,7 +49,7 @@ void TrinketPolishDetailContent::initData(const TrinketUiDataPtr& material, int3
     auto* top = dynamic_cast<PanelTop*>(root_ ? root_->topPanel() : nullptr);
     priceShort_ = top && top->money() < price_;
     if (priceText_) {
-        priceText_->setText(std::to_string(price_));
+        priceText_->setText(TextArg::numberText(price_));
         priceText_->setColor(priceShort_ ? ColorUtil::red() : ColorUtil::white());
     }
     TrinketCard::draw(*content_, root_, material_, TrinketCard::Look{.worn = false, .dimBase = true});
@@ -68,6 +68,8 @@ void TrinketPolishDetailContent::applyButtonRule() {
     const bool money = !top || top->money() >= price_;
     button_->setEnabled(!sent_ && chosen_ && money && material_);
 }
+
+std::string TrinketPolishDetailContent::priceText() const { return priceText_ ? priceText_->text().value_or("") : ""; }
 
 bool TrinketPolishDetailContent::guidePolishEnabled() const { return button_ && button_->enabled(); }
 

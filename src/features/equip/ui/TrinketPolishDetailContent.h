@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "core/events/GlobalTimer.h"
 #include "display/anim/MultiLayerAnimation.h"
@@ -36,7 +37,7 @@ public:
 
     void registerPolishBtnCallback(std::function<void()> f) { polish_ = std::move(f); }
     void registerPolishSuccessCallback(std::function<void(const AttributeValue&, int32_t)> f) { success_ = std::move(f); }
-    void initData(const TrinketUiDataPtr& material, int32_t price);
+    void initData(const TrinketUiDataPtr& material, double price);
     void polishBtnIsEnabled(bool chosen);
     // Starts the run; false (nothing changes) for a row the material does not have.
     bool loadPolishSuccess(int32_t rightIndex);
@@ -52,6 +53,7 @@ public:
     bool running() const { return bool(step_); }
     bool highlighting() const { return bool(highlight_); }
     bool priceShort() const { return priceShort_; }
+    std::string priceText() const;
 
 private:
     void build();
@@ -64,7 +66,8 @@ private:
 
     EquipContent* root_;
     TrinketUiDataPtr material_;
-    int32_t price_ = 0, serverRow_ = -1, frameRow_ = 0, moves_ = 0;
+    double price_ = 0;
+    int32_t serverRow_ = -1, frameRow_ = 0, moves_ = 0;
     bool chosen_ = false, sent_ = false, priceShort_ = false, framed_ = false;
     std::shared_ptr<GpuLayerDisplayBase> content_;
     std::shared_ptr<UIGrid9Manager> frame_;

@@ -113,7 +113,7 @@ void TrinketPolishEquipDetailContent::setChangePropDisabled() {
         if (r->slot() != chosen_) r->state(TrinketPolishProp::TYPE_DISABLED);
 }
 
-void TrinketPolishEquipDetailContent::recoverCash(int32_t price) { recover_->recoverCash(price); }
+void TrinketPolishEquipDetailContent::recoverCash(double price) { recover_->recoverCash(price); }
 
 bool TrinketPolishEquipDetailContent::recoverShown() const { return recover_->visible(); }
 

@@ -42,7 +42,7 @@ public:
     void initData(const TrinketUiDataPtr& target, const std::string& heroId);
     void showPropAni();
     void setChangePropDisabled();
-    void recoverCash(int32_t price);
+    void recoverCash(double price);
     void equipPolishSuccess(const AttributeValue& a, int32_t materialRow);
     void trinketPolishRecoverSuccess();
     const TrinketUiDataPtr& getData() const { return target_; }

@@ -45,8 +45,8 @@ void TrinketPolishRecoverContent::initData(const TrinketUiDataPtr& target, const
     heroId_ = heroId;
 }
 
-void TrinketPolishRecoverContent::recoverCash(int32_t price) {
-    if (price_) price_->setText(std::to_string(price));
+void TrinketPolishRecoverContent::recoverCash(double price) {
+    if (price_) price_->setText(TextArg::numberText(price));
 }
 
 void TrinketPolishRecoverContent::isRecoverEnabled(bool on) {

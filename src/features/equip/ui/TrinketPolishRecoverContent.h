@@ -22,7 +22,7 @@ public:
     explicit TrinketPolishRecoverContent(EquipContent* root) : root_(root) {}
 
     void initData(const TrinketUiDataPtr& target, const std::string& heroId);
-    void recoverCash(int32_t price);
+    void recoverCash(double price);
     void isRecoverEnabled(bool on);
     // The restored state.
     void recover();
