@@ -33,6 +33,16 @@ void UIGrid9Manager::setSize(int32_t w, int32_t h) {
     }
 }
 
+int32_t UIGrid9Manager::ownWidth() const {
+    if (images_.size() < GRID9_SUM) return 0;
+    int32_t w = 0;
+    for (size_t i = 0; i < 3; ++i) {
+        if (!images_[i] || !images_[i]->texture()) return 0;
+        w += images_[i]->texture()->width();
+    }
+    return w;
+}
+
 void UIGrid9Manager::setVertexColor(uint32_t color) {
     for (auto& img : images_)
         if (img) img->setColor(color);

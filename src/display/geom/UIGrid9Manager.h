@@ -23,6 +23,9 @@ public:
     void setSize(int32_t w, int32_t h);
     int32_t sizeW() const { return w_; }
     int32_t sizeH() const { return h_; }
+    // The width of the pictures of the top row side by side: the nine-slice at its own size; 0 when a piece is
+    // missing.
+    int32_t ownWidth() const;
     // All four corners of every piece in one colour.
     void setVertexColor(uint32_t color);
     // Every present piece in the four corner colours; none gives the white set.

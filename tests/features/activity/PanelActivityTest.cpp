@@ -80,6 +80,10 @@ protected:
         // The row frame is a vertical three-slice at its pieces' own width.
         for (int i = 1; i <= 3; ++i) common.push_back({"activity_blue_grid9_0" + std::to_string(i), 585, 4, ROW_BLUE});
         for (int i = 1; i <= 9; ++i) common.push_back({"gray_white_grid9_0" + std::to_string(i), 4, 4});
+        // The dates' faint panel in the art's shape: corners 10, a middle column 330 wide (the art's is 340), a
+        // middle row 8 high.
+        for (int i = 1; i <= 9; ++i)
+            common.push_back({"white_center_grid9" + std::to_string(i), (i - 1) % 3 == 1 ? 330 : 10, (i - 1) / 3 == 1 ? 8 : 10});
         common.push_back({"cash_icon", 30, 30});
         common.push_back({"line_blue_shadow_grid9", 4, 4, BAND_CYAN});
         common.push_back({"line_deep_blue_shadow_grid9", 4, 4, BAND_NAVY});
@@ -314,7 +318,7 @@ TEST_F(PanelActivityTest, TheBattleAndShopPanesLayEachTextOutInItsField) {
         const auto& panel = pane.datePanel();
         ASSERT_TRUE(panel);
         EXPECT_EQ(panel->sizeH(), 77);
-        EXPECT_NE(panel->sizeW(), 873);
+        EXPECT_EQ(panel->sizeW(), 350) << "its pictures' own width";
         EXPECT_DOUBLE_EQ(panel->alpha(), 0.07);
         EXPECT_DOUBLE_EQ(panel->skewX(), 0.2618);
         for (const auto& label : {f.openLabel, f.endLabel, f.open, f.end}) {

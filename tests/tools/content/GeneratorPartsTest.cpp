@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <mutex>
+#include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -189,6 +192,32 @@ TEST(ArtBuilder, SmallCopiesKeepTheirColoursAtTransparentEdges) {
         for (int32_t x = 0; x < 3; ++x) EXPECT_EQ(got["mini_whole"].pixel(x, y), 0x2040C0FFu) << x << "," << y;
     EXPECT_THROW(art.sprites(json::parse(R"({"sheet": "s", "minis": {"prefix": "m", "w": 0, "h": 3}, "sprites": []})")),
                  PackError);
+}
+
+// A nine-slice's pieces tile its own picture: corners square, the middle column as wide as asked, so a panel
+// drawn at its own size can be wider than high.
+TEST(ArtBuilder, ANineSliceWithAWideMiddleColumnCutsItsPiecesToThatWidth) {
+    TextRaster text;
+    std::mutex lock;
+    ArtBuilder art(text, lock);
+    const auto cut = [&](const char* extra) {
+        std::map<std::string, image::Bitmap> got;
+        const json atlas = json::parse(std::string(R"({"sheet": "s", "sprites": [{"slices9": {"prefix": "p",
+            "corner": 4, "middle": 2, "fill": "#FFFFFF")") + extra + "}}]}");
+        for (auto& s : art.sprites(atlas)) got[s.name] = std::move(s.bitmap);
+        return got;
+    };
+    for (const auto& [extra, midW] : {std::pair{"", 2}, std::pair{R"(, "middleWide": 30)", 30}}) {
+        auto got = cut(extra);
+        ASSERT_EQ(got.size(), 9u) << extra;
+        const int32_t colW[3] = {4, midW, 4}, rowH[3] = {4, 2, 4};
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col) {
+                const auto& piece = got["p" + std::to_string(row * 3 + col + 1)];
+                EXPECT_EQ(piece.width, colW[col]) << extra << " piece " << row * 3 + col + 1;
+                EXPECT_EQ(piece.height, rowH[row]) << extra << " piece " << row * 3 + col + 1;
+            }
+    }
 }
 
 // A label with a character the font lacks fails the build instead of baking an empty box into the picture.

@@ -149,15 +149,18 @@ void ArtBuilder::family(const json& entry, std::vector<Sprite>& out) {
     const json& s = three ? entry["slices3"] : entry.at("slices9");
     const std::string prefix = s.at("prefix").get<std::string>();
     const int32_t cap = s.value("cap", s.value("corner", 8)), mid = s.value("middle", 8);
+    // A nine-slice may be wider than high at its own size: its pieces' middle column is "middleWide" across.
+    const int32_t midW = three ? mid : s.value("middleWide", mid);
     // A three-slice that stretches down (its pieces top, middle, bottom) has a fixed width instead of a height.
     const bool down = three && s.value("vertical", false);
-    const int32_t w = down ? s.at("w").get<int32_t>() : 2 * cap + mid;
+    const int32_t w = down ? s.at("w").get<int32_t>() : 2 * cap + midW;
     const int32_t h = down ? 2 * cap + mid : three ? s.at("h").get<int32_t>() : 2 * cap + mid;
     json box = s;
     box["w"] = w;
     box["h"] = h;
     box.erase("prefix");
     box.erase("vertical");
+    box.erase("middleWide");
     const image::Bitmap whole = picture(box);
     auto cut = [&](int32_t x, int32_t y, int32_t cw, int32_t ch) {
         image::Bitmap part(cw, ch);
@@ -174,9 +177,10 @@ void ArtBuilder::family(const json& entry, std::vector<Sprite>& out) {
         for (int i = 0; i < 3; ++i) out.push_back({prefix + std::to_string(i + 1), cut(xs[i], 0, ws[i], h), std::nullopt});
         return;
     }
+    const int32_t cols[3] = {0, cap, cap + midW}, colW[3] = {cap, midW, cap};
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
-            out.push_back({prefix + std::to_string(row * 3 + col + 1), cut(xs[col], xs[row], ws[col], ws[row]), std::nullopt});
+            out.push_back({prefix + std::to_string(row * 3 + col + 1), cut(cols[col], xs[row], colW[col], ws[row]), std::nullopt});
 }
 
 std::vector<Sprite> ArtBuilder::sprites(const json& atlas) {

@@ -16,6 +16,7 @@
 //   {"digits": {"prefix": "number_", "chars": "0123456789%", "names": {"%": "pct"}, "size": 30, "cell": [w, h], ...}}
 //   {"slices3": {"prefix": "bar_0", "cap": 8, "middle": 8, "h": 12, ...box style}}   -> bar_01, bar_02, bar_03
 //   {"slices9": {"prefix": "panel_bg_0", "corner": 16, "middle": 8, ...box style}}   -> panel_bg_01 .. 09
+//   ("middleWide": 300 makes the middle column that wide, for a nine-slice wider than high at its own size)
 // "minis": {"prefix": "mini_", "w": 36, "h": 36} beside "sprites" adds a small copy of each single picture, named
 // prefix + its name (the item icons beside the amounts).
 // A description with "file" and "picture" instead of "sheet" writes that one picture as a PNG file (the

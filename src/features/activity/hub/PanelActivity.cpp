@@ -60,7 +60,7 @@ constexpr int32_t INTRO_W = 460, INTRO_MAX_H = 60;
 // The grade and training panes' description column.
 constexpr int32_t HEADER_X = 30, HEADER_INTRO_W = 480;
 constexpr double INTRO_LEADING = 7;
-constexpr int32_t DATE_PANEL_X = 505, DATE_PANEL_Y = 63, DATE_PANEL_W = 360, DATE_PANEL_H = 77;
+constexpr int32_t DATE_PANEL_X = 505, DATE_PANEL_Y = 63, DATE_PANEL_H = 77;
 constexpr double DATE_PANEL_ALPHA = 0.07, DATE_PANEL_SKEW = 0.2618;
 // The go button, centred on the 873 wide frame from x 6, near the pane's foot.
 constexpr int32_t GO_BUTTON_W = 280, GO_BUTTON_X = 6 + 873 / 2 - GO_BUTTON_W / 2, GO_BUTTON_Y = 462;
@@ -583,9 +583,10 @@ void ActivityPane::drawBattleFrame() {
 // a faint slanted panel.
 void ActivityPane::drawSchedule() {
     schedule_ = {};
-    datePanel_ = top_->addUIGrid9(content_, {.texture = "white_center_grid9", .width = DATE_PANEL_W,
-                                             .height = DATE_PANEL_H, .x = DATE_PANEL_X, .y = DATE_PANEL_Y});
+    datePanel_ = top_->addUIGrid9(content_, {.texture = "white_center_grid9", .height = DATE_PANEL_H,
+                                             .x = DATE_PANEL_X, .y = DATE_PANEL_Y});
     if (datePanel_) {
+        datePanel_->setSize(datePanel_->ownWidth(), DATE_PANEL_H);
         datePanel_->setAlpha(DATE_PANEL_ALPHA);
         datePanel_->setSkewX(DATE_PANEL_SKEW);
     }
