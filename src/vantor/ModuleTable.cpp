@@ -400,11 +400,8 @@ std::vector<GameMain::ModuleEntry> moduleTable() {
     // The top-up flow's guest check and binding; the sandbox store reports a paid bill as a store's result.
     struct ProgramTopUpLink : TopUpFeatureLink {
         bool isBind() override { return LoginModule::instance()->isBind; }
-        void bindAccount() override {
-            auto system = SystemModule::instance();
-            system->returnPanel = SystemModule::TOPUPPANEL;
-            system->onClickSystemBindBtn();
-        }
+        void bindAccount() override { SystemModule::instance()->onClickSystemBindBtn(); }
+        void returnToTopUpAfterBinding() override { SystemModule::instance()->returnPanel = SystemModule::TOPUPPANEL; }
         // The activity screen the player tops up from shows what the top-up changed on the way back.
         void refreshFromTop(const std::string& panelId) override {
             if (panelId == IPanelActivity::ID) OperatingActivityModule::instance()->onFreshViewFromTop();

@@ -224,6 +224,7 @@ void TopUpModule::onClickInpourItem(const InpourUiDataPtr& row) {
             ConfirmModule::ConfirmFn([](const amf::Value&) { TopUpFeatureLink::get().bindAccount(); }),
             ConfirmModule::ConfirmFn([](const amf::Value&) {}), text("BIND_ACCOUNT_BIND_BTN_STR"),
             text("BIND_ACCOUNT_CANCEL_BTN_STR"), ConfirmForm::BTN_COLOR_RED);
+        TopUpFeatureLink::get().returnToTopUpAfterBinding();
         return;
     }
     tappedRow_ = row;

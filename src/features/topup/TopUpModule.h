@@ -25,8 +25,10 @@ class UserTopUpData;
 class TopUpFeatureLink : public Installed<TopUpFeatureLink> {
 public:
     virtual bool isBind() { return true; }
-    // The settings screen's binding, which returns to the top-up screen afterwards.
+    // The settings screen's binding.
     virtual void bindAccount() {}
+    // From the guest check on, the settings screen leads back to the top-up screen after a binding.
+    virtual void returnToTopUpAfterBinding() {}
     // The activity screen below the top-up screen shows the new state.
     virtual void refreshFromTop(const std::string& panelId) { (void)panelId; }
 };

@@ -183,7 +183,8 @@ TEST_F(TopUpModuleTest, TapsCloserThanTwoSecondsAndGuestsSendNothing) {
     struct Guest : TopUpFeatureLink {
         bool isBind() override { return false; }
         void bindAccount() override { ++binds; }
-        int binds = 0;
+        void returnToTopUpAfterBinding() override { ++returns; }
+        int binds = 0, returns = 0;
     };
     auto guest = std::make_shared<Guest>();
     TopUpFeatureLink::install(guest);
@@ -191,6 +192,7 @@ TEST_F(TopUpModuleTest, TapsCloserThanTwoSecondsAndGuestsSendNothing) {
     TopUpModule::instance()->onClickInpourItem(row("cash"));
     ASSERT_TRUE(dialog());
     EXPECT_EQ(dialog()->text(), text("BIND_ACCOUNT_CONTENT"));
+    EXPECT_EQ(guest->returns, 1) << "the way back to the top-up screen is set with the question, whatever the answer";
     dialog()->onClickOk();
     EXPECT_EQ(guest->binds, 1);
     pump([] { return false; }, 40);
