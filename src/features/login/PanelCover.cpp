@@ -11,6 +11,7 @@
 #include "display/texture/TextureManager.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Quad.h"
+#include "widgets/counters/UIAutoNumber.h"
 
 namespace vt {
 
@@ -166,10 +167,12 @@ void CoverContent::buildLogin() {
     login_->addChild(touchArea(w_, h_, "tap"));
     if (auto p = picture("copyright", w_ - 330, 13)) login_->addChild(p);
     if (auto p = picture("version", 23, 18)) login_->addChild(p);
-    versionRow_ = gpu::Sprite::create();
-    versionRow_->setX(70);
-    versionRow_->setY(18);
-    login_->addChild(versionRow_);
+    versionNum_ = UIAutoNumber::create(this);
+    versionNum_->initRes("version_num_");
+    versionNum_->dis = VERSION_DIS;
+    versionNum_->setX(70);
+    versionNum_->setY(18);
+    login_->addChild(versionNum_);
     drawVersion();
 
     buttons_ = gpu::Sprite::create();
@@ -262,22 +265,12 @@ void CoverContent::onBlockFadeInEnd(const gpu::DisplayObjectPtr&) {
     if (fadeIsAccount_) showTapHint();
 }
 
+// The counter ends the label at the first character without a picture.
 void CoverContent::drawVersion() {
-    if (!versionRow_) return;
-    versionRow_->removeChildren();
-    const std::string text = version_.empty() ? "0.9.900" : version_;
-    // One glyph every 14 units; the label ends at the first character without a picture.
-    double x = 0;
-    for (char c : text) {
-        std::string key = c == '.' ? "point" : c == '(' ? "left" : c == ')' ? "right" : std::string(1, c);
-        auto tex = textureOf("version_num_" + key);
-        if (!tex) break;
-        auto img = gpu::Image::create(tex);
-        img->setX(x);
-        versionRow_->addChild(img);
-        x += 14;
-    }
+    if (versionNum_) versionNum_->setStr(version_.empty() ? "0.9.900" : version_);
 }
+
+int32_t CoverContent::versionGlyphs() const { return versionNum_ ? versionNum_->row()->numChildren() : 0; }
 
 void CoverContent::version(const std::string& s) {
     version_ = s;

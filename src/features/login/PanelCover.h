@@ -19,6 +19,7 @@
 namespace vt {
 
 class UITextField;
+class UIAutoNumber;
 class UIGpuAnimationNew;
 
 // One strip of the account block: an icon button and a text on a stretchable background; the whole strip
@@ -68,7 +69,8 @@ public:
     enum class State { NotBuilt, LogoMovie, StillLogo, Buttons, Account };
     State state() const { return state_; }
     const std::string& versionText() const { return version_; }
-    int32_t versionGlyphs() const { return versionRow_ ? versionRow_->numChildren() : 0; }
+    int32_t versionGlyphs() const;
+    const std::shared_ptr<UIAutoNumber>& versionLabel() const { return versionNum_; }
     const gpu::SpritePtr& buttonsBlock() const { return buttons_; }
     const std::shared_ptr<LoginCurAccountInfo>& accountStrip() const { return accountStrip_; }
     const std::shared_ptr<LoginCurAccountInfo>& zoneStrip() const { return zoneStrip_; }
@@ -94,6 +96,8 @@ private:
     gpu::DisplayObjectPtr picture(const std::string& name, double x, double y);
     gpu::SpritePtr touchArea(double w, double h, const std::string& event);
 
+    // Each version glyph overlaps the row drawn before it by this much.
+    static constexpr double VERSION_DIS = 14;
     double w_ = 1280, h_ = 720;
     std::string account_, server_, version_;
     bool showLogo_ = false, isLogin_ = false, showPanelAsked_ = false;
@@ -101,7 +105,7 @@ private:
     State state_ = State::NotBuilt;
     bool built_ = false;
     gpu::SpritePtr stillLogo_, logoBlock_, login_, holder_, buttons_;
-    gpu::SpritePtr versionRow_;
+    std::shared_ptr<UIAutoNumber> versionNum_;
     gpu::SpritePtr accountBlock_;
     std::shared_ptr<LoginCurAccountInfo> accountStrip_, zoneStrip_;
     gpu::DisplayObjectPtr tapHint_;

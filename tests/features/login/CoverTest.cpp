@@ -5,6 +5,7 @@
 #include "display/anim/UIGpuAnimationNew.h"
 #include "features/login/PanelCover.h"
 #include "support/SampleScreens.h"
+#include "widgets/counters/UIAutoNumber.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -83,6 +84,27 @@ TEST_F(CoverTest, ShowPanelDuringTheLogoMovieCutsItShortWithoutItsEnd) {
     step(120);
     EXPECT_EQ(c->state(), State::Account) << "the movie's end is never reported";
     EXPECT_TRUE(hintBlinking(*c));
+}
+
+// The version counter places each glyph at the row's width so far minus 14 (a point overlaps by one more, a
+// bracket by four less), on the sample art's 32-wide glyph cells; it ends at the first character without a picture.
+TEST_F(CoverTest, TheVersionGlyphsOverlapLikeTheDigitCounter) {
+    auto p = open(false);
+    auto c = p->coverContent();
+    struct Case {
+        std::string version;
+        std::vector<double> xs;
+    };
+    for (const Case& k : {Case{"1.2(3)", {0, 17, 35, 57, 75, 97}}, Case{"1.2a3", {0, 17, 35}}, Case{"", {0, 17, 35, 52, 70, 88, 106}}}) {
+        p->version(k.version);
+        const auto& row = c->versionLabel()->row();
+        std::vector<double> xs;
+        for (int32_t i = 0; i < row->numChildren(); ++i) xs.push_back(row->getChildAt(i)->x());
+        EXPECT_EQ(xs, k.xs) << "version \"" << k.version << "\"";
+        EXPECT_EQ(c->versionGlyphs(), int32_t(k.xs.size()));
+    }
+    EXPECT_EQ(c->versionLabel()->x(), 70);
+    EXPECT_EQ(c->versionLabel()->y(), 18);
 }
 
 }  // namespace
