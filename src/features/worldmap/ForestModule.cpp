@@ -501,6 +501,9 @@ std::shared_ptr<FightResultUiData> ForestModule::buildWinRecord(const std::strin
         for (const auto& h : tactical->heroSlots)
             if (h) heroes.push_back(h);
     auto r = FightResultUiData::forWin(0, heroes, battled);
+    // The world map's record holds the values as they stand before its rewards, targets included; the granted
+    // amounts show only as the record's added figures.
+    r->readTargets();
     const auto ids = tactical ? tactical->readHeroIds() : std::vector<std::string>{};
     if (rewards)
         for (const auto& reward : *rewards) {
@@ -508,9 +511,6 @@ std::shared_ptr<FightResultUiData> ForestModule::buildWinRecord(const std::strin
             if (grant) u->addReward(*reward, std::string(reason), &ids);
             if (listRewards) r->recordResultUIData(reward);
         }
-    // The targets are the values after the rewards: the win view fills the bars from the before-values to them
-    // and shows a level-up only when they differ.
-    r->readTargets();
     return r;
 }
 

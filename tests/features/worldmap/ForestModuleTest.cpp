@@ -10,6 +10,7 @@
 #include "core/net/NetMessageHelper.h"
 #include "features/worldmap/ForestContainer.h"
 #include "features/worldmap/ForestModule.h"
+#include "model/tables/UserContainer.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 #include "platform/amf/Codec.h"
@@ -239,4 +240,26 @@ TEST_F(ForestModuleTest, ALostBossFightGrantsNothing) {
         forest->callback(reply);
         EXPECT_EQ(user->readMaterials(601).getAmount("m1"), win ? 3 : 0);
     }
+}
+
+TEST_F(ForestModuleTest, AWonCellFightsRecordTargetsThePlayerAsBeforeItsRewards) {
+    auto table = UserContainer::instance();
+    const auto savedExps = table->expList;
+    table->expList = std::vector<int32_t>{0, 10, 20, 30, 40, 50};
+    auto user = std::make_shared<User>();
+    user->level = 3;
+    user->exp = 7;
+    UserManager::instance().user = user;
+    auto reply = std::make_shared<SForestInstanceFightFinish>();
+    reply->bWin = true;
+    reply->instRewards = std::vector<DRewardInfoPtr>{reward(1, 30)};
+    forest->callback(reply);
+    EXPECT_EQ(user->level, 4) << "the reward is granted";
+    const auto& r = forest->resultUIData();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->targetCurExp, 7);
+    EXPECT_EQ(r->targetLevel, 3);
+    EXPECT_EQ(r->targetMaxExp, r->maxExp);
+    EXPECT_EQ(r->addExp, 30);
+    table->expList = savedExps;
 }
