@@ -412,6 +412,8 @@ TEST_F(PanelEquipTest, TheHeroListIsBuilt100MsLaterFromTheListKeptThen) {
     EXPECT_EQ(panel->heroLen(), 7) << "both calls build from the list kept last";
     for (int i = 0; i < 10; ++i) step();
     EXPECT_EQ(content().heroSelect()->list()->itemList().size(), 7u);
+    EXPECT_TRUE(content().heroSelect()->list()->cachePageEnable) << "built pages are kept";
+    EXPECT_FALSE(content().heroSelect()->list()->loop);
     panel->guideClickHeroIndexItem(3);
     auto e = last<EquipHeroSelectEvent>();
     ASSERT_TRUE(e);
@@ -1465,7 +1467,17 @@ TEST_F(PanelEquipTest, TheArmorHalvesSlideInAndOutAndTheSourcesTakeTheLeftHalfIn
     EXPECT_EQ(armor.info()->marker()->y(), armor.info()->tab(0)->y()) << "the mark goes back to the first tab on the way out";
     EXPECT_EQ(armor.info()->selectIndex(), 1) << "the selection itself stays until the next hero";
     EXPECT_TRUE(armor.moving()) << "both halves slide out while the hero list fades in";
-    EXPECT_FALSE(content().armorShowing());
+    EXPECT_TRUE(content().armorShowing()) << "the armor screen stays attached until the hero list has faded in";
+    const auto landed = [&] { return content().heroSelect()->panelTopLayer()->parent() == content().panelTopLayer().get(); };
+    EXPECT_FALSE(landed()) << "the hero list fades in over the panel";
+    for (int i = 0; i < 40 && !landed(); ++i) {
+        step();
+        if (!landed()) {
+            EXPECT_TRUE(content().armorShowing());
+        }
+    }
+    ASSERT_TRUE(landed());
+    EXPECT_FALSE(content().armorShowing()) << "the fade's end detaches the armor screen";
     rest();
     for (int i = 0; i < 10; ++i) step();
     EXPECT_TRUE(content().heroSelect()->panelTopLayer()->parent() == content().panelTopLayer().get());

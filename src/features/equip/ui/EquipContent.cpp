@@ -282,14 +282,16 @@ void EquipContent::guideClickTab(int32_t index) {
 
 void EquipContent::backToHeroList() {
     if (auto* top = dynamic_cast<PanelTop*>(topPanel())) top->setBackHomeVisible(false);
+    // The armor screen stays attached under the fade, its halves sliding out; the trinket frame goes at once.
     const bool fromArmor = armorShowing();
-    removeChildren();
-    // After the clear: the armor's halves leave on this root's animation layer.
     if (fromArmor) armor_->hide();
+    else removeChildren();
     if (!heroSelect_) return;
     heroSelect_->showHeroSelectList(heroList_, panelType_);
-    // Attached at the end only, without clearing again, so the armor's slide-out plays on.
-    heroFade_.fadeIn(this, heroSelect_, FadeSlot::Landed([this](const gpu::DisplayObjectPtr&) { addChild(heroSelect_); }));
+    heroFade_.fadeIn(this, heroSelect_, FadeSlot::Landed([this](const gpu::DisplayObjectPtr&) {
+        removeChildren();
+        addChild(heroSelect_);
+    }));
 }
 
 void EquipContent::onClickBack() {

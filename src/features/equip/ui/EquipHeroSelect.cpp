@@ -184,6 +184,7 @@ void EquipHeroSelect::showHeroSelectList(const std::vector<std::shared_ptr<HeroU
     list_ = std::make_shared<ListPanel>(std::make_shared<ListItemDataList>(data), rows, root_ ? root_->panel() : nullptr, root_,
                                         CELL_W, CELL_H, 2, true);
     list_->loop = false;
+    list_->cachePageEnable = true;
     list_->setSize(LIST_W, LIST_H);
     list_->registerClickItemCallback(ListItemFn(this, &EquipHeroSelect::onTap));
     // One page holds every row, scrolled vertically.
