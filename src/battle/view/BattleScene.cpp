@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/ui/GpuMain.h"
 #include "battle/view/FightXmlInfoManager.h"
 #include "battle/view/animation/AniDamageNum.h"
 #include "core/base/CoreConstant.h"
@@ -35,7 +36,7 @@ BattleScenePtr BattleScene::create(double w, double h, double virtualScale) {
 }
 
 BattleScene::BattleScene(double w, double h, double virtualScale) : SceneStage(w, h, virtualScale), virtualScale_(virtualScale) {
-    borderMode = false;
+    borderMode = GpuMain::borderMode();
 }
 
 BattleScene::~BattleScene() = default;
