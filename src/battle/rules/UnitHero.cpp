@@ -107,11 +107,8 @@ int32_t UnitHero::battleIdx() const {
     IBattleStage* stg = unit_ ? unit_->battleStg : nullptr;
     if (stg && stg->isTeamFight()) {
         const int32_t seat = hero_ ? hero_->battleTeamSeat : -1;
-        // A member's k-th hero: this player's go 2, 0, -2, ..., the others' -3, -1, 1, ... The first two take
-        // the seat's pair of the six start positions; any further hero gets a place of its own after them
-        // (6 + seat, then 9 + seat, ...), so no two heroes of a room share one. Ghosts and phantoms keep theirs.
-        const int32_t k = t % 2 == 0 ? (2 - t) / 2 : (t + 3) / 2;
-        if (t > -10000 && k >= 2) return 6 + 3 * (k - 2) + seat;
+        // This player's heroes are numbered 2, 0, -2, ..., the others' -3, -1, 1, ...: the captain takes the
+        // upper place of the seat's pair, every other hero the lower one.
         const int32_t pair = t >= 0 ? std::abs(t / 2) : std::abs((t + 1) / 2);
         return pair + 2 * seat;
     }

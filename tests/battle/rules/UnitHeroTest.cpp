@@ -170,8 +170,8 @@ TEST_F(UnitHeroTest, NonOwnedUnitSpendsShieldsButKeepsHpPowerAndCombo) {
 TEST_F(UnitHeroTest, SlotArithmetic) {
     struct Case { bool teamFight; int32_t seat; int32_t slot; int32_t battleIdx; };
     for (Case c : {Case{true, 1, 2, 3}, Case{true, 1, 0, 2}, Case{true, 1, -3, 3}, Case{true, 1, -1, 2},
-                   // A third hero of a member gets a start place of its own, after the six of the pairs.
-                   Case{true, 0, -2, 6}, Case{true, 2, 1, 8}, Case{true, 1, -4, 10}, Case{true, 2, -10000, 4999 + 4},
+                   // A member's third hero shares the lower place of the seat's pair.
+                   Case{true, 0, -2, 0}, Case{true, 2, 1, 4}, Case{true, 1, -4, 3}, Case{true, 2, -10000, 4999 + 4},
                    Case{false, -1, 5, 2}, Case{false, -1, 0, 0}, Case{false, -1, -20000, -20000}}) {
         stage.teamFight = c.teamFight;
         auto h = hero("h", {});
