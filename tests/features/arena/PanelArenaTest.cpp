@@ -220,6 +220,7 @@ TEST_F(PanelArenaTest, ReportRowsTellTheAgeAndThePlaceChange) {
         return r;
     };
     panel->showAreanReport({report(12), report(0), report(-3)});
+    step(5);
     const auto& rows = content().reportView().rows();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_FALSE(rows[0]->divider());
@@ -239,6 +240,7 @@ TEST_F(PanelArenaTest, EveryReportRowHasItsArrowStripAndNameDividerAndOnlyLaterR
     auto report = std::make_shared<ArenaReportUiData>();
     report->userData = rival(20);
     panel->showAreanReport({report, report, report});
+    step(5);
     const auto& rows = content().reportView().rows();
     ASSERT_EQ(rows.size(), 3u);
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -395,7 +397,15 @@ TEST_F(PanelArenaTest, EveryReportGetsItsRowAndThoseBelowTheFifthScrollIntoTheWi
     panel->showAreanReport(reports);
     step(20);
     auto& view = content().reportView();
-    ASSERT_EQ(view.rows().size(), 8u) << "no report is left out";
+    // Pooled rows: those in the window and one more are built; the rest come as the list scrolls.
+    EXPECT_LT(view.rows().size(), 8u);
+    const auto shows = [&](const ArenaReportUiDataPtr& r) {
+        for (auto* row : view.rows())
+            if (row->data() == r) return true;
+        return false;
+    };
+    EXPECT_TRUE(shows(reports[0]));
+    EXPECT_FALSE(shows(reports[7]));
     ASSERT_TRUE(view.scroll());
     const double top = view.scroll()->localToGlobal({0, 0}).y;
     const double before = view.rowY(7);
@@ -410,6 +420,11 @@ TEST_F(PanelArenaTest, EveryReportGetsItsRowAndThoseBelowTheFifthScrollIntoTheWi
     const double after = view.rowY(7);
     EXPECT_LT(after, before) << "the list did not scroll";
     EXPECT_GE(after + ArenaReportItem::HEIGHT, top + AreanReport::LIST_H - 1) << "the last row stops at the window's foot";
+    EXPECT_TRUE(shows(reports[7])) << "no report is left out";
+    EXPECT_FALSE(content().detailShown());
+    touches.touch(0, gpu::TouchPhase::BEGAN, 500, after + 50);
+    touches.touch(0, gpu::TouchPhase::ENDED, 500, after + 50);
+    EXPECT_TRUE(content().detailShown()) << "a tap on a row opens its opponent's card";
     panel->removeFromParent();
 }
 

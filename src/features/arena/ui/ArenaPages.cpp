@@ -226,29 +226,33 @@ std::string ArenaReportItem::timeText(double challengeTime, double nowMs) {
     return StringTableManager::replaceString2(text("UI_ARENA_REPORT_FIGHT_HOUR_TIME_TXT"), "$time", static_cast<int64_t>(h));
 }
 
-void ArenaReportItem::initData(const ArenaReportUiDataPtr& d, int32_t index) {
-    data_ = d;
-    addBottomChild(content_, {.texture = "Dummy", .width = 940, .height = 105, .alpha = 0});
-    divider_ = index > 0;
-    if (divider_) addBottomChild(content_, {.texture = "line_grid9_x", .x = 0, .y = 0, .width = 988});
-    addDummy(content_, {.x = 0, .y = 0, .width = 940, .height = 105,
-                        .onClick = Fn<void(UIDummy*, int32_t, int32_t)>([this](UIDummy*, int32_t, int32_t) { onTap(); })});
+void ArenaReportItem::initData(const ListItemDataPtr& entry) {
+    ListItem::initData(entry);
+    removeChildren();
+    change_.reset();
+    data_ = std::dynamic_pointer_cast<ArenaReportUiData>(entry);
+    auto* c = content();
+    if (!c) return;
+    addBottomChild(c, {.texture = "Dummy", .width = 940, .height = 105, .alpha = 0});
+    topLine_.reset();
+    setIndex(index());
+    const auto& d = data_;
     if (!d || !d->userData) return;
-    addTopChild(content_, {.texture = d->isWin ? "mini_win" : "mini_lose", .x = 10, .y = 20});
+    addTopChild(c, {.texture = d->isWin ? "mini_win" : "mini_lose", .x = 10, .y = 20});
     // The row's frame: the arrow strip under the place and the age, the plate under the opponent, a divider
     // under the opponent's name.
-    if (auto strip = addUIGrid9(content_, {.texture = "arena_report_arrow_grid9_0", .width = 520, .height = 86, .x = 110, .y = 10}))
+    if (auto strip = addUIGrid9(c, {.texture = "arena_report_arrow_grid9_0", .width = 520, .height = 86, .x = 110, .y = 10}))
         strip->setAlpha(0.6);
-    addBottomChild(content_, {.texture = "arena_report_gray", .x = 120, .y = 10});
-    addUIGrid3(content_, {.texture = "line_grid9_x_0", .width = 200, .height = 4, .x = 755, .y = 50});
+    addBottomChild(c, {.texture = "arena_report_gray", .x = 120, .y = 10});
+    addUIGrid3(c, {.texture = "line_grid9_x_0", .width = 200, .height = 4, .x = 755, .y = 50});
     addText({.text = text("UI_ARENA_REPORT_ENEMY_TXT"), .fontSize = 20, .color = ColorUtil::gray(), .x = 560, .y = 12});
     if (d->rankChange != 0) {
         const bool up = d->rankChange > 0;
         change_ = addText({.text = std::to_string(std::abs(int64_t{d->rankChange})), .fontSize = 24,
                            .color = up ? ColorUtil::green() : RED, .x = 260, .y = 38, .align = 2});
-        addTopChild(content_, {.texture = up ? "promote_icon" : "reduce_icon", .x = 270, .y = 36});
+        addTopChild(c, {.texture = up ? "promote_icon" : "reduce_icon", .x = 270, .y = 36});
     }
-    auto rank = UIAutoNumber::create(content_);
+    auto rank = UIAutoNumber::create(c);
     rank->initRes("yellow_texture_");
     rank->dis = 35;
     rank->setNumber(d->userData->rank);
@@ -259,14 +263,14 @@ void ArenaReportItem::initData(const ArenaReportUiDataPtr& d, int32_t index) {
     panelTopLayer()->addChild(rank);
     addText({.text = timeText(d->challengeTime, Utility::getServerTime()), .fontSize = 22, .color = ColorUtil::green(),
              .x = 560, .y = 40, .align = 1});
-    if (auto icon = addTopChild(content_, {.texture = "fighting_icon", .x = 760, .y = 60})) icon->setScaleX(0.75), icon->setScaleY(0.75);
+    if (auto icon = addTopChild(c, {.texture = "fighting_icon", .x = 760, .y = 60})) icon->setScaleX(0.75), icon->setScaleY(0.75);
     addText({.text = std::to_string(d->userData->fighting), .fontSize = 22, .x = 800, .y = 62});
     auto hero = std::make_shared<HeroUiData>();
     hero->quality = 2;
     const auto& s = d->userData->smallResID;
     hero->smallResID = s && !s->empty() ? *s : "herodefaults";
     auto head = ShareSmallUICard::create();
-    head->initSmallHeroUiData(hero, content_);
+    head->initSmallHeroUiData(hero, c);
     head->setScale(0.75);
     head->setX(660);
     head->setY(15);
@@ -275,8 +279,20 @@ void ArenaReportItem::initData(const ArenaReportUiDataPtr& d, int32_t index) {
     addText({.text = d->userData->userName, .fontSize = 24, .color = ColorUtil::yellow(), .x = 760, .y = 20});
 }
 
+// The list gives a reused row its index after its record, so the top line follows the index.
+void ArenaReportItem::setIndex(int32_t i) {
+    ListItem::setIndex(i);
+    auto* c = content();
+    if (i > 0 && !topLine_ && c) topLine_ = addBottomChild(c, {.texture = "line_grid9_x", .x = 0, .y = 0, .width = 988});
+    if (i == 0 && topLine_) {
+        topLine_->removeFromParent();
+        topLine_.reset();
+    }
+}
+
 void ArenaReportItem::onTap() {
-    if (content_ && data_ && data_->userData) content_->showUserDetail(data_->userData);
+    if (auto* arena = dynamic_cast<ArenaContent*>(content()); arena && data_ && data_->userData)
+        arena->showUserDetail(data_->userData);
 }
 
 AreanReport::AreanReport(ArenaContent* c) : content_(c) {}
@@ -298,36 +314,43 @@ void AreanReport::clearList() {
         view_->dispose();
         view_.reset();
     }
-    if (body_) body_->dispose();
-    body_.reset();
-    rows_.clear();
+    if (list_) list_->dispose();
+    list_.reset();
 }
 
+// Rows 968 x 106 in one column, pooled, with page caching and no looping; the scroll bar takes every row as
+// one page and shows no page numbers.
 void AreanReport::showReportList(const std::vector<ArenaReportUiDataPtr>& reports) {
     clearList();
     none_->setVisible(reports.empty());
     if (reports.empty()) return;
-    body_ = std::make_shared<GpuLayerDisplayBase>();
-    for (size_t i = 0; i < reports.size(); ++i) {
-        auto row = std::make_shared<ArenaReportItem>(content_);
-        row->initData(reports[i], static_cast<int32_t>(i));
-        row->setY(ArenaReportItem::HEIGHT * double(i));
-        body_->addChild(row);
-        rows_.push_back(row);
-    }
-    // The view moves a plain holder around a layer root: a layered widget shows nothing outside a root.
-    auto root = LayerSprite::create();
-    root->addChild(body_);
-    auto moved = gpu::Sprite::create();
-    moved->addChild(root);
-    view_ = ScrollPanel::create(moved, UIScrollBar::create(content_), LIST_W, LIST_H, 1, false);
+    auto entries = std::make_shared<ListItemDataList>(reports.begin(), reports.end());
+    list_ = std::make_shared<ListPanel>(std::move(entries), ListItemClass::of<ArenaReportItem>("ui.arena.ArenaReportItem"),
+                                        content_ ? content_->panel() : nullptr, content_, ArenaReportItem::WIDTH,
+                                        int32_t(ArenaReportItem::HEIGHT), 1, false);
+    list_->cachePageEnable = true;
+    list_->loop = false;
+    list_->setSize(LIST_W, LIST_BODY_H);
+    list_->registerClickItemCallback(ListItemFn([](ListItem* row) {
+        if (auto* report = dynamic_cast<ArenaReportItem*>(row)) report->onTap();
+    }));
+    view_ = ScrollPanel::create(list_, UIScrollBar::create(content_), LIST_W, LIST_H, int32_t(reports.size()), false);
     view_->setX(14);
     view_->setY(20);
     holder_->panelTopLayer()->addChild(view_);
+    list_->showList();
+}
+
+std::vector<ArenaReportItem*> AreanReport::rows() const {
+    std::vector<ArenaReportItem*> out;
+    if (!list_) return out;
+    for (const auto& row : list_->itemList())
+        if (auto* report = dynamic_cast<ArenaReportItem*>(row.get())) out.push_back(report);
+    return out;
 }
 
 double AreanReport::rowY(size_t i) const {
-    return body_ ? body_->panelBottomLayer()->localToGlobal({0, ArenaReportItem::HEIGHT * double(i)}).y : 0;
+    return list_ ? list_->panelBottomLayer()->localToGlobal({0, ArenaReportItem::HEIGHT * double(i)}).y : 0;
 }
 
 void AreanReport::dispose() {

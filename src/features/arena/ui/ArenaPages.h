@@ -80,34 +80,37 @@ private:
     std::shared_ptr<ScrollPanel> view_;
 };
 
-class ArenaReportItem : public GpuLayerDisplayBase {
+class ArenaReportItem : public ListItem {
 public:
+    static constexpr int32_t WIDTH = 968;
     static constexpr double HEIGHT = 106;
     // The age of a report as its row shows it.
     static std::string timeText(double challengeTime, double nowMs);
-    explicit ArenaReportItem(ArenaContent* c) : content_(c) {}
-    void initData(const ArenaReportUiDataPtr& d, int32_t index);
+    // A pooled row: the list hands it each record it shows, then its index.
+    void initData(const ListItemDataPtr& d) override;
+    void setIndex(int32_t i) override;
     void onTap();
     const std::shared_ptr<UITextField>& changeText() const { return change_; }
-    bool divider() const { return divider_; }
+    // The line along the row's top, drawn from the second row on.
+    bool divider() const { return topLine_ != nullptr; }
 
 private:
-    ArenaContent* content_;
     ArenaReportUiDataPtr data_;
     std::shared_ptr<UITextField> change_;
-    bool divider_ = false;
+    gpu::ImagePtr topLine_;
 };
 
 class AreanReport : public GpuLayerDisplayBase {
 public:
     // The window shows five rows; the others scroll into it.
-    static constexpr int32_t LIST_W = 968, LIST_H = 537;
+    static constexpr int32_t LIST_W = 968, LIST_H = 537, LIST_BODY_H = 535;
     explicit AreanReport(ArenaContent* c);
     // The window and the no-report text; once, right after construction.
     void build();
     void showReportList(const std::vector<ArenaReportUiDataPtr>& reports);
     void dispose() override;
-    const std::vector<std::shared_ptr<ArenaReportItem>>& rows() const { return rows_; }
+    // The rows built so far, in list order (the list builds one a frame).
+    std::vector<ArenaReportItem*> rows() const;
     bool noReportShown() const;
     const std::shared_ptr<ScrollPanel>& scroll() const { return view_; }
     // The stage y of a row's top edge, wherever the list is scrolled.
@@ -116,10 +119,10 @@ public:
 private:
     void clearList();
     ArenaContent* content_;
-    std::shared_ptr<GpuLayerDisplayBase> holder_, body_;
+    std::shared_ptr<GpuLayerDisplayBase> holder_;
+    std::shared_ptr<ListPanel> list_;
     std::shared_ptr<ScrollPanel> view_;
     std::shared_ptr<UITextField> none_;
-    std::vector<std::shared_ptr<ArenaReportItem>> rows_;
 };
 
 }  // namespace vt
