@@ -23,6 +23,8 @@ namespace {
 constexpr double CUR_X = 150, CUR_W = 260, NEXT_X = 420, NEXT_END = 580, TABLE_Y = 370, ROW_H = 45;
 constexpr double BAR_X = 500, BAR_Y = 135, BOX_Y = 90;
 constexpr double CLIP_X = 645, CLIP_Y = 110;
+// The header row's low dark plates; the tall box behind the name has slices of its own height.
+constexpr const char* PLATE = "black_bevel_plate_grid9_0";
 // The experience fill runs from a pale gold at its top edge to a deep amber at its bottom edge.
 constexpr uint32_t FILL_TOP = 0xFFF6C8, FILL_BOTTOM = 0xF09018;
 constexpr ColorSet FILL_GRADIENT{FILL_TOP, FILL_TOP, FILL_BOTTOM, FILL_BOTTOM};
@@ -45,7 +47,7 @@ RoziviDevelopContent::~RoziviDevelopContent() = default;
 void RoziviDevelopContent::build() {
     addCommonBg(host_, {.width = 880, .height = 250, .x = 120, .y = 340});
     addUIGrid3(host_, {.texture = "arrow_grid9_0", .width = 120, .height = 40, .x = 590, .y = 300});
-    // The dark box is as high as its slices (36): it holds the name, under the screen's tab row (the tabs end
+    // The dark box holds the name, the level and the experience bar, under the screen's tab row (the tabs end
     // 87 under the layer's top).
     if (auto box = addUIGrid3(host_, {.texture = "pure_black_bevel_grid9_0", .width = 480, .height = 120, .x = 330, .y = BOX_Y}))
         box->setAlpha(0.6);
@@ -135,7 +137,7 @@ void RoziviDevelopContent::initData(const RoziviUiDataPtr& data) {
     drawn_->addText({.text = d.name, .fontSize = 24, .color = ColorUtil::yellow(), .x = 570, .y = int32_t(BOX_Y) + 6, .align = 1});
     drawn_->addNumber({.text = std::to_string(d.curLv), .fontSize = 26, .x = 470, .y = 134, .slanted = true, .align = 1});
     for (double x : {CUR_X, NEXT_X})
-        if (auto plate = drawn_->addUIGrid3(host_, {.texture = "pure_black_bevel_grid9_0",
+        if (auto plate = drawn_->addUIGrid3(host_, {.texture = PLATE,
                                                     .width = int32_t(x == CUR_X ? CUR_W : NEXT_END - NEXT_X),
                                                     .height = 36, .x = x, .y = TABLE_Y}))
             plate->setAlpha(0.4);

@@ -41,7 +41,7 @@ std::shared_ptr<RoziviPetDetail> RoziviPetDetail::create(GpuContentDisplayBase* 
 // Merging the values part needs the pane held by its pointer, so this runs after construction.
 void RoziviPetDetail::build() {
     // The title plate stands below the frame's header strip, the rows below the plate.
-    if (auto plate = addUIGrid3(host_, {.texture = "pure_black_bevel_grid9_0", .width = 510, .height = 36, .x = 20, .y = TITLE_Y}))
+    if (auto plate = addUIGrid3(host_, {.texture = "black_bevel_plate_grid9_0", .width = 510, .height = 36, .x = 20, .y = TITLE_Y}))
         frame_.push_back(plate);
     if (auto title = addText({.text = text(isNext_ ? "UI_NEXT_LEVEL" : "UI_ROZIVI_CUR_LEVEL"), .fontSize = 20, .x = 34,
                               .y = int32_t(TITLE_Y) + 7}))

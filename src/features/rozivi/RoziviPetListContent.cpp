@@ -47,7 +47,7 @@ void RoziviPetItem::initData(const ListItemDataPtr& data) {
     if (!record_) return;
     auto* c = content();
     addBottomChild(c, {.texture = "Dummy", .width = WIDTH - 8, .height = HEIGHT});  // the card's touches
-    if (auto plate = addUIGrid3(c, {.texture = "pure_black_bevel_grid9_0", .width = WIDTH - 18, .height = 86, .x = 9, .y = 158})) {
+    if (auto plate = addUIGrid3(c, {.texture = "black_bevel_plate_grid9_0", .width = WIDTH - 18, .height = 86, .x = 9, .y = 158})) {
         // A three-slice keeps its art's height: stretched, the plate holds the two lines under the name.
         plate->setHeight(86);
         plate->setAlpha(0.6);
@@ -61,7 +61,7 @@ void RoziviPetItem::initData(const ListItemDataPtr& data) {
     const bool activated = record_->activateState == RoziviPetUiData::STATE_ALREADY_ACTIVATED;
     // Without a level badge the name plate moves right into its place.
     nameX_ = activated ? 34 : 64;
-    addUIGrid3(c, {.texture = "pure_black_bevel_grid9_0", .width = 150, .height = 32, .x = nameX_, .y = 120});
+    addUIGrid3(c, {.texture = "black_bevel_plate_grid9_0", .width = 150, .height = 32, .x = nameX_, .y = 120});
     text({.text = record_->name, .fontSize = 20, .color = ColorUtil::yellow(), .x = int32_t(nameX_) + 75, .y = 125, .align = 1});
     if (activated) {
         addTopChild(c, {.texture = "lv_icon", .x = nameX_ + 154, .y = 122});

@@ -89,7 +89,8 @@ protected:
         std::vector<Region> own = {{"white_bevel_left_grid9_01", 6, 28}, {"white_bevel_left_grid9_02", 4, 28},
                                    {"white_bevel_left_grid9_03", 4, 28}, {"lv up_zh-CN", 8, 8}, {"lv up_en", 8, 8},
                                    {"fx_bg", 40, 20}};
-        for (const char* g : {"pure_black_bevel_grid9_0", "white_bevel_grid9_0", "green_bevel_grid9_0"})
+        for (const char* g : {"pure_black_bevel_grid9_0", "black_bevel_plate_grid9_0", "white_bevel_grid9_0",
+                              "green_bevel_grid9_0"})
             for (int i = 1; i <= 3; ++i) own.push_back({g + std::to_string(i), 4, 4});
         putAtlas(RoziviContent::FOLDER, "PanelRozivi.png", own);
         bool loaded = false;
@@ -415,14 +416,14 @@ TEST_F(PanelRoziviTest, TheHighestLevelNoticeReplacesTheNextPanesFrame) {
     };
     panel->roziviPetNextLevel(pet(0, RoziviPetUiData::STATE_ALREADY_ACTIVATED, {{3, 20}}));
     auto seen = look();
-    EXPECT_EQ(has(seen, "pure_black_bevel_grid9_0"), 1);
+    EXPECT_EQ(has(seen, "black_bevel_plate_grid9_0"), 1);
     EXPECT_EQ(has(seen, "green_bevel_grid9_0"), 3);
     EXPECT_EQ(has(seen, st.getValue("UI_NEXT_LEVEL")), 1);
     EXPECT_EQ(has(seen, st.getValue("UI_ROZIVI_PET_LV_MAX")), 0);
 
     panel->drmonPetLevelMax();
     seen = look();
-    EXPECT_EQ(has(seen, "pure_black_bevel_grid9_0"), 0);
+    EXPECT_EQ(has(seen, "black_bevel_plate_grid9_0"), 0);
     EXPECT_EQ(has(seen, "green_bevel_grid9_0"), 0);
     EXPECT_EQ(has(seen, st.getValue("UI_NEXT_LEVEL")), 0);
     EXPECT_EQ(has(seen, st.getValue("UI_ROZIVI_PET_LV_MAX")), 1);

@@ -346,6 +346,7 @@ TEST(SampleContent, TheScreensFindThePicturesTheyDrawFromTheFolderTheyLoad) {
         {"hero slot cells", "{lang}/commonRes", {"Dummy", "select_hero", "dead_icon"},
          {{"white_grid9_0", 9}, {"blue_selected_grid9_0", 9}}},
         {"dragon training bar", "panel/rozivi", {"white_bevel_left_grid9_01"}, {{"white_bevel_left_grid9_0", 3}}},
+        {"dragon box and dark plates", "panel/rozivi", {}, {{"pure_black_bevel_grid9_0", 3}, {"black_bevel_plate_grid9_0", 3}}},
         {"resource war", "panel/resrob",
          {"res_rank_01", "res_rank_02", "res_rank_03", "res_team_01_{lang}", "res_team_02_{lang}", "res_team_03_{lang}",
           "bonus_activity_txt_bg", "res_rob_title_{lang}", "res_rob_result_txt_{lang}"},
@@ -371,6 +372,16 @@ TEST(SampleContent, TheScreensFindThePicturesTheyDrawFromTheFolderTheyLoad) {
 
 // The large yellow figures (ranks, levels) are drawn with each digit overlapping the one before by up to 40:
 // the pictures carry that much room, so the inks of two neighbours never touch.
+// A three-slice keeps its pieces' height: the dark box behind the dragon's name, level and experience bar is
+// asked 120 high, the plates of the dragon and pet panes 36.
+TEST(SampleContent, TheDragonsBoxAndPlatesAreCutAtTheHeightTheyAreDrawn) {
+    const auto folder = atlasFolder("ui_assets/panel/rozivi");
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(folder.regions.at("pure_black_bevel_grid9_0" + std::to_string(i)).height, 120) << i;
+        EXPECT_EQ(folder.regions.at("black_bevel_plate_grid9_0" + std::to_string(i)).height, 36) << i;
+    }
+}
+
 TEST(SampleContent, TheYellowDigitsLeaveRoomForTheirCountersOverlap) {
     constexpr int32_t overlap = 40;
     for (const auto& sheet : sheetsOf(kAssets / "ui_assets/zh-CN/commonRes")) {
