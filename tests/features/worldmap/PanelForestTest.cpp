@@ -40,6 +40,7 @@
 #include "support/ShownTexts.h"
 #include "support/TestMovies.h"
 #include "support/TouchGestures.h"
+#include "widgets/buttons/UISimpleButton.h"
 #include "widgets/buttons/UIWidgetKit.h"
 #include "widgets/cards/ShareSmallUICard.h"
 #include "widgets/counters/UIPctLine.h"
@@ -91,7 +92,7 @@ protected:
                   {"forest_search_cur_item_bg", 180, 92, OPEN}, {"forest_search_portal", 8, 8, 0x8060FFFF},
                   {"forest_boss_row_bg", 8, 8, 0x808080FF}, {"blue_arrow_grid9_0", 8, 8, 0x202060FF},
                   {"damage_line", 8, 8, 0xFF8000FF}, {"white_grid9", 8, 8}, {"forest_boss_head_frame", 8, 8, 0xD02828FF},
-                  {"forest_boss_box_bg", 8, 8, 0x200808FF}});
+                  {"forest_boss_box_bg", 8, 8, 0x200808FF}, {"boss_btn_no", 201, 220, 0}, {"boss_bonus_btn_no", 201, 220, 0}});
         bool loaded = false;
         UICommonTextureManager::instance().loadTextures(Fn<void()>([&] { loaded = true; }));
         for (int i = 0; i < 20 && !loaded; ++i) step();
@@ -969,5 +970,42 @@ TEST_F(ForestMovieTest, TheFloatingCostPlaysOverTheExploredCellAndLeavesAtItsMot
     EXPECT_FALSE(grid.costLabelShown()) << "the label leaves with its motion's end";
     panel->reduceActionPoint(5, 0, 0);
     EXPECT_TRUE(grid.costLabelShown()) << "the same label serves the next cost";
+    panel->removeFromParent();
+}
+
+TEST_F(PanelForestTest, ThePlainBossButtonsAreKitButtonsThatIgnoreASecondPressForHalfASecond) {
+    load();
+    auto stage = gpu::Stage::create(1280, 720);
+    gpu::TouchProcessor touches(*stage);
+    stage->addChild(panel);
+    panel->showSubPanel(IPanelForest::FOREST_PANEL_ENTRANCE);
+    step(20);
+    auto& pages = *content().entrance();
+    struct Case {
+        bool bonus;
+        double y;
+        const char* event;
+    } cases[] = {{true, 0, IPanelForest::EVENT_BOSS_BONUS_BTN}, {false, 220, IPanelForest::EVENT_BOSS_LIST}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.event);
+        const auto& block = pages.buttonBlock(c.bonus);
+        ASSERT_TRUE(block);
+        const auto& button = pages.plainButton(c.bonus);
+        ASSERT_TRUE(button) << "the plain form is a widget-kit button";
+        EXPECT_EQ(button->y(), c.y);
+        EXPECT_EQ(button->width(), 201);
+        const auto at = block->panelBottomLayer()->localToGlobal({100, c.y + 110});
+        const auto press = [&] {
+            touches.touch(0, gpu::TouchPhase::BEGAN, at.x, at.y);
+            touches.touch(0, gpu::TouchPhase::ENDED, at.x, at.y);
+        };
+        press();
+        EXPECT_EQ(countOf(events, c.event), 1u);
+        press();
+        EXPECT_EQ(countOf(events, c.event), 1u) << "pressed again within 500 ms";
+        step(16);
+        press();
+        EXPECT_EQ(countOf(events, c.event), 2u);
+    }
     panel->removeFromParent();
 }

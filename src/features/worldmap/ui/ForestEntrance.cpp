@@ -11,6 +11,7 @@
 #include "display/panel/UIDummy.h"
 #include "display/text/UITextField.h"
 #include "features/worldmap/IPanelForest.h"
+#include "widgets/buttons/UISimpleButton.h"
 #include "widgets/counters/UITipsTime.h"
 #include "widgets/scroll/ListPanel.h"
 #include "widgets/scroll/ScrollPanel.h"
@@ -150,7 +151,9 @@ void ForestEntrance::bossBonusBtnNum(int32_t count) {
 void ForestEntrance::drawBlock(bool bonus) {
     auto& block = bonus ? bonusBlock_ : bossBlock_;
     auto& badge = bonus ? bonusBadge_ : bossBadge_;
+    auto& plain = bonus ? bonusButton_ : bossButton_;
     badge.reset();
+    plain.reset();
     const BlockLook& look = bonus ? BONUS_BLOCK : BOSS_BLOCK;
     const int32_t count = bonus ? bonusCount_ : bossCount_;
     if (block) {
@@ -162,15 +165,17 @@ void ForestEntrance::drawBlock(bool bonus) {
     block->setY(70 + double(int32_t((h_ - 450) / 2)));
     addChild(block);
     const std::string event = look.event;
-    auto raise = DummyFn([this, event](UIDummy*, int32_t, int32_t) {
+    auto press = [this, event] {
         if (host_ && host_->panel()) host_->panel()->invokeCallback(std::make_shared<DisplayEvent>(event));
-    });
+    };
     auto info = count > 0 ? UIXmlInfoManager::instance().readCommonInfoMulti(look.movie) : nullptr;
     if (!info) {
-        // The plain button; it never shows a count.
-        block->addTopChild(host_, {.texture = look.picture, .x = 0, .y = look.y});
-        if (auto area = block->addDummy(host_, {.x = 0, .y = int32_t(look.y), .width = 201, .height = 220, .onClick = touchOn()}))
-            area->registerClickCallback(raise);
+        // The plain button, its picture in every state; it never shows a count.
+        const std::string picture = look.picture;
+        plain = std::dynamic_pointer_cast<UISimpleButton>(block->addButton(
+            host_, {.x = 0, .y = int32_t(look.y), .width = 201, .height = 220, .common = picture, .highlight = picture,
+                    .disabled = picture}));
+        if (plain) plain->registerClickBtnCallback(ButtonFn([press](const amf::Value&) { press(); }));
         return;
     }
     auto movie = MultiLayerMc::createFromXmlInfo(info, host_ ? host_->mapPanelToAtlas() : nullptr);
@@ -185,7 +190,7 @@ void ForestEntrance::drawBlock(bool bonus) {
     badge->setTouchable(false);
     block->addChild(badge);
     if (auto area = block->addDummy(host_, {.x = 0, .y = int32_t(look.y), .width = 190, .height = 190, .onClick = touchOn()}))
-        area->registerClickCallback(raise);
+        area->registerClickCallback(DummyFn([press](UIDummy*, int32_t, int32_t) { press(); }));
 }
 
 void ForestEntrance::clearPanel() {

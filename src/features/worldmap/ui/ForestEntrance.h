@@ -23,6 +23,7 @@ class ScrollPanel;
 class UITextField;
 class ForestMapItem;
 class UITipsTime;
+class UISimpleButton;
 
 class ForestEntrance : public GpuLayerDisplayBase {
 public:
@@ -63,6 +64,8 @@ public:
     const std::shared_ptr<GpuLayerDisplayBase>& buttonBlock(bool bonus) const { return bonus ? bonusBlock_ : bossBlock_; }
     // The count badge of a block in its animated form; null for the plain button.
     const std::shared_ptr<UITipsTime>& badge(bool bonus) const { return bonus ? bonusBadge_ : bossBadge_; }
+    // The plain button of a block; null in its animated form.
+    const std::shared_ptr<UISimpleButton>& plainButton(bool bonus) const { return bonus ? bonusButton_ : bossButton_; }
 
 private:
     void drawBlock(bool bonus);
@@ -74,6 +77,7 @@ private:
     std::shared_ptr<ScrollPanel> view_;
     std::shared_ptr<GpuLayerDisplayBase> bossBlock_, bonusBlock_;
     std::shared_ptr<UITipsTime> bossBadge_, bonusBadge_;
+    std::shared_ptr<UISimpleButton> bossButton_, bonusButton_;
     int32_t bossCount_ = -1, bonusCount_ = -1;
 };
 
