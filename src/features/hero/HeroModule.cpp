@@ -342,8 +342,6 @@ void HeroModule::onClickHeroLvupMouseDown(const MessagePtr& msg) {
         else showText(StringTableManager::replaceString2(text("HERO_LEVEL_UP_FAIL_OVER_USER_LEVEL"), "{level}", add));
         return;
     }
-    expItemBudget_ = u->readMaterials(TYPE_EXP_ITEM).getAmount(request->itemDataId);
-    if (expItemBudget_ <= 0) return;  // a card of an item no longer owned: nothing to use
     expMsgData = request;
     sendExpMsgAmount = 0;
     sendExpHeroLevel = hero->level;
@@ -365,13 +363,8 @@ void HeroModule::sendExpMsgNow() {
         return;
     }
     sendExpMsgAmount += 1;
-    const int64_t amount = std::min<int64_t>(itemAmountOfSend(sendExpMsgAmount), expItemBudget_);
-    if (amount <= 0) {
-        stopAutoSendExpMsg();
-        return;
-    }
-    expMsgData->itemAmount = static_cast<int32_t>(amount);
-    expItemBudget_ -= amount;
+    // The server uses what is owned and answers with the count left and its stop flag.
+    expMsgData->itemAmount = itemAmountOfSend(sendExpMsgAmount);
     link.sendMsg(expMsgData);
     if (offline) stopAutoSendExpMsg();
 }
@@ -379,7 +372,7 @@ void HeroModule::sendExpMsgNow() {
 void HeroModule::sendExpMsg() {
     auto* u = player();
     auto hero = u && expMsgData ? u->readHero(expMsgData->heroId) : nullptr;
-    if (!hero || hero->checkUserLevelMax(*u) || expItemBudget_ <= 0) {
+    if (!hero || hero->checkUserLevelMax(*u)) {
         stopAutoSendExpMsg();
         return;
     }
@@ -394,7 +387,6 @@ void HeroModule::onClickHeroLvupMouseUp(const MessagePtr&) { stopAutoSendExpMsg(
 void HeroModule::stopAutoSendExpMsg() {
     expTimer_ = TimerHandle();
     expMsgData.reset();
-    expItemBudget_ = 0;
 }
 
 void HeroModule::onHeroAddExpResponse(const std::shared_ptr<SHeroAddExpResponse>& msg) {
@@ -413,7 +405,6 @@ void HeroModule::onHeroAddExpResponse(const std::shared_ptr<SHeroAddExpResponse>
     hero->level = msg->level;
     hero->rebuildAttributes(u);
     u->readMaterials(TYPE_EXP_ITEM).updateMaterial(msg->itemDataId, msg->itemAmount);
-    if (msg->itemAmount <= 0 && expMsgData && expMsgData->itemDataId == msg->itemDataId) stopAutoSendExpMsg();
     if (auto* p = panel()) {
         if (msg->itemAmount > 0) {
             const double n = msg->itemAmount;

@@ -168,7 +168,6 @@ private:
     int32_t sendExpHeroLevel = 0;
     // Items of the pressed kind that the hold may still ask for: the count owned at the press, less what was
     // sent since, so requests in flight never ask for more than there was.
-    int64_t expItemBudget_ = 0;
     std::vector<HeroExpItemAmount> sendExpItemAmounts;
     TimerHandle expTimer_;
 };

@@ -299,14 +299,20 @@ TEST_F(HeroDevelopTest, OfflineAPressQueuesItsOneUseAndTheHoldDoesNotRepeat) {
     EXPECT_EQ(link->queuedCount(), 1u);
 }
 
-TEST_F(HeroDevelopTest, AHoldNeverAsksForMoreItemsThanWereOwned) {
+// The tiers do not look at the count owned: the server's answer with its count and stop flag ends the hold.
+TEST_F(HeroDevelopTest, AHoldAsksForItsTiersAmountWhateverIsOwned) {
     own("u1", "h1");
-    user->readMaterials(603).updateMaterial("x1", 13);
+    user->readMaterials(603).updateMaterial("x1", 3);
     press("u1", "x1");
-    tick(1000, 10);  // far past the 11th send, which would ask for 5
-    int32_t total = 0;
-    for (const auto& s : expSends()) total += s->itemAmount;
-    EXPECT_EQ(total, 13);
+    tick(600, 10);  // 6000 ms: sends at 0, 1000, 1500, ..., 6000
+    auto sends = expSends();
+    ASSERT_EQ(sends.size(), 12u);
+    EXPECT_EQ(sends[9]->itemAmount, 1);
+    EXPECT_EQ(sends[10]->itemAmount, 5) << "the 11th send asks for 5 though 3 are owned";
+    EXPECT_TRUE(HeroModule::instance()->isSendingExp());
+    reply(expReply("u1", 2, 10, "x1", 0));
+    EXPECT_TRUE(HeroModule::instance()->isSendingExp()) << "a count of 0 alone does not end it";
+    reply(expReply("u1", 2, 10, "x1", 0, true));
     EXPECT_FALSE(HeroModule::instance()->isSendingExp());
 }
 
