@@ -1,5 +1,8 @@
 #include "features/system/DebugMessagePanel.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "core/base/CoreConstant.h"
 #include "core/base/Utility.h"
 
@@ -36,6 +39,11 @@ DebugMessagePanel::DebugMessagePanel() {
     logView_->setX(10);
     logView_->setY(10);
     console_->addChild(logView_);
+    measure_ = std::make_shared<overlay::TextField>();
+    measure_->setDefaultTextFormat(logView_->defaultTextFormat());
+    measure_->setMultiline(true);
+    measure_->setWordWrap(true);
+    measure_->setWidth(logView_->boxWidth());
     input_ = std::make_shared<overlay::TextField>();
     input_->setType(overlay::TextField::INPUT);
     input_->setDefaultTextFormat(overlay::TextFormat("Trebuchet MS", 18, 0xFFFFFF));
@@ -129,16 +137,46 @@ void DebugMessagePanel::onToggleClick(overlay::Event& e) {
 }
 
 void DebugMessagePanel::append(const std::string& text) {
-    // A full log makes room first: beyond a thousand lines the oldest hundred go, then the new text is added.
-    if (lines_.size() > MAX_LINES) lines_.erase(lines_.begin(), lines_.begin() + DROP_LINES);
+    // A full log makes room first: beyond a thousand lines as the view wraps them, its first hundred go, then
+    // the new text is added.
+    if (shown_ > MAX_LINES) dropShown(DROP_LINES);
     size_t start = 0;
     for (;;) {
         size_t nl = text.find('\n', start);
         lines_.push_back(text.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
+        wrapped_.push_back(size_t(wrappedLines(lines_.back())));
+        shown_ += wrapped_.back();
         if (nl == std::string::npos) break;
         start = nl + 1;
     }
     showLines();
+}
+
+int DebugMessagePanel::wrappedLines(const std::string& line) {
+    measure_->setText(line);
+    return std::max(1, measure_->numLines());
+}
+
+void DebugMessagePanel::dropShown(size_t n) {
+    size_t whole = 0;
+    while (whole < lines_.size() && wrapped_[whole] <= n) {
+        n -= wrapped_[whole];
+        shown_ -= wrapped_[whole];
+        ++whole;
+    }
+    lines_.erase(lines_.begin(), lines_.begin() + std::ptrdiff_t(whole));
+    wrapped_.erase(wrapped_.begin(), wrapped_.begin() + std::ptrdiff_t(whole));
+    if (n == 0 || lines_.empty()) return;
+    // The next log line loses its first n wrapped lines: it goes on from the character its line n starts with.
+    auto& head = lines_.front();
+    measure_->setText(head);
+    size_t chars = measure_->lineFirst(int(n)), byte = 0;
+    for (; byte < head.size() && chars > 0; ++byte)
+        if (byte + 1 >= head.size() || (static_cast<unsigned char>(head[byte + 1]) & 0xC0) != 0x80) --chars;
+    head.erase(0, byte);
+    const size_t left = size_t(wrappedLines(head));
+    shown_ = shown_ - wrapped_.front() + left;
+    wrapped_.front() = left;
 }
 
 // Only an open console lays its lines out: a start-up in development mode logs a line per missing text key, and

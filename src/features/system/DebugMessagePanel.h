@@ -1,6 +1,7 @@
 #pragma once
 // The development-mode overlay on the classic display, the GM console: a log view of the debug lines and the
-// error texts (every error opens it; beyond 1000 lines the first 100 are dropped), a command line whose
+// error texts (every error opens it; beyond 1000 lines as the view wraps them, the first 100 of those are
+// dropped), a command line whose
 // " send " button or Enter key hands the whole line to sendGmFunction, and an invisible 50 x 50 square at the
 // top-left corner that opens and closes the console. It hears every debug line and error report of the framework
 // and the uncaught errors of the entry. Outside development mode it shows nothing and takes no line.
@@ -42,6 +43,8 @@ public:
 
     bool logViewOpen() const { return console_->visible(); }
     const std::vector<std::string>& lines() const { return lines_; }
+    // The lines the view shows after word wrap.
+    size_t shownLines() const { return shown_; }
     const std::shared_ptr<overlay::TextField>& logView() const { return logView_; }
 
 private:
@@ -54,11 +57,19 @@ private:
     void onToggleClick(overlay::Event& e);
     void append(const std::string& text);
     void showLines();
+    // How many lines of the view a log line takes once wrapped.
+    int wrappedLines(const std::string& line);
+    // Drops the view's first n wrapped lines: whole log lines, then the head of the one cut.
+    void dropShown(size_t n);
 
     std::shared_ptr<overlay::Sprite> sprite_;
     std::shared_ptr<overlay::TextField> logView_, input_, sendLabel_;
+    // Lays out one log line as the view would, to count its wrapped lines without laying out the whole log.
+    std::shared_ptr<overlay::TextField> measure_;
     std::shared_ptr<overlay::Sprite> console_, toggle_;
     std::vector<std::string> lines_;
+    std::vector<size_t> wrapped_;  // per log line, the view's lines it takes
+    size_t shown_ = 0;             // the view's lines, all told
 };
 
 }  // namespace vt

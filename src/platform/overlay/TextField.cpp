@@ -305,6 +305,11 @@ double TextField::textHeight() const {
 
 int TextField::numLines() const { return int(layout(1).lines.size()); }
 
+size_t TextField::lineFirst(int line) const {
+    const Layout l = layout(1);
+    return line >= 0 && size_t(line) < l.lines.size() ? l.lines[size_t(line)].first : chars_.size();
+}
+
 int TextField::maxScrollV() const {
     if (chars_.empty()) return 1;
     Layout l = layout(1);

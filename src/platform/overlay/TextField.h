@@ -71,6 +71,9 @@ public:
     double textWidth() const;
     double textHeight() const;
     int numLines() const;
+    // The first character (an index into the text's characters) of a shown line, counted from 0 after word
+    // wrap; the text's length past the last line.
+    size_t lineFirst(int line) const;
     // First line shown (1-based) and the largest useful value.
     int scrollV() const { return scrollV_; }
     void setScrollV(int line);

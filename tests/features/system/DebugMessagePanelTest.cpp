@@ -13,6 +13,13 @@
 
 using namespace vt;
 
+namespace {
+
+// The fewest log lines of `each` wrapped lines that hold more than the view's thousand.
+size_t linesPastTheLimit(size_t each) { return DebugMessagePanel::MAX_LINES / each + 1; }
+
+}  // namespace
+
 TEST(DebugMessagePanel, ErrorReportsOpenTheLogViewInDevelopmentModeOnly) {
     DebugMessagePanel::resetForTests();
     {
@@ -45,6 +52,33 @@ TEST(DebugMessagePanel, BeyondAThousandLinesTheFirstHundredGo) {
     EXPECT_EQ(p->lines().size(), 902u);
     EXPECT_EQ(p->lines().front(), "line 100");
     EXPECT_EQ(p->lines().back(), "line 1001");
+    DebugMessagePanel::resetForTests();
+}
+
+// The thousand lines are the view's, after word wrap: a log line too long for the view counts as every line it
+// takes, and the hundred dropped may end inside one, which goes on from its next wrapped line.
+TEST(DebugMessagePanel, TheLimitCountsTheLinesAsTheViewWrapsThem) {
+    DebugMessagePanel::resetForTests();
+    test::LogCapture dev(true);
+    auto& p = DebugMessagePanel::instance();
+    // Words of one letter each, enough for a few of the view's lines at size 12 across 900.
+    std::string words;
+    for (int i = 0; i < 400; ++i) words += (i % 2 ? "b " : "a ");
+    p->addErrorText(words);
+    const size_t each = p->shownLines();
+    ASSERT_GE(each, 3u) << "the long line wraps";
+    const size_t count = linesPastTheLimit(each);
+    for (size_t i = 1; i < count; ++i) p->addErrorText(words);
+    ASSERT_GT(p->shownLines(), DebugMessagePanel::MAX_LINES);
+    ASSERT_EQ(p->lines().size(), count) << "far fewer log lines than a thousand";
+    const size_t before = p->shownLines();
+    p->addErrorText("last");
+    EXPECT_EQ(p->shownLines(), before - DebugMessagePanel::DROP_LINES + 1);
+    const size_t whole = DebugMessagePanel::DROP_LINES / each, cut = DebugMessagePanel::DROP_LINES % each;
+    EXPECT_EQ(p->lines().size(), count - whole + 1);
+    if (cut > 0) EXPECT_LT(p->lines().front().size(), words.size()) << "the head of the line cut is gone";
+    else EXPECT_EQ(p->lines().front(), words);
+    EXPECT_EQ(p->lines().back(), "last");
     DebugMessagePanel::resetForTests();
 }
 
