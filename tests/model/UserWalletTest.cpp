@@ -341,20 +341,26 @@ TEST_F(UserWalletTest, HeroAndTrinketCostsRemoveTheFirstUniqueIds) {
     EXPECT_EQ(user->tipsAllTrinkets[0].size(), 2u);
 }
 
-TEST_F(UserWalletTest, AReplysMoneyAndCashAreClampedAndANaNKeepsTheOldAmount) {
+TEST_F(UserWalletTest, AReplysMoneyAndCashAreStoredAsTheyComeAndANonFiniteMoneyKeepsTheOldAmount) {
     const double inf = std::numeric_limits<double>::infinity();
     struct Case { double set; double want; };
     user->setMoney(500);
-    for (Case c : {Case{-20, 0}, Case{inf, User::MAX_MONEY}, Case{3e9, User::MAX_MONEY}, Case{700, 700},
-                   Case{std::numeric_limits<double>::quiet_NaN(), 700}, Case{-inf, 0}}) {
+    // No cap and no floor on a set: only the sums of a change are capped.
+    for (Case c : {Case{-20, -20}, Case{3e9, 3e9}, Case{700, 700}, Case{inf, 700},
+                   Case{std::numeric_limits<double>::quiet_NaN(), 700}, Case{-inf, 700}}) {
         user->setMoney(c.set);
         EXPECT_EQ(user->money(), c.want) << c.set;
     }
-    EXPECT_TRUE(user->changeMoney(100));  // grants still work after a NaN from a reply
-    EXPECT_EQ(user->money(), 100);
+    EXPECT_TRUE(user->changeMoney(100));  // changes still work after a non-finite amount from a reply
+    EXPECT_EQ(user->money(), 800);
+    user->setMoney(3e9);
+    EXPECT_TRUE(user->changeMoney(1));  // a change's sum is capped
+    EXPECT_EQ(user->money(), User::MAX_MONEY);
     user->setCash(-5, "TOPUP");
-    EXPECT_EQ(user->cash(), 0);
+    EXPECT_EQ(user->cash(), -5);
     user->setCash(std::numeric_limits<int32_t>::max(), "TOPUP");
+    EXPECT_EQ(user->cash(), std::numeric_limits<int32_t>::max());
+    EXPECT_TRUE(user->changeCash(1, "TOPUP"));
     EXPECT_EQ(user->cash(), User::MAX_CASH);
 }
 

@@ -45,7 +45,7 @@ void User::fillIdentityAndStocks(const DUserInfo& info) {
     name = info.name;
     gamerTag = info.gamerTag;
     setMoney(info.money);
-    cash_ = std::clamp(info.cash, 0, MAX_CASH);  // the stored value: no report, no refresh
+    cash_ = info.cash;  // the stored value: no report, no refresh
     energyRecTime = info.energyRecTime;
     setEnergy(info.energy);
     exp = info.exp;
@@ -201,18 +201,17 @@ void User::fillActivitiesAndFriends(const DUserInfo& info) {
 // --- currencies, energy and exp
 
 void User::setMoney(double v) {
-    // A reply's amount is clamped to what the record can hold; NaN keeps the old amount, since after a NaN
-    // every later grant would be refused.
-    if (std::isnan(v)) {
-        Utility::debug(this, "setMoney ignores a value that is not a number");
+    // The server's amount is stored as it comes; only a value that is not a finite number keeps the old amount,
+    // since after a NaN or an infinity every later change would be refused or stuck.
+    if (!std::isfinite(v)) {
+        Utility::debug(this, "setMoney ignores a value that is not a finite number");
         return;
     }
-    money_ = std::clamp(v, 0.0, MAX_MONEY);
+    money_ = v;
     UserScreensLink::get().refreshTop();
 }
 
 void User::setCash(int32_t v, const std::optional<std::string>& reasonIn) {
-    v = std::clamp(v, 0, MAX_CASH);  // a reply's amount outside what the record holds
     std::string reason = reasonIn.value_or("");
     if (!reasonIn) {
         Utility::debug(this, "setCash actionType is null!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
