@@ -158,8 +158,7 @@ void BattleContent::addBoss(const std::shared_ptr<HeroUiData>& boss, std::functi
 }
 
 void BattleContent::clearBoss() {
-    // The next wave's bosses report their own hp; the gone bars' ratios are not replayed any more.
-    for (auto it = pending_.hp.begin(); it != pending_.hp.end();) it = it->first.second ? pending_.hp.erase(it) : ++it;
+    // The stored ratios stay: a gone bar's ratio is replayed to boss bars that no longer hold it, which only log.
     if (topBuilt()) top_->clearBoss();
 }
 

@@ -70,7 +70,7 @@ TEST_F(PanelBattleTest, AfterClearPanelTheNextBattleStartsFromTheValuesGivenSinc
     EXPECT_FALSE(top().winCondition()->visible());
 }
 
-TEST_F(PanelBattleTest, AnHpChangeReplaysTheStoredRatiosOfTheCurrentWaveOnly) {
+TEST_F(PanelBattleTest, AnHpChangeReplaysTheStoredRatiosOfEveryUnitAlsoOfBossesOfEarlierWaves) {
     load();
     panel->initHeros(teams({{"a", ""}}));
     panel->addBoss(hero("boss1"), nullptr);
@@ -78,11 +78,11 @@ TEST_F(PanelBattleTest, AnHpChangeReplaysTheStoredRatiosOfTheCurrentWaveOnly) {
     panel->refeshHp("a", 0.5, false);
     EXPECT_EQ(content().storedHp().size(), 2u);
     panel->clearBoss();
-    EXPECT_EQ(content().storedHp().size(), 1u) << "the gone boss's ratio is not replayed";
-    panel->addBoss(hero("boss1"), nullptr);  // the same id in the next wave starts full
-    panel->refeshHp("a", 0.2, false);
+    EXPECT_EQ(content().storedHp().size(), 2u) << "clearing the bars keeps the stored ratios";
+    panel->addBoss(hero("boss2"), nullptr);
+    panel->refeshHp("a", 0.2, false);  // replays boss1's ratio too: no bar holds it any more
     ASSERT_EQ(top().bossInfo()->bars().size(), 1u);
-    EXPECT_EQ(text(top().bossInfo()->bars()[0]->pctText()), "100%");
+    EXPECT_EQ(text(top().bossInfo()->bars()[0]->pctText()), "100%") << "the new boss's bar is not touched";
     EXPECT_EQ(card(0).hpBar()->sizeW(), 42);
 }
 
