@@ -104,14 +104,16 @@ TEST_F(ListPanelTest, OneRowPerFrameAndTheFinishInTheLastStep) {
     EXPECT_EQ(events.back(), "finished");
 }
 
-TEST_F(ListPanelTest, ANewFillCancelsTheStepsOfTheLastOne) {
+TEST_F(ListPanelTest, AnEarlierFillsStepsRunOnTheNewFillUntilItEnds) {
     make(5);
     list->showList();
     list->showList();  // before a frame: the first fill's step is still scheduled
     step();
-    EXPECT_EQ(attached(), 2);  // one row per frame, not two chains
+    EXPECT_EQ(attached(), 3);  // both chains add a row of the new fill
+    step();
+    EXPECT_EQ(attached(), 5);
     step(3);
-    EXPECT_EQ(std::count(events.begin(), events.end(), "finished"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "finished"), 1);  // the end cancelled both chains
 }
 
 TEST_F(ListPanelTest, PagesAndPlaces) {
@@ -169,7 +171,7 @@ TEST_F(ListPanelTest, TurningPastTheEndsWithoutLoop) {
     EXPECT_EQ(events.back(), "finished");
 }
 
-TEST_F(ListPanelTest, OneRowPageCacheBuildsBothNeighboursAndArmsItsPage) {
+TEST_F(ListPanelTest, OneRowPageCacheBuildsBothNeighboursAndArmsNoRow) {
     make(3, 200);
     list->setSize(300, 200);
     list->amountPerPage = 1;
@@ -189,8 +191,8 @@ TEST_F(ListPanelTest, OneRowPageCacheBuildsBothNeighboursAndArmsItsPage) {
     EXPECT_DOUBLE_EQ(rows[1]->x(), 0);
     EXPECT_DOUBLE_EQ(rows[2]->x(), 300);
     EXPECT_DOUBLE_EQ(rows[0]->x(), -300);
-    // The shown page takes presses (its fill ends on the previous neighbour's range).
-    EXPECT_TRUE(rows[1]->hasDownHandler());
+    // The fill ends on the previous neighbour's range, before the shown page: no row is armed.
+    for (auto& r : rows) EXPECT_FALSE(r->hasDownHandler());
 
     // On the first page only the current and the next page are built.
     list->setPageIndex(0);

@@ -52,7 +52,7 @@ void ListPanel::onAddedToStage(gpu::Event&) {
     if (isView(p) || (p && isView(p->parent()))) showAll = false;
 }
 
-void ListPanel::cancelSteps() { step_.reset(); }
+void ListPanel::cancelSteps() { steps_.clear(); }
 
 // --- derived values
 
@@ -225,8 +225,6 @@ void ListPanel::showList() {
                                  itemEndIndex());
     }
     curItemNo_ = itemBeginIndex();
-    // A new fill owns the step schedule: steps an earlier fill left would otherwise run on this fill's state.
-    cancelSteps();
     addItem();
 }
 
@@ -280,7 +278,8 @@ void ListPanel::addItem() {
             return;
         }
         if (isGlobalTimer) {
-            step_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &ListPanel::addItem), 1);
+            std::erase_if(steps_, [](const TimerHandle& h) { return !h.pending(); });
+            steps_.push_back(GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &ListPanel::addItem), 1));
             return;
         }
     }
@@ -291,9 +290,8 @@ void ListPanel::addItemFinish() {
     auto self = std::static_pointer_cast<ListPanel>(shared());  // a listener may dispose the list
     dispatchListEvent(ListPanelEvent::ANIMATION_FINISHED);
     if (disposed_) return;
-    // A one-row cached fill ends on its previous neighbour, so its own page is armed by its page range.
-    const int32_t end = oneRowCache() ? std::max(showIndexEnd_, itemEndIndex()) : showIndexEnd_;
-    for (int32_t i = std::max(0, itemBeginIndex()); i < end && i < int32_t(items_.size()); ++i) {
+    // A one-row cached fill ends on its previous neighbour's range, which lies before itemBeginIndex.
+    for (int32_t i = std::max(0, itemBeginIndex()); i < showIndexEnd_ && i < int32_t(items_.size()); ++i) {
         auto& row = items_[size_t(i)];
         if (row && !row->disable()) armPress(*row);
     }
@@ -345,7 +343,6 @@ void ListPanel::showNextList() {
     defalutX_ = 0;
     curItemNo_ = showIndexBegin_ = itemBeginIndex();
     showIndexEnd_ = std::min(curItemNo_ + per, itemEndIndex());
-    cancelSteps();
     addItem();
 }
 
@@ -374,7 +371,6 @@ void ListPanel::showPreList() {
     defalutX_ = 0;
     curItemNo_ = showIndexBegin_ = itemBeginIndex();
     showIndexEnd_ = std::min(curItemNo_ + per, itemEndIndex());
-    cancelSteps();
     addItem();
 }
 

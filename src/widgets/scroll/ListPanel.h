@@ -5,8 +5,9 @@
 // optionally keeps the neighbouring pages built for horizontal swiping, and reports presses and clicks.
 //
 // Life cycle: built empty -> showList starts a fill (one step per frame) that ends with "ANIMATION_FINISHED";
-// page turns, removeItemData and further showList calls start new fills, each cancelling the steps an earlier
-// one still had scheduled; between fills, setting y builds, attaches and detaches rows -> dispose.
+// page turns, removeItemData and further showList calls start new fills; steps an earlier fill still had
+// scheduled keep running on the new fill's state until a fill ends and cancels them all; between fills,
+// setting y builds, attaches and detaches rows -> dispose.
 //
 // Its layers are its own children: bottom, dynamic, the five icon layers, top, top-dynamic, text, animation.
 #include <cstdint>
@@ -137,7 +138,7 @@ private:
     int32_t displayTopY_ = 0, displayHeight_;
     ListItemFn clickItemCb_;
     bool disposed_ = false;
-    TimerHandle step_;  // the next row of a fill spread over frames
+    std::vector<TimerHandle> steps_;  // the scheduled next rows of the fills spread over frames
 };
 
 using ListPanelPtr = std::shared_ptr<ListPanel>;
