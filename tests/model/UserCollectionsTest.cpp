@@ -234,6 +234,33 @@ TEST_F(UserCollectionsTest, ChapterWithoutStagesPassesOnceAnyRecordIsHeld) {
     }
 }
 
+// A shop of the login record: each slot's buys left, sold out exactly at 0 (a negative number is no limit), the
+// refresh count, and a record read again holding its slots once.
+TEST_F(UserCollectionsTest, AShopsSlotsAreSoldOutOnlyAtNoBuysLeft) {
+    DUserShopInfo info;
+    info.shopId = "s";
+    info.shopRemainResetTimes = 3;
+    const std::pair<int32_t, bool> slots[] = {{-1, false}, {0, true}, {2, false}};
+    for (const auto& [left, soldOut] : slots) {
+        auto d = std::make_shared<DShopSlotInfo>();
+        d->goodsId = "g" + std::to_string(left);
+        d->remainButTimes = left;
+        d->uiPos = int32_t(info.dataList.size());
+        info.dataList.push_back(d);
+    }
+    UserShopData shop;
+    shop.initByMsg(info);
+    shop.initByMsg(info);
+    EXPECT_EQ(shop.shopId, "s");
+    EXPECT_EQ(shop.shopResetTimes, 3);
+    ASSERT_EQ(shop.dataList.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(shop.dataList[i].remainBuyTimes, slots[i].first);
+        EXPECT_EQ(shop.dataList[i].purchased(), slots[i].second) << slots[i].first;
+        EXPECT_EQ(shop.dataList[i].uiPos, int32_t(i));
+    }
+}
+
 TEST_F(UserCollectionsTest, ClaimedStarsActivitiesShopsAndTower) {
     user->addStorylineClaimedStar("c1", 10);
     EXPECT_TRUE(user->isStorylineStarClaimed("c1", 10));
@@ -243,7 +270,7 @@ TEST_F(UserCollectionsTest, ClaimedStarsActivitiesShopsAndTower) {
 
     auto first = std::make_shared<UserShopData>();
     first->shopId = "s";
-    first->shopRemainResetTimes = 1;
+    first->shopResetTimes = 1;
     user->addUserShopData(first);
     auto second = std::make_shared<UserShopData>();
     second->shopId = "s";

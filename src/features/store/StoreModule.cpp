@@ -165,7 +165,7 @@ void StoreModule::updateUIGoodsList(const UserShopData& state, const ShopData& s
     const size_t n = cond ? std::min<size_t>(static_cast<size_t>(std::max(cond->shopslotLength, 0)), state.dataList.size()) : 0;
     auto table = StoreContainer::getInstance();
     for (size_t i = 0; i < n; ++i) {
-        const ShopSlot& slot = state.dataList[i];
+        const ShopSlotData& slot = state.dataList[i];
         if (slot.goodsId.empty()) {
             Utility::error(this, "商品id为:" + shopId + "  栏位 " + std::to_string(i) + "上没有商品");
             continue;
@@ -179,7 +179,7 @@ void StoreModule::updateUIGoodsList(const UserShopData& state, const ShopData& s
         if (auto price = goods->readBuyConsumption()) row->consumeData = price->readUiData();
         row->goods = goods->readUiData();
         if (row->goods) row->goods->id = slot.goodsId;
-        row->buyTimes = slot.remainButTimes;
+        row->buyTimes = slot.remainBuyTimes;
         row->isNew = static_cast<int32_t>(i) < newSlots;
         rows.push_back(row);
     }
@@ -231,9 +231,9 @@ void StoreModule::onBuyResponse(const std::shared_ptr<SShopBuyResponse>& msg) {
     if (auto state = u->readUserShopData(msg->shopId);
         state && msg->uiPos >= 0 && static_cast<size_t>(msg->uiPos) < state->dataList.size()) {
         auto& slot = state->dataList[static_cast<size_t>(msg->uiPos)];
-        if (slot.remainButTimes > 0) slot.remainButTimes -= 1;
+        if (slot.remainBuyTimes > 0) slot.remainBuyTimes -= 1;
         if (_tempUiBuyData) {
-            _tempUiBuyData->buyTimes = slot.remainButTimes;
+            _tempUiBuyData->buyTimes = slot.remainBuyTimes;
             auto goods = _tempUiBuyData->goods ? StoreContainer::getInstance()->readCommodityData(_tempUiBuyData->goods->id) : nullptr;
             if (auto price = goods ? goods->readBuyConsumption() : nullptr; price && _tempUiBuyData->consumeData)
                 _tempUiBuyData->consumeData->curAmount = u->readMaterialAmount(*price);
@@ -274,10 +274,10 @@ void StoreModule::onClickRefreshGoods(const MessagePtr&) {
     auto policy = shop ? table->readRefreshPolicy(shop->refreshPolicyId) : nullptr;
     if (!state || !shop || !policy) return;
     if (!checkActivityStoreOpen(_showShopId)) return showText("STORE_ACTIVITY_NO_OPEN");
-    if (policy->refreshMaxTimes != -1 && state->shopRemainResetTimes >= policy->refreshMaxTimes)
+    if (policy->refreshMaxTimes != -1 && state->shopResetTimes >= policy->refreshMaxTimes)
         return showText("STORE_REMAINTIMES_NO_ENOUGH");
     if (!ownsRefreshItems(*policy) &&
-        !consumeIsEnough(policy->consumetype, policy->refreshPrice(state->shopRemainResetTimes)))
+        !consumeIsEnough(policy->consumetype, policy->refreshPrice(state->shopResetTimes)))
         return;
     sendReset(false);
 }
@@ -291,7 +291,7 @@ void StoreModule::onClickRefreshCashGoods(const MessagePtr&) {
     if (!state || !shop || !policy) return;
     int64_t price = 0;
     if (!ownsRefreshItems(*policy)) {
-        price = policy->refreshPrice(state->shopRemainResetTimes);
+        price = policy->refreshPrice(state->shopResetTimes);
         if (!consumeIsEnough(policy->consumetype, price)) return;
     }
     auto cost = std::make_shared<RewardUiData>();
@@ -316,10 +316,10 @@ void StoreModule::onResetResponse(const std::shared_ptr<SShopResetResponse>& msg
         u->addUserShopData(state);
     }
     state->lastFreeResetTime = msg->lastFreeResetTime;
-    state->shopRemainResetTimes = msg->shopResetTimes;
+    state->shopResetTimes = msg->shopResetTimes;
     state->dataList.clear();
     for (const auto& s : msg->goodsList)
-        if (s) state->dataList.push_back({s->goodsId, s->remainButTimes, s->uiPos});
+        if (s) state->dataList.emplace_back().initByMsg(*s);
     if (msg->isBuyReset) showText("STORE_COMMODITY_CHANGE");
     if (msg->rewardInfo) u->consume(*msg->rewardInfo, std::string(REASON_RESET));
     auto table = StoreContainer::getInstance();
@@ -346,7 +346,7 @@ void StoreModule::onShopError(const std::shared_ptr<SShopError>& msg) {
         case SShopError::ERROR_TYPE_NO_TIME: {
             auto* u = player();
             if (auto state = u ? u->readUserShopData(_showShopId) : nullptr) {
-                state->shopRemainResetTimes = msg->shopResetTimes;
+                state->shopResetTimes = msg->shopResetTimes;
                 updateShopContentView(_showShopId);
             }
             return;

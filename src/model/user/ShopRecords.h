@@ -39,23 +39,31 @@ public:
     bool amfDynamic() const override { return true; }
 };
 
-struct ShopSlot {
+// One goods slot of a shop: buys left, 0 sold out, a negative number no limit (never counted down).
+struct ShopSlotData {
     std::string goodsId;
-    int32_t remainButTimes = 0;
+    int32_t remainBuyTimes = 0;
     int32_t uiPos = 0;
+    void initByMsg(const DShopSlotInfo& info) {
+        goodsId = info.goodsId;
+        remainBuyTimes = info.remainButTimes;
+        uiPos = info.uiPos;
+    }
+    bool purchased() const { return remainBuyTimes == 0; }
 };
 
 class UserShopData {
 public:
     std::string shopId;
-    int32_t shopRemainResetTimes = 0;
+    int32_t shopResetTimes = 0;  // paid refreshes used in the shop's current period
     double lastFreeResetTime = 0;
-    std::vector<ShopSlot> dataList;
+    std::vector<ShopSlotData> dataList;
+    // A record read twice holds its slots once.
     void initByMsg(const DUserShopInfo& info) {
         dataList.clear();
         for (const auto& s : info.dataList)
-            if (s) dataList.push_back({s->goodsId, s->remainButTimes, s->uiPos});
-        shopRemainResetTimes = info.shopRemainResetTimes;
+            if (s) dataList.emplace_back().initByMsg(*s);
+        shopResetTimes = info.shopRemainResetTimes;
         lastFreeResetTime = info.lastFreeResetTime;
         shopId = info.shopId;
     }

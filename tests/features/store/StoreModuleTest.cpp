@@ -161,7 +161,7 @@ TEST_F(StoreModuleTest, APurchaseIsAppliedAsTheServerAnsweredOnClientAndServerAl
     EXPECT_EQ(row->buyTimes, 1);
     EXPECT_FALSE(row->isNew);
     EXPECT_EQ(row->consumeData->curAmount, 900) << "the price's owned amount read again";
-    EXPECT_EQ(user->readUserShopData("s1")->dataList[0].remainButTimes, 1);
+    EXPECT_EQ(user->readUserShopData("s1")->dataList[0].remainBuyTimes, 1);
     raise(buyEvent(1));
     ASSERT_TRUE(pump([&] { return screen->redrawn.size() == 2; }));
     EXPECT_EQ(screen->redrawn.back().first->buyTimes, -1) << "no limit is never counted down";
@@ -217,7 +217,7 @@ TEST_F(StoreModuleTest, AServerRefusalShowsTheTextOfItsCode) {
     four->shopResetTimes = 2;
     StoreModule::instance()->onShopError(four);
     EXPECT_EQ(dialogText(), "<none>") << "code 4 shows no text";
-    EXPECT_EQ(user->readUserShopData("s1")->shopRemainResetTimes, 2);
+    EXPECT_EQ(user->readUserShopData("s1")->shopResetTimes, 2);
 }
 
 TEST_F(StoreModuleTest, ARefreshIsPricedAndTestedBeforeItIsSent) {
@@ -233,13 +233,13 @@ TEST_F(StoreModuleTest, ARefreshIsPricedAndTestedBeforeItIsSent) {
     refresh();
     ASSERT_TRUE(pump([&] { return screen->goods.size() == 4; }));
     EXPECT_EQ(user->readMaterialAmount(*shopPrice(601, 1, "ri")), 0) << "the items the refresh took";
-    EXPECT_EQ(user->readUserShopData("s1")->shopRemainResetTimes, 1);
+    EXPECT_EQ(user->readUserShopData("s1")->shopResetTimes, 1);
     // One refresh done, no items: 10 x 1 + 20 = 30 cash, which the player lacks.
     const size_t before = requests(CShopResetRequest::MSG_NUM);
     refresh();
     EXPECT_EQ(dialogText(), text("STORE_CASH_NO_ENOUGH"));
     closeDialog();
-    user->readUserShopData("s1")->shopRemainResetTimes = 2;
+    user->readUserShopData("s1")->shopResetTimes = 2;
     refresh();
     EXPECT_EQ(dialogText(), text("STORE_REMAINTIMES_NO_ENOUGH")) << "the cap of two";
     EXPECT_EQ(requests(CShopResetRequest::MSG_NUM), before);
