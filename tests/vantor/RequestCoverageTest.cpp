@@ -10,6 +10,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "HandlerTable.h"
 #include "app/main/BaseModule.h"
 #include "app/main/GameMain.h"
+#include "core/net/MessageType.h"
 #include "model/user/UserManager.h"
 #include "platform/amf/ClassRegistry.h"
 #include "vantor/ModuleTable.h"
@@ -166,4 +168,38 @@ TEST_F(RequestCoverageTest, NoRequestLeftToThePlatformIsBuiltByTheClient) {
             ADD_FAILURE() << file << " builds " << it->second << " (" << num
                           << "), which the zone server leaves unanswered: " << why;
     }
+}
+
+// Every number of the catalogue has its class in the codec once the modules are set up, but for the few the
+// client never sends nor reads; a number without its class reads back as a plain object and its reply is lost.
+TEST_F(RequestCoverageTest, EveryCatalogueNumberButTheUnclassedOnesHasItsClass) {
+    for (const auto& e : moduleTable()) {
+        auto m = e.instance();
+        ASSERT_TRUE(m) << e.name;
+        m->initDesignData();
+        m->initNetwork();
+    }
+    const auto unclassed = [](int32_t n) {
+        const int32_t group = MessageType::groupOf(n);
+        if (group == 44 || group == 45) return true;  // chat and boss war: no module of the client
+        static const std::set<int32_t> numbers = {MessageType::DEFAULT, 1017009, 1017010, 1020062, 1020063,
+                                                  1032031,              1032032, 1032033, 2004005, 3035001};
+        return numbers.count(n) > 0;
+    };
+    auto& registry = amf::ClassRegistry::instance();
+    std::string missing, extra;
+    size_t classed = 0;
+    for (const auto& entry : MessageType::ENTRIES) {
+        const auto* info = registry.find(std::to_string(entry.number));
+        const bool registered = info && info->number == entry.number;
+        if (unclassed(entry.number)) {
+            if (registered) extra += " " + std::string(entry.name);
+            continue;
+        }
+        ++classed;
+        if (!registered) missing += " " + std::string(entry.name) + " " + std::to_string(entry.number) + ";";
+    }
+    EXPECT_EQ(classed, 509u);
+    EXPECT_TRUE(missing.empty()) << "catalogue numbers without their class:" << missing;
+    EXPECT_TRUE(extra.empty()) << "numbers the client has no class for, registered all the same:" << extra;
 }
