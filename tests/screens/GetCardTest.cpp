@@ -208,7 +208,7 @@ TEST_F(GetCardTest, AMissingDescriptionIsOneEmptyLineAndTheShowEnds) {
     EXPECT_FALSE(ui->cachedPanel(PanelCommonGetCard::ID));
 }
 
-TEST_F(GetCardTest, SeveralHeroesOfOneReplyAreShownOneAfterAnotherAndNoneIsLost) {
+TEST_F(GetCardTest, OfSeveralHeroesOfOneReplyOnlyTheLastIsShown) {
     auto& ui = UIMain::instance();
     auto p = rootPanel();
     ASSERT_TRUE(p);
@@ -219,22 +219,30 @@ TEST_F(GetCardTest, SeveralHeroesOfOneReplyAreShownOneAfterAnotherAndNoneIsLost)
         p->setHeroData(hero(id), std::string("x"));
         ui->showAniLayer(PanelCommonGetCard::ID, true);
     }
-    EXPECT_EQ(p->cardContent()->waiting(), 3u);
     p->loadTextuer();  // the root is on no stage here
-    for (const char* id : {"1001", "1002", "1003"}) {
-        for (int i = 0; i < 10 && !p->cardContent()->sequence(); ++i) step();
-        ASSERT_TRUE(p->cardContent()->sequence()) << id;
-        auto& s = *p->cardContent()->sequence();
-        ASSERT_TRUE(s.cardMovie()) << id;
-        EXPECT_EQ(s.cardMovie()->nameText()->text().value_or(""), std::string("name") + id);
-        EXPECT_EQ(CommonGetCardContent::readCard(p->cardContent()->heroRecord()).heroId, id);
-        step(7);
-        ASSERT_TRUE(s.tapArea()->visible()) << id;
-        s.clickContinue();
-    }
-    EXPECT_EQ(continues, 3);
+    for (int i = 0; i < 10 && !p->cardContent()->sequence(); ++i) step();
+    ASSERT_TRUE(p->cardContent()->sequence());
+    auto& s = *p->cardContent()->sequence();
+    ASSERT_TRUE(s.cardMovie());
+    EXPECT_EQ(s.cardMovie()->nameText()->text().value_or(""), "name1003");
+    EXPECT_EQ(CommonGetCardContent::readCard(p->cardContent()->heroRecord()).heroId, "1003");
+    step(7);
+    ASSERT_TRUE(s.tapArea()->visible());
+    s.clickContinue();
+    EXPECT_EQ(continues, 1);
     EXPECT_FALSE(ui->cachedPanel(PanelCommonGetCard::ID));
     EXPECT_EQ(ui->aniLayer()->name(), "");
+}
+
+TEST_F(GetCardTest, ANewHeroWhileTheAtlasIsInRebuildsTheCardAtOnce) {
+    panel->setHeroData(hero("1001"), std::string("x"));
+    load(*panel);
+    auto first = seq().cardMovie();
+    ASSERT_TRUE(first);
+    panel->setHeroData(hero("1002"), std::string("x"));
+    ASSERT_TRUE(seq().cardMovie());
+    EXPECT_NE(seq().cardMovie(), first);
+    EXPECT_EQ(seq().cardMovie()->nameText()->text().value_or(""), "name1002");
 }
 
 TEST_F(GetCardTest, StarRowIsCentredInItsWidthAndEmptyWithoutStars) {
@@ -246,9 +254,7 @@ TEST_F(GetCardTest, StarRowIsCentredInItsWidthAndEmptyWithoutStars) {
     EXPECT_DOUBLE_EQ(stars->x(), (380 - (5 * 30 + 20)) / 2);
     EXPECT_DOUBLE_EQ(stars->y(), 330);
 
-    panel->setHeroData(hero("1002", 0), std::string("x"));  // waits; shown after the first
-    step(7);
-    seq().clickContinue();
+    panel->setHeroData(hero("1002", 0), std::string("x"));  // replaces the card at once
     stars = seq().cardMovie()->card()->starRow();
     EXPECT_EQ(stars->numChildren(), 0u);
 }
@@ -268,7 +274,6 @@ TEST_F(GetCardTest, ShareButtonFollowsThePlatformAndTheNotToShareList) {
         [&](const std::string& type, const std::string& id) { shared.push_back(type + ":" + id); }));
     panel->setNotShareHeroAry(std::vector<std::string>{"1002"});
     panel->setHeroData(hero("1001"), std::string("x"));
-    panel->setHeroData(hero("1002"), std::string("x"));
     load(*panel);
     auto& c = *panel->cardContent();
     ASSERT_TRUE(c.shareButton());
@@ -282,8 +287,7 @@ TEST_F(GetCardTest, ShareButtonFollowsThePlatformAndTheNotToShareList) {
     panel->cardContent()->clickShare();
     EXPECT_EQ(shared, std::vector<std::string>{"HeroNew:1001"});
 
-    step(7);
-    seq().clickContinue();  // the next hero is on the list
+    panel->setHeroData(hero("1002"), std::string("x"));  // a hero that is never shared
     EXPECT_FALSE(panel->cardContent()->shareButton()->visible());
 
     panel->setCbShare(nullptr);
@@ -324,16 +328,14 @@ TEST_F(GetCardTest, ABustIdIsAFileNameAndAMissingPictureIsTheDefault) {
     const auto& pic = *card->picture();
     EXPECT_DOUBLE_EQ(pic.width(), 265);
     EXPECT_DOUBLE_EQ(pic.getTexCoords(1).x, 1 - 35.0 / 2 / 300);
-    // The bust lies inside the frame's window (42, 77, 287 x 279) instead of rising above the card...
-    EXPECT_GE(pic.x(), 42);
-    EXPECT_GE(pic.y(), 77);
-    EXPECT_LE(pic.x() + pic.width(), 42 + 287);
-    EXPECT_LE(pic.y() + pic.height(), 77 + 279);
-    // ...and each picture row stays where the whole bust (top 80 % over 376 px from y -33) puts it.
-    auto rowAt = [](double y) { return (y + 33) / 376 * 0.8; };
-    EXPECT_DOUBLE_EQ(pic.getTexCoords(0).y, rowAt(pic.y()));
-    EXPECT_DOUBLE_EQ(pic.getTexCoords(1).y, rowAt(pic.y()));
-    EXPECT_DOUBLE_EQ(pic.getTexCoords(3).y, rowAt(pic.y() + pic.height()));
+    // The whole bust, its top 80 % drawn 265 x 376 at (53, -33): the head rises above the frame (from y 77).
+    EXPECT_DOUBLE_EQ(pic.x(), 53);
+    EXPECT_DOUBLE_EQ(pic.y(), -33);
+    EXPECT_DOUBLE_EQ(pic.height(), 376);
+    EXPECT_DOUBLE_EQ(pic.getTexCoords(0).x, 35.0 / 2 / 300);
+    EXPECT_DOUBLE_EQ(pic.getTexCoords(0).y, 0);
+    EXPECT_DOUBLE_EQ(pic.getTexCoords(1).y, 0);
+    EXPECT_DOUBLE_EQ(pic.getTexCoords(2).y, 0.8);
     EXPECT_DOUBLE_EQ(pic.getTexCoords(3).y, 0.8);
     panel->hide();  // the picture is disposed with the card
     EXPECT_FALSE(card->picture());

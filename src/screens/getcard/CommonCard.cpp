@@ -69,17 +69,15 @@ void CommonCard::onPicture(uint64_t generation, const ImageViewPtr& view) {
     dropPicture();
     picture_ = ImageWrapper::create(*view, path_);
     const double c = cropOf(picture_->width());
-    // The bust keeps its place and scale (its top 80 % over 376 px from y -33), but only the part inside the
-    // frame's window shows: a picture with its own background would otherwise stand as a slab above the card.
-    const double top = PICTURE_SHOWN * (FRAME_TOP - PICTURE_Y) / PICTURE_H;
-    picture_->setTexCoords(0, {c, top});
-    picture_->setTexCoords(1, {1 - c, top});
+    // The middle 265 px and the top 80 % of the picture; the head stands out above the frame.
+    picture_->setTexCoords(0, {c, 0});
+    picture_->setTexCoords(1, {1 - c, 0});
     picture_->setTexCoords(2, {c, PICTURE_SHOWN});
     picture_->setTexCoords(3, {1 - c, PICTURE_SHOWN});
     picture_->setWidth(PICTURE_W);
-    picture_->setHeight(PICTURE_Y + PICTURE_H - FRAME_TOP);
+    picture_->setHeight(PICTURE_H);
     picture_->setX(PICTURE_X);
-    picture_->setY(FRAME_TOP);
+    picture_->setY(PICTURE_Y);
     std::weak_ptr<gpu::DisplayObject> weak = shared();
     picture_->addEventListener(gpu::Event::REMOVED_FROM_STAGE, gpu::Listener([weak](gpu::Event&) {
         if (auto self = std::static_pointer_cast<CommonCard>(weak.lock()); self && !self->isDisposed()) self->dropPicture();

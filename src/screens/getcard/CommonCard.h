@@ -2,8 +2,8 @@
 // The face of the new-hero card: frame pieces of the card atlas, a row of stars centred in 380 px, and the
 // hero's bust picture, loaded from the bust folder by picture id. The id is a file name: one that names a
 // path (or a picture that is not there) gives the default picture. The picture shows its middle 265 px and
-// its top 80 %, drawn 265 x 376 from y -33, of which only what lies inside the frame's window (from y 77) is
-// drawn; a new fill or a hide disposes the old one, and so does leaving the stage.
+// its top 80 %, drawn 265 x 376 at (53, -33), so the bust rises above the frame; a new fill or a hide disposes
+// the old one, and so does leaving the stage.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,10 +22,10 @@ public:
     static constexpr int32_t STAR_GAP = 30;
     static constexpr int32_t STAR_ROW_WIDTH = 380;
     static constexpr int32_t PICTURE_W = 265, PICTURE_H = 376;
-    // Where the whole bust would stand, and the share of the picture's height it shows.
+    // Where the bust stands, and the share of the picture's height it shows.
     static constexpr int32_t PICTURE_X = 53, PICTURE_Y = -33;
     static constexpr double PICTURE_SHOWN = 0.8;
-    // The frame's window over the bust: what of the bust lies outside it is not drawn.
+    // The frame drawn over the bust's lower part.
     static constexpr int32_t FRAME_X = 42, FRAME_TOP = 77, FRAME_W = 287, FRAME_H = 279;
 
     // The share of the picture's width cut off at each side to keep its middle 265 px.

@@ -42,24 +42,18 @@ void CommonGetCardContent::setSize(double w, double h) {
     h_ = h;
 }
 
-const ListItemDataPtr& CommonGetCardContent::heroRecord() const {
-    static const ListItemDataPtr none;
-    return queue_.empty() ? none : queue_.front().record;
-}
-
 void CommonGetCardContent::setHeroData(const ListItemDataPtr& record, const std::optional<std::string>& description) {
-    queue_.push_back({record, description.value_or("")});
-    // The first hero plays at once; later ones wait for the heroes before them.
-    if (queue_.size() == 1 && ani_) showFront();
+    record_ = record;
+    description_ = description.value_or("");
+    if (!ani_) return;  // the atlas's arrival shows it
+    showCard();
+    refreshShare();
 }
 
 void CommonGetCardContent::onLoaded() {
     ani_ = CommonGetCardAnimation::create(this, w_, h_);
     ani_->cbFinished = Fn<void()>(this, &CommonGetCardContent::onShowEnd);
-    if (!queue_.empty()) {
-        const HeroCard h = readCard(queue_.front().record);
-        ani_->showCard(h.pictureId, h.star, h.heroType, h.name, queue_.front().description);
-    }
+    if (record_) showCard();
     addChild(ani_);
     share_ = std::dynamic_pointer_cast<UISimpleButton>(
         addGraphicalButton(this, {.icon = "share_icon", .x = static_cast<int32_t>(w_ - 140), .y = 16}));
@@ -67,36 +61,30 @@ void CommonGetCardContent::onLoaded() {
     refreshShare();
 }
 
-void CommonGetCardContent::showFront() {
-    const HeroCard h = readCard(queue_.front().record);
-    ani_->showCard(h.pictureId, h.star, h.heroType, h.name, queue_.front().description);
-    refreshShare();
+void CommonGetCardContent::showCard() {
+    const HeroCard h = readCard(record_);
+    ani_->showCard(h.pictureId, h.star, h.heroType, h.name, description_);
 }
 
 void CommonGetCardContent::refreshShare() {
     if (!share_) return;
-    const std::string id = readCard(heroRecord()).heroId;
+    const std::string id = readCard(record_).heroId;
     const bool excluded = notShare_ && std::find(notShare_->begin(), notShare_->end(), id) != notShare_->end();
     // The top bar's share switch is set from the same answer at start-up.
     const bool open = ShareManager::instance().isSuportFacebook();
-    share_->setVisible(open && !excluded && !queue_.empty());
+    share_->setVisible(open && !excluded);
 }
 
 void CommonGetCardContent::clickShare() {
-    if (!cbShare_ || queue_.empty()) return;
+    if (!cbShare_) return;
     auto cb = cbShare_;
-    cb(SHARE_TYPE, readCard(queue_.front().record).heroId);
+    cb(SHARE_TYPE, readCard(record_).heroId);
 }
 
 void CommonGetCardContent::onShowEnd() {
     auto keep = shared();  // taking the screen away disposes it
-    if (!queue_.empty()) queue_.pop_front();
     if (auto cb = cbClickContinue_) cb();
     if (isDisposed()) return;
-    if (!queue_.empty() && ani_) {
-        showFront();
-        return;
-    }
     if (UIMain::exists() && UIMain::instance()->aniLayer()->name() == UiConstant::PANEL_COMMON_GETCARD)
         UIMain::instance()->hideAniLayer();
 }

@@ -1,11 +1,10 @@
 #pragma once
-// The new-hero show's content. Heroes given while a show runs wait their turn: the show goes through them one
-// after another, each with its card movie, description, prompt and closing movie, and takes the screen off the
-// animation layer only after the last. A record without description text shows an empty description, so the
-// show still finishes. The sequence is built each time the atlas arrives and dropped on hide; heroes not yet
-// shown survive a hide, and the show restarts with the first of them when the atlas is in again.
+// The new-hero show's content. It shows one hero: a new record replaces the one held and, once the atlas is in,
+// rebuilds the card movie at once, so of several heroes given in a row only the last is shown. A record without
+// description text shows an empty description, so the show still finishes. The sequence is built each time the
+// atlas arrives and dropped on hide; the record survives a hide, and the show restarts with it when the atlas
+// is in again.
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,22 +43,18 @@ public:
     // --- read by tests
     const std::shared_ptr<CommonGetCardAnimation>& sequence() const { return ani_; }
     const std::shared_ptr<UISimpleButton>& shareButton() const { return share_; }
-    size_t waiting() const { return queue_.size(); }
-    const ListItemDataPtr& heroRecord() const;
+    const ListItemDataPtr& heroRecord() const { return record_; }
     void clickShare();
 
 private:
-    struct Entry {
-        ListItemDataPtr record;
-        std::string description;
-    };
     void onLoaded();
-    void showFront();
+    void showCard();
     void refreshShare();
     void onShowEnd();
 
     double w_ = 1280, h_ = 720;
-    std::deque<Entry> queue_;
+    ListItemDataPtr record_;
+    std::string description_;
     std::shared_ptr<CommonGetCardAnimation> ani_;
     std::shared_ptr<UISimpleButton> share_;
     std::optional<std::vector<std::string>> notShare_;

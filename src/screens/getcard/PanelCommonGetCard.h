@@ -1,8 +1,8 @@
 #pragma once
 // The new-hero card show on the UI root's animation layer: the hero's card with its bust, stars, name plate
 // and description, a tap to continue, and a share button when sharing is possible and the hero may be shared.
-// It raises no UI events; the opener gives it the share function. Several heroes given before the show ends
-// are shown one after another.
+// It raises no UI events; the opener gives it the share function. A hero given while the show runs replaces
+// the one shown.
 #include <cstdint>
 #include <memory>
 #include <optional>
