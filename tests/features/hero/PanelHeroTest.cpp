@@ -493,6 +493,9 @@ TEST_F(PanelHeroTest, ChoosingAHeroShowsItsInformationAndTheLevelUpTabOpensTheIt
     panel->heroLevelMax();
     EXPECT_TRUE(up.maxShown());
     EXPECT_FALSE(up.tipShown());
+    panel->expBagList({item("x1", 100, 4)});
+    EXPECT_TRUE(content().levelUp()->list()->cachePageEnable) << "the grid keeps its built pages";
+    EXPECT_FALSE(content().levelUp()->list()->loop);
     panel->expBagList({});
     EXPECT_TRUE(up.emptyShown());
 }
@@ -1013,6 +1016,12 @@ TEST_F(PanelHeroTest, AStarUpThatOpensASkillShowsItsResultWhoseOkGoesBackToTheSt
     settle();
     ASSERT_EQ(content().rightShowing(), HeroContent::HERO_STAR_UP_RESULTS_CONTENT);
     EXPECT_EQ(content().starUpResult()->skillName(), "新技能");
+    // A refresh while the result shows reaches it, so its OK goes back with the hero as it is now.
+    auto newer = hero("a", 21);
+    panel->refreshHero(newer, nullptr, -1);
+    EXPECT_EQ(content().starUpResult()->hero(), newer);
+    panel->refreshHero(hero("b", 30), nullptr, -1);
+    EXPECT_EQ(content().starUpResult()->hero(), newer) << "another hero's record leaves it";
     events.got.clear();
     content().starUpResult()->guideHeroConfirmStarUp();
     settle();
@@ -1029,6 +1038,9 @@ TEST_F(PanelHeroTest, AStarUpThatOpensASkillShowsItsResultWhoseOkGoesBackToTheSt
     panel->StrengthenSuccess(plain);
     settle();
     EXPECT_EQ(content().rightShowing(), HeroContent::HERO_STRENGTHEN_RESULTS_CONTENT);
+    auto latest = hero("a", 22);
+    panel->refreshHero(latest, nullptr, -1);
+    EXPECT_EQ(content().strengthenResult()->hero(), latest);
     content().strengthenResult()->guideHeroConfirmEvolve();
     settle();
     EXPECT_EQ(content().rightShowing(), HeroContent::HERO_STRENGTHEN_CONTENT);

@@ -129,6 +129,7 @@ void HeroLevelUpContent::showLevelUpBag(const std::vector<HeroLvupUiDataPtr>& vi
                                              ListItemClass::of<HeroLevelUpItem>("hero.HeroLevelUpItem"),
                                              host_ ? host_->panel() : nullptr, host_, CELL_W, CELL_H, COLUMNS, true);
     listPanel_->loop = false;
+    listPanel_->cachePageEnable = true;
     listPanel_->setSize(LIST_W, LIST_H);
     view_ = ScrollPanel::create(listPanel_, UIScrollBar::create(host_), LIST_W, VIEW_H, 2, false, true, false, -10, -10);
     listLayer_->addChild(view_);

@@ -112,6 +112,7 @@ public:
     using ContinueFn = std::function<void(const HeroUiDataPtr&, int32_t)>;
     HeroSkillResultContent(HeroContent* frame, int32_t back) : frame_(frame), back_(back) {}
     void initData(const HeroUiDataPtr& hero) { hero_ = hero; }
+    const HeroUiDataPtr& hero() const { return hero_; }
     void showSkills(const std::vector<SkillUiDataPtr>& skills);
     void onConfirm();
     const std::string& skillName() const { return name_; }

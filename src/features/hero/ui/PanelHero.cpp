@@ -289,15 +289,21 @@ void HeroContent::initHeroListData(const std::vector<HeroUiDataPtr>& list, const
 void HeroContent::refreshHero(const HeroUiDataPtr& hero, const std::vector<HeroUiDataPtr>* list, int32_t type) {
     if (!hero) return;
     if (info_) info_->refreshHero(hero, type);
-    if (attached(detail_) && hero->id == curHeroId()) detail_->initData(hero);
-    if (attached(skill_) && hero->id == curHeroId()) skill_->initData(hero);
-    if (strengthen_ && hero->id == curHeroId()) {
-        strengthen_->initData(hero);
-        strengthen_->refreshHero();
-    }
-    if (starUp_ && hero->id == curHeroId()) {
-        starUp_->initData(hero);
-        starUp_->refreshHero();
+    // Every right-hand sub-screen built takes the record, shown or not; another hero's record would set them
+    // apart from the information, which keeps its own hero then.
+    if (hero->id == curHeroId()) {
+        if (strengthen_) {
+            strengthen_->initData(hero);
+            strengthen_->refreshHero();
+        }
+        if (strengthenResult_) strengthenResult_->initData(hero);
+        if (detail_) detail_->initData(hero);
+        if (skill_) skill_->initData(hero);
+        if (starUp_) {
+            starUp_->initData(hero);
+            starUp_->refreshHero();
+        }
+        if (starUpResult_) starUpResult_->initData(hero);
     }
     if (!list) {
         for (auto& h : list_)
