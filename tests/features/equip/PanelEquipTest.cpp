@@ -2187,3 +2187,34 @@ TEST_F(PanelEquipTest, TheNextHeroFindsTheSlotTabsUsableAfterLeavingAPolishScree
     EXPECT_EQ(e->getId(), EquipModule::EVENT_TRINKETS_BAG);
     EXPECT_EQ(e->type, 2);
 }
+
+// The evolved piece's column stands on green see-through plates, as many as the current piece has rows; only the
+// current piece's rows have white plates.
+TEST_F(PanelEquipTest, TheEvolvedColumnStandsOnGreenPlatesOneForEachCurrentRow) {
+    open(EquipModule::TAB_ARMOR, {hero("a", 20)});
+    auto h = hero("a", 20);
+    panel->showHeroData(h, EquipModule::TAB_ARMOR);
+    auto evolve = std::make_shared<EquipEvolveUiData>();
+    evolve->newEquip = piece(0, 3, 10);
+    evolve->newEquip->attributes = {{3, 150}, {4, 60}, {2, 1200}};
+    panel->showArmorEvolve(h, evolve, 0);
+    auto stage = gpu::Stage::create(1280, 720);
+    stage->addChild(panel);
+    auto& armor = *content().armor();
+    for (int i = 0; i < 30 && armor.moving(); ++i) step();
+    auto& ev = *armor.develop()->evolve();
+    constexpr double VIEW_W = 587;
+    std::vector<std::pair<double, double>> white, green;  // (x, alpha) of the plates inside the view
+    for (const auto& p : drawnPictures(*stage, ev.panelBottomLayer().get())) {
+        if (p.name != "white_bevel_grid9_0" || p.box.x < 0 || p.box.x >= VIEW_W) continue;
+        (p.alpha < 0.5 ? green : white).emplace_back(p.box.x, p.alpha);
+    }
+    ASSERT_EQ(green.size(), 2u) << "one behind each of the current piece's two rows";
+    for (const auto& [x, alpha] : green) {
+        EXPECT_GT(x, VIEW_W / 2) << "in the evolved column";
+        EXPECT_NEAR(alpha, 0.2, 0.001);
+    }
+    ASSERT_EQ(white.size(), 2u) << "the current piece's two rows only";
+    for (const auto& [x, alpha] : white) EXPECT_LT(x, VIEW_W / 2);
+    panel->removeFromParent();
+}

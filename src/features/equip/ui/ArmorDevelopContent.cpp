@@ -34,6 +34,13 @@ std::string text(const char* key) { return StringTableManager::instance().getVal
 
 int64_t floorOf(double v) { return std::isfinite(v) ? static_cast<int64_t>(std::floor(std::clamp(v, -9e15, 9e15))) : 0; }
 
+// How many of the three attribute rows a piece shows.
+int32_t rowsOf(const EquipUiData& piece) {
+    int32_t n = 0;
+    for (const auto& r : ROWS) n += piece.attributes.count(r.id) ? 1 : 0;
+    return n;
+}
+
 double topMoney(EquipContent* root) {
     auto* top = dynamic_cast<PanelTop*>(root ? root->topPanel() : nullptr);
     return top ? top->money() : 0;
@@ -239,10 +246,19 @@ void ArmorEvolve::showArmorEvolve(const EquipUiDataPtr& data, const EquipEvolveU
         dynamic_->addText({.text = piece->name, .fontSize = 22, .color = evolved ? ColorUtil::green() : ColorUtil::yellow(), .x = x,
                            .y = 150, .align = 1});
         int32_t y = 190;
+        // The evolved column stands on green see-through plates, one behind each row the current piece has.
+        if (evolved)
+            for (int32_t k = 0; k < rowsOf(*data_); ++k)
+                if (auto g = dynamic_->addUIGrid9(root_, {.texture = "white_bevel_grid9_0", .width = 230, .height = 40, .x = x - 115.0,
+                                                          .y = double(y + ROW_DY * k)})) {
+                    g->setAlpha(0.2);
+                    g->setColor(ColorUtil::green());
+                }
         for (const auto& r : ROWS) {
             auto it = piece->attributes.find(r.id);
             if (it == piece->attributes.end()) continue;
-            dynamic_->addUIGrid9(root_, {.texture = "white_bevel_grid9_0", .width = 230, .height = 40, .x = x - 115.0, .y = double(y)});
+            if (!evolved)
+                dynamic_->addUIGrid9(root_, {.texture = "white_bevel_grid9_0", .width = 230, .height = 40, .x = x - 115.0, .y = double(y)});
             dynamic_->addTopChild(root_, {.texture = r.icon, .x = x - 107.0, .y = y + 4.0});
             dynamic_->addNumber({.text = "+" + std::to_string(floorOf(it->second)), .fontSize = 22,
                                  .color = evolved ? std::optional(ColorUtil::green()) : std::nullopt, .x = x + 105, .y = y + 8, .align = 2});
