@@ -67,6 +67,8 @@ std::shared_ptr<ListPanel> TacticalInfo::makeList(const std::vector<ListItemData
                       : ListItemClass::of<TacticalRoziviPetItem>("tactical.TacticalRoziviPetItem");
     auto list = std::make_shared<ListPanel>(std::make_shared<ListItemDataList>(data), cls, c_ ? c_->panel() : nullptr,
                                             c_, CARD_W, CARD_H, COLUMNS, false);
+    // A page turn keeps the page just left built beside the new one instead of building both again.
+    list->cachePageEnable = true;
     list->loop = false;
     list->setSize(COLUMNS * CARD_W, CARD_H);
     list->registerClickItemCallback(

@@ -195,6 +195,8 @@ void RoziviPetListContent::initRoziviPet(const std::vector<RoziviPetUiDataPtr>& 
     list_ = std::make_shared<ListPanel>(std::make_shared<ListItemDataList>(data), ListItemClass::of<RoziviPetItem>("rozivi.RoziviPetItem"),
                                         host_ ? host_->panel() : nullptr, host_, RoziviPetItem::WIDTH,
                                         RoziviPetItem::HEIGHT, COLUMNS, false);
+    // A page turn keeps the page just left built beside the new one instead of building both again.
+    list_->cachePageEnable = true;
     list_->loop = false;
     list_->setSize(LIST_W, LIST_H);
     list_->registerClickItemCallback(ListItemFn(this, &RoziviPetListContent::onTap));

@@ -137,6 +137,28 @@ TEST_F(PanelTacticalTest, AnEmptyFormationSelectsTheCaptainSlotWithStartDisabled
     EXPECT_FALSE(card(0)->inSlotMarkShown());
 }
 
+// Nine heroes are two pages of eight cards. Turning to the second keeps the first built one page width to the
+// left, where a swipe back slides it in, instead of dropping it and building it again.
+TEST_F(PanelTacticalTest, TurningAHeroPageKeepsThePageJustLeftBuiltBesideIt) {
+    std::vector<HeroView> list;
+    for (int i = 0; i < 9; ++i) list.push_back(hero("h" + std::to_string(i), 100));
+    open(list, {});
+    step(20);
+    auto& view = *info().heroListView();
+    ASSERT_EQ(view.pageAmount(), 2);
+    const ListItemPtr first = view.itemList()[0];
+    ASSERT_TRUE(first);
+    view.showNextList();
+    step(40);
+    EXPECT_EQ(view.pageIndex(), 1);
+    EXPECT_EQ(view.itemList()[0], first) << "the page left stays built";
+    EXPECT_TRUE(view.isAttached(*first));
+    EXPECT_EQ(first->x(), -8 * TacticalInfo::CARD_W);
+    ASSERT_TRUE(card(8));
+    EXPECT_EQ(card(8)->record(), list[8]);
+    EXPECT_EQ(card(8)->x(), 0);
+}
+
 TEST_F(PanelTacticalTest, TheCommonAreaDrawsItsTeamHeadersOverTheSlots) {
     open({}, {});
     std::vector<gpu::Rectangle> bars;

@@ -1058,6 +1058,28 @@ protected:
     }
 };
 
+// Nine pets are two pages of eight cards. Turning to the second keeps the first built one page width to the
+// left, where a swipe back slides it in, instead of dropping it and building it again.
+TEST_F(PetListTest, TurningAPageKeepsThePageJustLeftBuiltBesideIt) {
+    std::vector<RoziviPetUiDataPtr> pets;
+    for (int32_t i = 0; i < 9; ++i) pets.push_back(pet(i, RoziviPetUiData::STATE_ALREADY_ACTIVATED));
+    open(pets);
+    step(40);
+    auto& list = *content().petList()->list();
+    ASSERT_EQ(list.pageAmount(), 2);
+    const ListItemPtr first = list.itemList()[0];
+    ASSERT_TRUE(first);
+    list.showNextList();
+    step(40);
+    EXPECT_EQ(list.pageIndex(), 1);
+    EXPECT_EQ(list.itemList()[0], first) << "the page left stays built";
+    EXPECT_TRUE(list.isAttached(*first));
+    EXPECT_EQ(first->x(), -1280);
+    ASSERT_TRUE(list.itemList()[8]);
+    EXPECT_EQ(dynamic_cast<RoziviPetItem*>(list.itemList()[8].get())->record(), pets[8]);
+    EXPECT_EQ(list.itemList()[8]->x(), 0);
+}
+
 TEST_F(PetListTest, EachCardShowsWhatItsStateAllows) {
     auto gems = [](std::vector<int32_t> states) {
         std::vector<ItemPetGemUiDataPtr> out;
