@@ -138,14 +138,15 @@ protected:
                                       {"lightmask", 4, 4}, {"deco", 4, 4},
                                       {"white_grid9", 4, 4}, {"hero_exp_line_grid9", 4, 4}, {"black_grid9", 4, 4},
                                       {"hero_exp_line_bg_grid9", 4, 4}, {"hero_exp_line_bg_grid9_shadow", 4, 4}};
-        for (int i = 1; i <= 3; ++i) common.push_back({"line_x_grid9_0" + std::to_string(i), 4, 4});
+        for (const char* g : {"line_x_grid9_0", "line_grid9_x_0"})
+            for (int i = 1; i <= 3; ++i) common.push_back({g + std::to_string(i), 4, 4});
         // The information's plate and fighting line, and the tabs' marks.
         // (A three-slice across keeps its pieces' height: these are as high as the screen lays them.)
         for (const char* g : {"hero_lv_bg_grid9_0", "hero_strengthen_bg_grid9_0", "hero_quality_bg_2_grid9_0", "white_bevel_grid9_0"})
             for (int i = 1; i <= 3; ++i) common.push_back({g + std::to_string(i), 4, 36});
         for (int i = 1; i <= 3; ++i) common.push_back({"black_bevel_grid9_0" + std::to_string(i), 4, 15});
         for (const char* p : {"hero_quality_left_texture", "hero_quality_right_texture", "hero_exp_line_grid9_large_shadow",
-                              "exp_txt", "fighting_icon", "btn_tips", "max_icon"})
+                              "exp_txt", "fighting_icon", "btn_tips", "max_icon", "line_grid9_x", "new_icon"})
             common.push_back({p, 16, 16});
         // The skill cards' backgrounds in blue, to be found among the white.
         for (int i = 1; i <= 9; ++i) common.push_back({"gray_white_grid9_0" + std::to_string(i), 4, 4, 0x0000FFFF});
@@ -1016,6 +1017,15 @@ TEST_F(PanelHeroTest, AStarUpThatOpensASkillShowsItsResultWhoseOkGoesBackToTheSt
     settle();
     ASSERT_EQ(content().rightShowing(), HeroContent::HERO_STAR_UP_RESULTS_CONTENT);
     EXPECT_EQ(content().starUpResult()->skillName(), "新技能");
+    {
+        const auto drawn = widgetPictures(*content().starUpResult());
+        const auto named = [&](const char* n) {
+            return std::count_if(drawn.begin(), drawn.end(), [&](const auto& p) { return p.name == n; });
+        };
+        EXPECT_EQ(named("line_grid9_x"), 1) << "the divider is the line picture";
+        EXPECT_EQ(named("line_grid9_x_0"), 0);
+        EXPECT_EQ(named("new_icon"), 1);
+    }
     // A refresh while the result shows reaches it, so its OK goes back with the hero as it is now.
     auto newer = hero("a", 21);
     panel->refreshHero(newer, nullptr, -1);

@@ -376,7 +376,7 @@ void HeroSkillResultContent::build() {
     addCommonBg(frame_, {.width = BG_W, .height = BG_H});
     addText({.text = text("UI_HERO_STRENGTHEN_GET_SKILL_TXT"), .fontSize = 24, .color = ColorUtil::green(), .x = BG_W / 2,
              .y = 60, .align = 1});
-    addUIGrid3(frame_, {.texture = "line_grid9_x_0", .width = BG_W - 80, .height = 4, .x = 40, .y = 100});
+    addBottomChild(frame_, {.texture = "line_grid9_x", .x = 40, .y = 100, .width = BG_W - 80, .height = 4});
     confirm_ = std::dynamic_pointer_cast<UISimpleButton>(
         addButton(frame_, {.text = text("UI_CONFIRM_BTN_TXT"), .x = BG_W / 2 - 90, .y = BG_H - 110, .width = 180}));
     if (confirm_) confirm_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { onConfirm(); }));
