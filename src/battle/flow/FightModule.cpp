@@ -6,6 +6,7 @@
 #include "app/main/AnalyticsMangerShell.h"
 #include "app/main/GameMain.h"
 #include "app/main/IPlatformManager.h"
+#include "app/text/StringTableManager.h"
 #include "app/ui/UIMain.h"
 #include "battle/flow/BattleArena.h"
 #include "battle/flow/BattleStageSwitcher.h"
@@ -37,10 +38,6 @@
 namespace vt {
 
 namespace {
-const char* const FORCE_QUIT_TEXT = "强制退出无法获得战斗奖励！\n请谨慎选择~~";
-const char* const FORCE_QUIT_TITLE = "请选择";
-const char* const FORCE_QUIT_CONFIRM = "退出";
-const char* const FORCE_QUIT_CANCEL = "继续";
 
 // The loading screen's panel (made on first use): the UI root keeps it in its cache and hangs it on the
 // progress layer while it shows.
@@ -468,8 +465,10 @@ void FightModule::onUIQuitFight(const MessagePtr&) {
     if (!battleStg || battleStg->bFinished() || battleStg->bPaused()) return;
     battleStg->freeze();
     battleStg->freezeBeforeQuit = true;
-    FightFeatureLink::get().showForceQuitConfirm(FORCE_QUIT_TEXT, FORCE_QUIT_TITLE, FORCE_QUIT_CONFIRM,
-                                                 FORCE_QUIT_CANCEL, [this] { onUIConfirmForceQuit(); },
+    const StringTableManager& texts = StringTableManager::instance();
+    FightFeatureLink::get().showForceQuitConfirm(texts.COMMON_BATTLE_FORCE_QUIT_TEXT, texts.COMMON_BATTLE_FORCE_QUIT_TITLE,
+                                                 texts.COMMON_BATTLE_FORCE_QUIT_CONFIRM,
+                                                 texts.COMMON_BATTLE_FORCE_QUIT_CANCEL, [this] { onUIConfirmForceQuit(); },
                                                  [this] { onUICancelForceQuit(); });
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/text/StringTableManager.h"
 #include "battle/flow/FightModule.h"
 #include "battle/flow/msg/FightMessageClasses.h"
 #include "battle/flow/msg/ResultInfoArenaTimestamp.h"
@@ -41,14 +42,16 @@ struct TestFightLink : FightFeatureLink {
     std::shared_ptr<OutcomeStage>& stage;
     int quitAsked = 0;
     std::string quitText;
+    std::vector<std::string> quitWords;  // title, confirm, cancel
     BattleStagePtr buildStage(FightModule&) override {
         stage = std::make_shared<OutcomeStage>();
         return stage;
     }
-    void showForceQuitConfirm(const std::string& text, const std::string&, const std::string&, const std::string&,
-                              std::function<void()>, std::function<void()>) override {
+    void showForceQuitConfirm(const std::string& text, const std::string& title, const std::string& confirm,
+                              const std::string& cancel, std::function<void()>, std::function<void()>) override {
         ++quitAsked;
         quitText = text;
+        quitWords = {title, confirm, cancel};
     }
 };
 
@@ -196,6 +199,7 @@ TEST_F(FightModuleTest, ForcedQuitSendsWithoutWaitingAndNeverResends) {
     fm->onUIQuitFight();
     EXPECT_EQ(link->quitAsked, 1);
     EXPECT_EQ(link->quitText, "强制退出无法获得战斗奖励！\n请谨慎选择~~");
+    EXPECT_EQ(link->quitWords, (std::vector<std::string>{"请选择", "退出", "继续"}));
     EXPECT_TRUE(stage->bPaused());
     fm->onUIConfirmForceQuit();
     ASSERT_EQ(sent.size(), 1u);
@@ -208,6 +212,21 @@ TEST_F(FightModuleTest, ForcedQuitSendsWithoutWaitingAndNeverResends) {
     EXPECT_FALSE(fm->authMsgSent());
     fm->checkReconnected(std::nullopt);
     EXPECT_EQ(sent.size(), 1u);
+}
+
+TEST_F(FightModuleTest, TheQuitQuestionSpeaksTheWordsOfTheTextTable) {
+    StringTableManager& texts = StringTableManager::instance();
+    const std::string savedText = texts.COMMON_BATTLE_FORCE_QUIT_TEXT, savedCancel = texts.COMMON_BATTLE_FORCE_QUIT_CANCEL;
+    texts.COMMON_BATTLE_FORCE_QUIT_TEXT = "quit now?";
+    texts.COMMON_BATTLE_FORCE_QUIT_CANCEL = "stay";
+    enterAndBuild("g1", true);
+    stage->setFinished(false);
+    stage->startHeartBeat(false);
+    fm->onUIQuitFight();
+    texts.COMMON_BATTLE_FORCE_QUIT_TEXT = savedText;
+    texts.COMMON_BATTLE_FORCE_QUIT_CANCEL = savedCancel;
+    EXPECT_EQ(link->quitText, "quit now?");
+    EXPECT_EQ(link->quitWords, (std::vector<std::string>{"请选择", "退出", "stay"}));
 }
 
 TEST_F(FightModuleTest, QuitIsIgnoredBeforeTheFightWhilePausedAndAfterTheEnd) {
