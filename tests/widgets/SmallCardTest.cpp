@@ -94,6 +94,21 @@ TEST_F(SmallCardTest, OwnedOverNeededIsGreenOnlyWhenEnough) {
     EXPECT_EQ(t->color(), ColorUtil::green());
 }
 
+// Both amount texts end at int(88 x scale) and stand with their top at 70 x scale, uncut.
+TEST_F(SmallCardTest, AmountTextsStandAtTheScaledCorner) {
+    card->setScale(0.75);
+    auto owned = reward(601, 20);
+    owned->curAmount = 5;
+    const std::shared_ptr<UITextField> texts[] = {card->initNumRewardUiData(reward(601, 7), content.get()),
+                                                  card->initDoubleNumRewardUiData(owned, content.get())};
+    for (const auto& t : texts) {
+        ASSERT_TRUE(t);
+        SCOPED_TRACE(t->text().value_or(""));
+        EXPECT_DOUBLE_EQ(t->y(), 52.5);
+        EXPECT_DOUBLE_EQ(t->x() + t->width(), 66);
+    }
+}
+
 TEST_F(SmallCardTest, QualityFramesAndTheFragmentLook) {
     auto countImages = [&](const gpu::SpritePtr& layer, double w) {
         int n = 0;

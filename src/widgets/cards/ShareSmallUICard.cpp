@@ -198,6 +198,7 @@ std::shared_ptr<UITextField> ShareSmallUICard::initDoubleNumRewardUiData(const R
     auto t = inner_->addNumber({.text = txt, .fontSize = 22,
                                 .color = d->curAmount >= d->designAmount ? ColorUtil::green() : ColorUtil::red(),
                                 .x = int32_t(88 * scale_), .y = int32_t(70 * scale_), .align = 2});
+    t->setY(70 * scale_);  // the top is not cut to whole pixels, as on the amount card
     fragmentLook(c, *d);
     touchAreaFor(c, *d);
     loadIcon(d->type);
