@@ -92,7 +92,8 @@ protected:
                   {"forest_search_cur_item_bg", 180, 92, OPEN}, {"forest_search_portal", 8, 8, 0x8060FFFF},
                   {"forest_boss_row_bg", 8, 8, 0x808080FF}, {"blue_arrow_grid9_0", 8, 8, 0x202060FF},
                   {"damage_line", 8, 8, 0xFF8000FF}, {"white_grid9", 8, 8}, {"forest_boss_head_frame", 8, 8, 0xD02828FF},
-                  {"forest_boss_box_bg", 8, 8, 0x200808FF}, {"boss_btn_no", 201, 220, 0}, {"boss_bonus_btn_no", 201, 220, 0}});
+                  {"forest_boss_box_bg", 8, 8, 0x200808FF}, {"boss_btn_no", 201, 220, 0}, {"boss_bonus_btn_no", 201, 220, 0},
+                  {"forest_action_point_icon", 24, 24, 0}});
         bool loaded = false;
         UICommonTextureManager::instance().loadTextures(Fn<void()>([&] { loaded = true; }));
         for (int i = 0; i < 20 && !loaded; ++i) step();
@@ -1008,4 +1009,21 @@ TEST_F(PanelForestTest, ThePlainBossButtonsAreKitButtonsThatIgnoreASecondPressFo
         EXPECT_EQ(countOf(events, c.event), 2u);
     }
     panel->removeFromParent();
+}
+
+TEST_F(PanelForestTest, TheBottomBarShowsTheCostCaptionThenTheActionPointIconThenTheCost) {
+    load();
+    panel->showSubPanel(IPanelForest::FOREST_PANEL_SEARCH);
+    step(20);
+    panel->searchNeedActionPoint(3);
+    auto& grid = *content().search();
+    ASSERT_TRUE(grid.costCaption() && grid.costIcon() && grid.costNumber());
+    EXPECT_EQ(*grid.costCaption()->text(), StringTableManager::instance().getValue("UI_FOREST_SEARCH_NEED_ACTION_POINT"));
+    EXPECT_EQ(grid.costIcon()->name(), "forest_action_point_icon");
+    EXPECT_EQ(*grid.costNumber()->text(), "3");
+    EXPECT_GE(grid.costIcon()->x(), grid.costCaption()->x() + grid.costCaption()->width()) << "the icon follows the caption";
+    EXPECT_GE(grid.costNumber()->x(), grid.costIcon()->x() + grid.costIcon()->width()) << "the number follows the icon";
+    panel->searchNeedActionPoint(5);
+    EXPECT_EQ(*grid.costNumber()->text(), "5");
+    EXPECT_EQ(*grid.costCaption()->text(), StringTableManager::instance().getValue("UI_FOREST_SEARCH_NEED_ACTION_POINT"));
 }

@@ -75,7 +75,11 @@ void ForestSearch::build() {
     bar_ = std::make_shared<GpuLayerDisplayBase>();
     bar_->setY(h_ - 105);
     bar_->addBottomChild(host_, {.texture = "forest_search_bar_bg", .x = 0, .y = 0, .width = w_, .height = 105});
+    // The caption, the action-point icon after it, then the cost of one exploration.
     costText_ = bar_->addText({.text = text("UI_FOREST_SEARCH_NEED_ACTION_POINT"), .fontSize = 22, .x = 40, .y = 40});
+    const double iconX = 40 + (costText_ ? std::ceil(costText_->width()) : 0) + 8;
+    costIcon_ = bar_->addTopChild(host_, {.texture = "forest_action_point_icon", .x = iconX, .y = 36, .width = 30, .height = 30});
+    costNumber_ = bar_->addNumber({.text = "", .fontSize = 22, .x = int32_t(iconX) + 36, .y = 40});
     bar_->addTopChild(host_, {.texture = "search_treasure_box", .x = 420, .y = 28});
     treasureText_ = bar_->addText({.text = text("UI_FOREST_SEARCH_TREASURE_BOX_TXT") + " 0", .fontSize = 22, .x = 480, .y = 40});
     reveal_ = std::dynamic_pointer_cast<UISimpleButton>(
@@ -322,7 +326,7 @@ void ForestSearch::treasureBoxNum(int32_t n) {
 }
 
 void ForestSearch::searchNeedActionPoint(int32_t cost) {
-    if (costText_) costText_->setText(text("UI_FOREST_SEARCH_NEED_ACTION_POINT") + " " + std::to_string(cost));
+    if (costNumber_) costNumber_->setText(std::to_string(cost));
 }
 
 void ForestSearch::vipShowForestTypeBtnIsEnabled(bool enabled) {

@@ -90,6 +90,10 @@ public:
     static constexpr double HP_Y = 70;
     static constexpr int32_t HP_W = 244, HP_H = 18, HP_SEGMENTS = 30;
     const std::shared_ptr<UITextField>& treasureText() const { return treasureText_; }
+    // The bottom bar's cost of one exploration: its caption, the action-point icon and the number.
+    const std::shared_ptr<UITextField>& costCaption() const { return costText_; }
+    const gpu::ImagePtr& costIcon() const { return costIcon_; }
+    const std::shared_ptr<UITextField>& costNumber() const { return costNumber_; }
     const std::shared_ptr<UITextField>& countdown() const { return countdown_; }
     const std::shared_ptr<UISimpleButton>& revealButton() const { return reveal_; }
     const std::shared_ptr<GpuLayerDisplayBase>& lattice() const { return lattice_; }
@@ -132,7 +136,8 @@ private:
     int32_t treasures_ = 0;
     std::shared_ptr<GpuLayerDisplayBase> bar_, lattice_, bossBox_;
     std::shared_ptr<UIDummy> tapArea_;
-    std::shared_ptr<UITextField> costText_, treasureText_, countdown_, costLabel_;
+    std::shared_ptr<UITextField> costText_, costNumber_, treasureText_, countdown_, costLabel_;
+    gpu::ImagePtr costIcon_;
     std::shared_ptr<UISimpleButton> reveal_;
     ForestBossUiDataPtr boss_;
     std::shared_ptr<ShareSmallUICard> bossCard_;
