@@ -166,23 +166,20 @@ TEST_F(HeroFavourModuleTest, AHoldSendsAtThePressThenEverySecondWithMoreItemsThe
     EXPECT_EQ(sentAmounts().back(), 1);
 }
 
-TEST_F(HeroFavourModuleTest, AHoldNeverSendsMoreThanIsOwned) {
+// The controller leaves the counts to the server: a hold asks for its tier's amount whatever is owned, and a
+// reply that leaves none does not end it; the grid refuses a press on a gift no longer owned.
+TEST_F(HeroFavourModuleTest, AHoldAsksForItsTiersAmountWhateverIsOwned) {
     gifts().updateMaterial("rose", 12);
     press();
-    hold(15 * 1000);
-    // Ten single gifts, then the two left instead of five, then nothing.
+    hold(10 * 1000);
     auto expected = repeat(10, 1);
-    expected.push_back(2);
-    EXPECT_EQ(sentAmounts(), expected);
-    EXPECT_FALSE(module()->isHolding());
-
-    // Replies that show gifts were used elsewhere shrink what a new hold may send.
-    gifts().updateMaterial("rose", 3);
-    press();
-    reply("u_h2", 10, 1, "rose", 1);  // one left on the server, none of this hold's in flight
-    hold(5000);
-    expected.push_back(1);
-    EXPECT_EQ(sentAmounts(), expected) << "the press sent 1, the reply said 1 remains: no more than that";
+    expected.push_back(5);
+    EXPECT_EQ(sentAmounts(), expected) << "the 11th send asks for 5 though 2 are left";
+    reply("u_h2", 10, 1, "rose", 0);
+    EXPECT_TRUE(module()->isHolding()) << "a reply neither starts nor ends a hold";
+    hold(1000);
+    EXPECT_EQ(sentAmounts().size(), expected.size() + 1);
+    release();
 }
 
 TEST_F(HeroFavourModuleTest, TheHoldEnds) {
@@ -193,14 +190,19 @@ TEST_F(HeroFavourModuleTest, TheHoldEnds) {
     const std::vector<Case> cases = {
         {"release", [&] { release(); }},
         {"screen left", [&] { module()->onPanelHidden(); }},
-        {"top favour level in a reply", [&] { reply("u_h2", 0, 5, "rose", 9000); }},
+        // The reply itself leaves the hold; the next step finds the top and sends nothing.
+        {"top favour level in a reply", [&] {
+             const size_t sent = sentAmounts().size();
+             reply("u_h2", 0, 5, "rose", 9000);
+             hold(1000);
+             EXPECT_EQ(sentAmounts().size(), sent);
+         }},
         {"a reply naming a hero not owned", [&] { reply("u_nobody", 0, 2, "rose", 9000); }},
-        {"the last gift answered", [&] { reply("u_h10", 0, 1, "rose", 0); }},
     };
     for (const auto& c : cases) {
         gifts().updateMaterial("rose", 9000);
         for (auto& [k, h] : user->allHeroes) h->favourLevel = 1;
-        press(c.what == std::string("the last gift answered") ? "u_h10" : "u_h2");
+        press("u_h2");
         ASSERT_TRUE(module()->isHolding()) << c.what;
         c.end();
         EXPECT_FALSE(module()->isHolding()) << c.what;
@@ -226,12 +228,11 @@ TEST_F(HeroFavourModuleTest, TheHoldStopsInsteadOfQueueingWhileOffline) {
     EXPECT_EQ(link->queuedCount(), 1u);
 }
 
-TEST_F(HeroFavourModuleTest, NothingIsSentForAHeroAtTheTopOrNotOwnedOrAGiftNotOwned) {
+TEST_F(HeroFavourModuleTest, NothingIsSentForAHeroAtTheTopOrNotOwned) {
     user->allHeroes.at("u_h2")->favourLevel = 5;
     press("u_h2");
     EXPECT_EQ(dialogText(), StringTableManager::instance().getValue("HERO_FAVOUR_LEVEL_UP_FAIL"));
     press("h3");  // the preview of a hero not owned
-    press("u_h10", "bud");
     EXPECT_TRUE(sentAmounts().empty());
     EXPECT_FALSE(module()->isHolding());
 }

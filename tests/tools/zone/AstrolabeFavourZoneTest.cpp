@@ -148,6 +148,13 @@ TEST_F(AstrolabeFavourZoneTest, AGiftRaisesTheFavourAndSpendsTheItemsOnce) {
     EXPECT_EQ(r->itemAmount, 2) << "the count left";
     EXPECT_EQ(u->materials["608"]["rose"], 2);
     EXPECT_EQ(u->allHeroes[0]->favourLevel, 2);
+
+    // A hold asks for more than may be left: what is owned is given.
+    auto last = ask<SFavourSoldiersDevelopResponse>(*c, gift("u_ha", 6), SFavourSoldiersDevelopResponse::MSG_NUM);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->itemAmount, 0);
+    EXPECT_EQ(u->materials["608"]["rose"], 0);
+    EXPECT_GT(last->favourLevel * 1000 + last->favourPoint, 2 * 1000 + 80) << "the two left were given";
 }
 
 TEST_F(AstrolabeFavourZoneTest, AGiftIsRefusedForWhatIsNotOwnedOrAHeroAtTheTop) {
@@ -159,7 +166,6 @@ TEST_F(AstrolabeFavourZoneTest, AGiftIsRefusedForWhatIsNotOwnedOrAHeroAtTheTop) 
     unknown->itemDataId = "stone";
     const std::vector<Case> cases = {
         {"a hero not owned", gift("u_zz", 1)},
-        {"more gifts than owned", gift("u_ha", 6)},
         {"no gift", gift("u_ha", 0)},
         {"a negative amount", gift("u_ha", -3)},
         {"a gift the tables lack", unknown},

@@ -38,13 +38,14 @@ void onGiveGift(ZoneRequest& req) {
     if (msg->itemAmount <= 0) return req.refuse(CODE_FAIL, "amount " + std::to_string(msg->itemAmount));
     auto& owned = u->materials[GIFTS];
     auto have = owned.find(msg->itemDataId);
-    if (have == owned.end() || have->second < msg->itemAmount)
-        return req.refuse(CODE_FAIL, "gift " + msg->itemDataId + " short of " + std::to_string(msg->itemAmount));
+    // A hold asks for more each second than may be left: what is owned is given.
+    if (have == owned.end() || have->second <= 0) return req.refuse(CODE_FAIL, "gift " + msg->itemDataId + " not owned");
+    const int32_t given = std::min(have->second, msg->itemAmount);
     if (hero.favourLevel < 1) hero.favourLevel = 1;
     if (levelMax(hero.favourLevel)) return req.refuse(CODE_FAIL, "favour level full");
 
     auto table = HeroContainer::instance();
-    int64_t points = int64_t{std::max(hero.favourPoint, 0)} + int64_t{gift->second->addPoint} * msg->itemAmount;
+    int64_t points = int64_t{std::max(hero.favourPoint, 0)} + int64_t{gift->second->addPoint} * given;
     while (!levelMax(hero.favourLevel)) {
         const int32_t need = table->readFavourPoint(hero.favourLevel);
         if (need <= 0 || points < need) break;
@@ -52,7 +53,7 @@ void onGiveGift(ZoneRequest& req) {
         hero.favourLevel += 1;
     }
     hero.favourPoint = static_cast<int32_t>(std::min<int64_t>(points, ZoneRequest::CAP));
-    have->second -= msg->itemAmount;
+    have->second -= given;
     const int32_t left = have->second;
     if (left <= 0) owned.erase(have);
     req.markChanged();

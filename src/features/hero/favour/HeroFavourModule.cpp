@@ -1,7 +1,6 @@
 #include "features/hero/favour/HeroFavourModule.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "app/base/LocaleText.h"
 #include "app/text/StringTableManager.h"
@@ -136,8 +135,6 @@ void HeroFavourModule::onMouseDownHeroFavourGiftItem(const MessagePtr& msg) {
         ConfirmModule::instance()->showPanel(StringTableManager::instance().getValue("HERO_FAVOUR_LEVEL_UP_FAIL"));
         return;
     }
-    unsent_ = ownedGifts(*u, e->giftData->rewardDataID);
-    if (unsent_ <= 0) return;
     favourMsgData = std::make_shared<CFavourSoldiersDevelopRequest>();
     favourMsgData->heroId = hero->id;
     favourMsgData->itemDataId = e->giftData->rewardDataID;
@@ -161,14 +158,8 @@ void HeroFavourModule::sendFavourMsgNow() {
         return;
     }
     sendFavourMsgAmount += 1;
-    const int32_t amount = static_cast<int32_t>(std::min<int64_t>(itemAmountOf(sendFavourMsgAmount), unsent_));
-    if (amount <= 0) {
-        stopHold();
-        return;
-    }
-    favourMsgData->itemAmount = amount;
-    unsent_ -= amount;
-    inFlight_.push_back(amount);
+    // The counts are the server's to judge: it gives what is owned and answers with what is left.
+    favourMsgData->itemAmount = itemAmountOf(sendFavourMsgAmount);
     link.sendMsg(favourMsgData);
     if (offline) stopHold();
 }
@@ -176,7 +167,7 @@ void HeroFavourModule::sendFavourMsgNow() {
 void HeroFavourModule::sendFavourMsg() {
     auto* u = player();
     auto hero = u && favourMsgData ? u->readHero(favourMsgData->heroId) : nullptr;
-    if (!hero || hero->isFavourLevelMax() || unsent_ <= 0) {
+    if (!hero || hero->isFavourLevelMax()) {
         stopHold();
         return;
     }
@@ -198,9 +189,6 @@ void HeroFavourModule::onMouseUpHeroFavourGiftItem(const MessagePtr&) { stopHold
 void HeroFavourModule::onSchoolSoldiersDevelopResponse(const std::shared_ptr<SFavourSoldiersDevelopResponse>& msg) {
     auto* u = player();
     if (!msg || !u) return;
-    const bool ofHold = favourMsgData && favourMsgData->heroId == msg->heroId &&
-                        favourMsgData->itemDataId == msg->itemDataId;
-    if (ofHold && !inFlight_.empty()) inFlight_.pop_front();
     auto hero = u->readHero(msg->heroId);
     const bool knownGift = ItemContainer::instance()->favours.count(msg->itemDataId) > 0;
     const int32_t maxLevel = HeroContainer::instance()->readMaxFavourLevel();
@@ -221,12 +209,6 @@ void HeroFavourModule::onSchoolSoldiersDevelopResponse(const std::shared_ptr<SFa
     auto& gifts = u->readMaterials(ITEM_TYPE_ITEM_FAVOUR_POINT);
     gifts.updateMaterial(msg->itemDataId, msg->itemAmount);
     const int32_t count = gifts.getAmount(msg->itemDataId);
-    if (ofHold) {
-        // What the server says is left, less what is still on its way to it.
-        const int64_t pending = std::accumulate(inFlight_.begin(), inFlight_.end(), int64_t{0});
-        unsent_ = std::max<int64_t>(0, count - pending);
-        if (unsent_ == 0 || hero->isFavourLevelMax()) stopHold();
-    }
     // The count goes into the gift's own record, which the grid's cell holds.
     RewardUiDataPtr record;
     for (const auto& g : gifts_)

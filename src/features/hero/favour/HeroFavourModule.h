@@ -10,7 +10,6 @@
 // and not yet answered (the replies' counts correct that figure). A second press replaces the hold.
 // One instance through readModule, replaced at logout.
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,9 +93,7 @@ private:
     RewardUiDataPtr giftUiData_;
     std::vector<RewardUiDataPtr> gifts_;  // the list the grid shows: its cells hold these records
     // The items of the hold's gift still to be sent: what was owned at the press less what went out.
-    int64_t unsent_ = 0;
     // The item counts of the hold's requests not yet answered, oldest first.
-    std::deque<int32_t> inFlight_;
     TimerHandle repeat_;
 };
 
