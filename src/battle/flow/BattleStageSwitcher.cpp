@@ -246,6 +246,8 @@ void BattleStageSwitcher::cleanCurrBlock() {
 void BattleStageSwitcher::forwardWave() {
     trace.push_back("walk");
     if (stage_->controller()) stage_->controller()->uiClearBoss();
+    // An exit scene before the walk leaves its black backdrop on the bottom layer.
+    IStageView::get().hideScriptBackdrop();
     ++stage_->blockIdx;
     stage_->loadArenaBlock();
     allyMoveCounter_ = 0;

@@ -122,13 +122,23 @@ struct LeaveCalls : IStageView {
 };
 
 TEST_F(BlockSwitcherTest, LeavingABlockHidesEveryPanelAndTheBottomPanel) {
-    auto view = std::make_shared<LeaveCalls>();
-    IStageView::install(view);
-    addBlock(false);
-    build(ally(100));
-    ASSERT_TRUE(runToEnd());
-    EXPECT_EQ(view->calls, (std::vector<std::string>{"hide panels", "hide bottom"}));
-    IStageView::install(nullptr);
+    // Through a transition the panels and the bottom panel go; the walk in the same scene takes the bottom
+    // panel away too.
+    for (bool keepLastScene : {false, true}) {
+        auto view = std::make_shared<LeaveCalls>();
+        IStageView::install(view);
+        inst->arenaBlocks.resize(1);
+        addBlock(keepLastScene);
+        finished = false;
+        build(ally(100));
+        ASSERT_TRUE(runToEnd());
+        const std::vector<std::string> want =
+            keepLastScene ? std::vector<std::string>{"hide bottom"} : std::vector<std::string>{"hide panels", "hide bottom"};
+        EXPECT_EQ(view->calls, want) << keepLastScene;
+        battle->dispose();
+        battle.reset();
+        IStageView::install(nullptr);
+    }
 }
 
 }  // namespace
