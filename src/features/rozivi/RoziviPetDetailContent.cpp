@@ -217,12 +217,21 @@ void RoziviPetDetailContent::initData(const RoziviPetUiDataPtr& record) {
     if (!record_) return;
     auto card = ShareSmallUICard::create();
     card->initRoziviPetUiData(record_);
-    // In the slots' frame, right of the slots and centred over the button: the panes above hold their title
-    // plates and rows from edge to edge.
-    card->setX(982);
-    card->setY(326);
+    // In the slots' frame, right of the slots and over the button: the panes above hold their title plates and
+    // rows from edge to edge. Its dark plate with the level badge and the name stands beside it, as low as the
+    // button leaves room for.
+    card->setX(CARD_X);
+    card->setY(CARD_Y);
     rebuilt_->addChild(card);
     cards_.push_back(card);
+    if (auto plate = rebuilt_->addUIGrid3(host_, {.texture = "black_bevel_plate_grid9_0", .width = int32_t(PLATE_W),
+                                                  .height = 36, .x = PLATE_X, .y = PLATE_Y}))
+        plate->setAlpha(0.6);
+    rebuilt_->addTopChild(host_, {.texture = "lv_icon", .x = PLATE_X + 6, .y = PLATE_Y + 2});
+    rebuilt_->addNumber({.text = std::to_string(record_->level), .fontSize = 22, .x = int32_t(PLATE_X) + 40,
+                         .y = int32_t(PLATE_Y) + 6});
+    rebuilt_->addText({.text = record_->name, .fontSize = 20, .color = ColorUtil::yellow(),
+                       .x = int32_t(PLATE_X + PLATE_W) - 12, .y = int32_t(PLATE_Y) + 7, .align = 2});
     size_t inserted = 0, insertable = 0;
     const size_t n = record_->gems ? std::min<size_t>(MAX_GEMS, record_->gems->size()) : 0;
     for (size_t i = 0; i < n; ++i) {

@@ -60,6 +60,8 @@ public:
                              ROZIVI_PET_ITEM_GEM_BUILDUP_CONTENT = 2, ROZIVI_PET_ITEM_GEM_BUILDUP_DETAIL_CONTENT = 3;
     static constexpr int32_t MAX_GEMS = 6;
     static constexpr double SLOT_X = 150, SLOT_Y = 330, SLOT_STEP = 110;
+    // The pet's card and, beside it, its plate with the level badge and the name.
+    static constexpr double CARD_X = 900, CARD_Y = 326, PLATE_X = 994, PLATE_Y = 350, PLATE_W = 170;
     // Where the tutorial's tap on a gem slot stands, whatever the slot: the overlay is placed for it.
     static constexpr double GUIDE_AREA_X = 160;
 

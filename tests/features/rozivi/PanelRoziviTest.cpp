@@ -352,6 +352,46 @@ ItemPetGemUiDataPtr gem(int32_t state, int32_t have = 0) {
     return g;
 }
 
+// The detail names its pet: beside the pet's card a dark plate (36 high in its art) holds the level badge, the
+// level and the name in yellow; a refill draws them for the new record.
+TEST_F(PanelRoziviTest, ThePetDetailShowsItsPetsLevelAndNameOnAPlateBesideTheCard) {
+    panel->roziviPetTrainIsEnabled(true);
+    auto on = pet(0, RoziviPetUiData::STATE_ALREADY_ACTIVATED, {{3, 12}});
+    on->name = "灵狐";
+    panel->initRoziviPet({on});
+    build();
+    auto& list = *content().petList();
+    list.onTap(list.list()->itemList()[0].get());
+    auto& detail = *content().petDetail();
+    using D = RoziviPetDetailContent;
+    const gpu::Rectangle onPlate{D::PLATE_X, D::PLATE_Y, D::PLATE_W, 36};
+    for (int32_t level : {4, 5}) {
+        SCOPED_TRACE(level);
+        on->level = level;
+        panel->refreshCurPetData(on);
+        std::optional<test::DrawnPicture> plate, badge;
+        for (const auto& p : test::widgetPictures(detail)) {
+            if (p.name == "black_bevel_plate_grid9_0" && p.box.x == D::PLATE_X && p.box.y == D::PLATE_Y) plate = p;
+            if (p.name == "lv_icon") badge = p;
+        }
+        ASSERT_TRUE(plate);
+        EXPECT_EQ(plate->box.width, D::PLATE_W);
+        EXPECT_NEAR(plate->alpha, 0.6, 0.01);
+        EXPECT_GE(plate->box.x, D::CARD_X + 90) << "beside the card";
+        ASSERT_TRUE(badge);
+        EXPECT_TRUE(onPlate.contains(badge->box.x, badge->box.y));
+        std::optional<test::DrawnText> name, lv;
+        for (const auto& t : test::widgetTexts(detail)) {
+            if (t.text == "灵狐") name = t;
+            if (t.text == std::to_string(level) && onPlate.contains(t.box.x, t.box.y)) lv = t;
+        }
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->color, ColorUtil::yellow());
+        EXPECT_TRUE(onPlate.contains(name->box.x - 1, name->box.y)) << "right-aligned at the plate's end";
+        EXPECT_TRUE(lv);
+    }
+}
+
 TEST_F(PanelRoziviTest, AnActivatedPetOpensItsDetailAndBackReturnsToTheList) {
     panel->roziviPetTrainIsEnabled(true);
     auto on = pet(0, RoziviPetUiData::STATE_ALREADY_ACTIVATED, {{3, 12}, {2, 80}});
