@@ -1027,3 +1027,39 @@ TEST_F(PanelForestTest, TheBottomBarShowsTheCostCaptionThenTheActionPointIconThe
     EXPECT_EQ(*grid.costNumber()->text(), "5");
     EXPECT_EQ(*grid.costCaption()->text(), StringTableManager::instance().getValue("UI_FOREST_SEARCH_NEED_ACTION_POINT"));
 }
+
+// A touch belongs to the cell it began on: it acts where it leaves that cell's rectangle, for the cell whose
+// diamond holds that point, and not again where it ends; one that never leaves acts where it ends.
+TEST_F(PanelForestTest, AGridTouchActsWhereItLeavesTheCellItBeganOn) {
+    load();
+    auto stage = gpu::Stage::create(1280, 720);
+    gpu::TouchProcessor touches(*stage);
+    stage->addChild(panel);
+    panel->showSubPanel(IPanelForest::FOREST_PANEL_SEARCH);
+    panel->setMap(3, 3);
+    panel->setSearchItemState(1, 0, IPanelForest::FOREST_SEARCH_ITEM_OPEN, false);
+    panel->setSearchItemState(2, 0, IPanelForest::FOREST_SEARCH_ITEM_OPEN, false);
+    step(20);
+    auto& grid = *content().search();
+    const auto at = [&](int32_t x, int32_t y) {
+        const auto o = ForestSearch::cellOrigin(x, y, 720);
+        return grid.lattice()->panelBottomLayer()->localToGlobal({o.first + 90, o.second});
+    };
+    const auto cellOfLast = [&] {
+        auto e = std::dynamic_pointer_cast<ForestSearchEvent>(lastOf(events, IPanelForest::EVENT_SEARCH_ITEM));
+        return e ? std::make_pair(e->xIndex, e->yIndex) : std::make_pair(-1, -1);
+    };
+    const auto a = at(1, 0), b = at(2, 0);
+    touches.touch(0, gpu::TouchPhase::BEGAN, a.x, a.y);
+    touches.touch(0, gpu::TouchPhase::ENDED, a.x, a.y);
+    ASSERT_EQ(countOf(events, IPanelForest::EVENT_SEARCH_ITEM), 1u);
+    EXPECT_EQ(cellOfLast(), std::make_pair(1, 0)) << "a touch that never left acts where it ends";
+    // Out of (1, 0)'s rectangle onto (2, 0), back onto (1, 0), and up there.
+    touches.touch(0, gpu::TouchPhase::BEGAN, a.x, a.y);
+    touches.touch(0, gpu::TouchPhase::MOVED, b.x, b.y);
+    touches.touch(0, gpu::TouchPhase::MOVED, a.x, a.y);
+    touches.touch(0, gpu::TouchPhase::ENDED, a.x, a.y);
+    ASSERT_EQ(countOf(events, IPanelForest::EVENT_SEARCH_ITEM), 2u) << "it acted once, where it left";
+    EXPECT_EQ(cellOfLast(), std::make_pair(2, 0));
+    panel->removeFromParent();
+}

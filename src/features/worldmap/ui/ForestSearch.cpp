@@ -139,10 +139,33 @@ void ForestSearch::setMap(int32_t columns, int32_t rows) {
         const double right = cellOrigin(columns_ - 1, 0, h_).first + CELL_W;
         tapArea_ = lattice_->addDummy(host_, {.x = int32_t(left), .y = int32_t(top), .width = right - left, .height = height, .onClick = touchOn()});
         if (tapArea_) {
+            // One area over the lattice acts as each cell's own: a touch belongs to the cell it began on and acts
+            // where it leaves that cell's rectangle (again after each return), or where it ends if it never left.
             tapArea_->isCallBackX = true;
-            tapArea_->registerClickCallback(DummyFn([this](UIDummy*, int32_t sx, int32_t sy) {
-                const auto p = lattice_->panelBottomLayer()->globalToLocal({double(sx), double(sy)});
-                tapAt(p.x, p.y);
+            tapArea_->isOutCallback = false;
+            const auto local = [this](int32_t sx, int32_t sy) { return lattice_->panelBottomLayer()->globalToLocal({double(sx), double(sy)}); };
+            tapArea_->registerDownClickCallback(DummyFn([this, local](UIDummy*, int32_t sx, int32_t sy) {
+                const auto p = local(sx, sy);
+                touchCell_ = ownerAt(p.x, p.y, columns_, rows_, h_);
+                touchInside_ = true;
+                touchLeft_ = false;
+            }));
+            const auto moved = DummyFn([this, local](UIDummy*, int32_t sx, int32_t sy) {
+                if (!touchCell_) return;
+                const auto p = local(sx, sy);
+                const bool inside = inCellRect(p.x, p.y, touchCell_->first, touchCell_->second, h_);
+                if (touchInside_ && !inside) {
+                    touchLeft_ = true;
+                    resolveFrom(*touchCell_, p.x, p.y);
+                }
+                touchInside_ = inside;
+            });
+            tapArea_->registerMoveClickCallback(moved);
+            tapArea_->registerOutClickCallback(moved);
+            tapArea_->registerClickCallback(DummyFn([this, local](UIDummy*, int32_t sx, int32_t sy) {
+                const auto p = local(sx, sy);
+                if (touchCell_ && !touchLeft_) resolveFrom(*touchCell_, p.x, p.y);
+                touchCell_.reset();
             }));
         }
     }
@@ -451,8 +474,35 @@ void ForestSearch::raise(const MessagePtr& e) {
     host_->panel()->invokeCallback(e);
 }
 
+bool ForestSearch::inCellRect(double px, double py, int32_t x, int32_t y, double h) {
+    const auto [ox, oy] = cellOrigin(x, y, h);
+    return px >= ox && px < ox + CELL_W && py >= oy - CELL_TOP && py < oy + CELL_BOTTOM;
+}
+
+std::optional<std::pair<int32_t, int32_t>> ForestSearch::ownerAt(double px, double py, int32_t columns, int32_t rows, double h) {
+    // Later cells lie over earlier ones: the last one made whose rectangle holds the point takes the touch.
+    for (int32_t y = rows - 1; y >= 0; --y)
+        for (int32_t x = columns - 1; x >= 0; --x)
+            if (inCellRect(px, py, x, y, h)) return std::make_pair(x, y);
+    return std::nullopt;
+}
+
+void ForestSearch::resolveFrom(std::pair<int32_t, int32_t> owner, double px, double py) {
+    const auto [x, y] = owner;
+    if (inDiamond(px, py, cellOrigin(x, y, h_))) {
+        searchCell(x, y);
+        return;
+    }
+    const std::pair<int32_t, int32_t> around[] = {{x - 1, y}, {x + 1, y}, {x, y + 1}, {x, y - 1}};
+    for (const auto& [nx, ny] : around)
+        if (nx >= 0 && ny >= 0 && nx < columns_ && ny < rows_ && inDiamond(px, py, cellOrigin(nx, ny, h_))) {
+            searchCell(nx, ny);
+            return;
+        }
+}
+
 void ForestSearch::tapAt(double px, double py) {
-    if (auto hit = cellAt(px, py, columns_, rows_, h_)) searchCell(hit->first, hit->second);
+    if (auto owner = ownerAt(px, py, columns_, rows_, h_)) resolveFrom(*owner, px, py);
 }
 
 bool ForestSearch::searchCell(int32_t x, int32_t y) {

@@ -58,8 +58,12 @@ public:
     void clearPanel();
     void dispose() override;
 
-    // A tap at a lattice point, as the tap area reports it.
+    // A tap at a lattice point, as the tap area reports it: the topmost cell whose tap rectangle holds the point
+    // answers for its own diamond, else for the first of its neighbours (x - 1, y), (x + 1, y), (x, y + 1),
+    // (x, y - 1) whose diamond holds it.
     void tapAt(double px, double py);
+    static bool inCellRect(double px, double py, int32_t x, int32_t y, double h);
+    static std::optional<std::pair<int32_t, int32_t>> ownerAt(double px, double py, int32_t columns, int32_t rows, double h);
     void tapBoss();
     void tapReveal();
     // The tutorial's tap on the open cell it was told of; false when there is none or it is no longer open.
@@ -119,6 +123,7 @@ private:
     void raise(const MessagePtr& e);
     // Asks to explore an open cell; false for any other.
     bool searchCell(int32_t x, int32_t y);
+    void resolveFrom(std::pair<int32_t, int32_t> owner, double px, double py);
     // A looping or one-shot movie of the shared UI movies on the screen's atlas, taking no touch; null when the
     // movie is not installed.
     MultiLayerMcPtr movie(const char* name, bool loop) const;
@@ -136,6 +141,9 @@ private:
     int32_t treasures_ = 0;
     std::shared_ptr<GpuLayerDisplayBase> bar_, lattice_, bossBox_;
     std::shared_ptr<UIDummy> tapArea_;
+    // The touch under way: the cell it began on, whether it is inside that cell's rectangle and whether it left it.
+    std::optional<std::pair<int32_t, int32_t>> touchCell_;
+    bool touchInside_ = false, touchLeft_ = false;
     std::shared_ptr<UITextField> costText_, costNumber_, treasureText_, countdown_, costLabel_;
     gpu::ImagePtr costIcon_;
     std::shared_ptr<UISimpleButton> reveal_;
