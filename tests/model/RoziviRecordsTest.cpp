@@ -147,6 +147,26 @@ TEST_F(RoziviRecordsTest, OwnedPetViewShowsGemStatesAndLevelsUpOnlyWithEverySlot
     EXPECT_FALSE(p->readUiData()) << "a level the table lacks has no view";
 }
 
+// A slot whose gem the item table lacks stays an empty place in both views: the gem of the next slot keeps its
+// own position, which the screens send to the server as the slot to inlay or synthesize.
+TEST_F(RoziviRecordsTest, AGemMissingFromTheItemTableLeavesItsSlotEmptyInItsPlace) {
+    gem("g_have", {{3, 10}});
+    user->readMaterials(602).addMaterial("g_have", 1);
+    auto design = petDesign("0", 2, {"g_lost", "g_have"});
+    auto p = std::make_shared<UserRoziviPet>(0);
+    p->level = 1;
+    p->gems = {false, false};
+    user->rozivi->pets = {p};
+    for (const auto& v : {p->readUiData(), design->readUiData()}) {
+        ASSERT_TRUE(v && v->gems);
+        ASSERT_EQ(v->gems->size(), 2u);
+        EXPECT_FALSE((*v->gems)[0]);
+        ASSERT_TRUE((*v->gems)[1]);
+        EXPECT_EQ((*v->gems)[1]->dataId, "g_have");
+        EXPECT_EQ((*v->gems)[1]->state, ItemPetGemUiData::GEM_CAN_INSERT);
+    }
+}
+
 TEST_F(RoziviRecordsTest, DesignViewShowsActivationByDragonLevelAndFragments) {
     auto fragment = std::make_shared<ItemNormalData>();
     fragment->id = "frag2";

@@ -67,11 +67,14 @@ std::shared_ptr<RoziviPetUiData> RoziviPetData::readUiData(int32_t level, int32_
     view->level = level;
     view->attributes = l->attributes;
     view->gems.emplace();
+    // A gem the item table lacks leaves its slot empty: the later slots keep their places, which the screens'
+    // events name to the server.
     for (size_t i = 0; i < l->gems.size(); ++i) {
-        if (auto g = l->gemView(i, false)) view->gems->push_back(std::move(g));
-        else
+        auto g = l->gemView(i, false);
+        if (!g)
             Utility::error(this, "readUiData fail, gemData is null! gemDataId:" + l->gems[i] + " id" + id +
                                      " petLevel:" + std::to_string(level) + " gemLevel:" + std::to_string(gemLevel));
+        view->gems->push_back(std::move(g));
     }
     for (int32_t lv = 1; lv < gemLevel; ++lv)
         if (auto passed = readLevelData(lv))

@@ -111,8 +111,10 @@ std::shared_ptr<RoziviPetUiData> UserRoziviPet::readUiData() const {
     bool allInlaid = true;
     for (size_t i = 0; i < l->gems.size(); ++i) {
         if (!isGem(i)) allInlaid = false;
-        if (auto g = l->gemView(i, isGem(i))) view->gems->push_back(std::move(g));
-        else Utility::error(std::string("vt::UserRoziviPet"), "readUiData fail, gemData is null! gemDataId:" + l->gems[i]);
+        // A gem the item table lacks leaves its slot empty, so the later slots keep their places.
+        auto g = l->gemView(i, isGem(i));
+        if (!g) Utility::error(std::string("vt::UserRoziviPet"), "readUiData fail, gemData is null! gemDataId:" + l->gems[i]);
+        view->gems->push_back(std::move(g));
     }
     const auto& user = UserManager::instance().user;
     const bool owned = user && user->rozivi && user->rozivi->isActivate(index);
