@@ -182,6 +182,26 @@ TEST_F(HeroFavourModuleTest, AHoldAsksForItsTiersAmountWhateverIsOwned) {
     release();
 }
 
+// A second finger on another gift takes the hold over: its press sends at once and the first chain goes on
+// beside the new one, both sending the new request, until one release ends both.
+TEST_F(HeroFavourModuleTest, ASecondPressDuringAHoldRunsBesideTheFirstUntilTheRelease) {
+    gifts().updateMaterial("bud", 50);
+    press("u_h2", "rose");
+    hold(500);
+    press("u_h2", "bud");
+    hold(1600);  // the first chain at 1000 and 2000, the second at 1500
+    LinkHarness::pump(*link, peer, [] { return false; }, 20);
+    std::vector<std::string> gifts;
+    for (const auto& f : peer.frames)
+        if (f.msgNum == CFavourSoldiersDevelopRequest::MSG_NUM)
+            gifts.push_back(amf::decodeAs<CFavourSoldiersDevelopRequest>(f.body)->itemDataId);
+    EXPECT_EQ(gifts, (std::vector<std::string>{"rose", "bud", "bud", "bud", "bud"}));
+    release();
+    const size_t before = sentAmounts().size();
+    hold(3000);
+    EXPECT_EQ(sentAmounts().size(), before) << "one release ends both chains";
+}
+
 TEST_F(HeroFavourModuleTest, TheHoldEnds) {
     struct Case {
         const char* what;

@@ -126,24 +126,30 @@ void HeroFavourModule::onMouseDownHeroFavourGiftItem(const MessagePtr& msg) {
     auto e = as<HeroFavourEvent>(msg);
     auto* u = player();
     if (!e || !e->giftData || !e->heroData || !e->heroData->hero || !u) return;
-    stopHold();
     giftUiData_ = e->giftData;
     auto hero = u->readHero(e->heroData->hero->id);
     // A locked card opens its detail too; its preview hero is nobody's to give to.
     if (!hero) return;
     if (hero->isFavourLevelMax()) {
+        stopHold();
         ConfirmModule::instance()->showPanel(StringTableManager::instance().getValue("HERO_FAVOUR_LEVEL_UP_FAIL"));
         return;
     }
+    // A second finger on another gift takes the hold over with its own request; the first chain goes on beside
+    // the new one, both sending the new request, until the release ends them all.
     favourMsgData = std::make_shared<CFavourSoldiersDevelopRequest>();
     favourMsgData->heroId = hero->id;
     favourMsgData->itemDataId = e->giftData->rewardDataID;
     favourMsgData->itemAmount = 1;
     sendFavourMsgAmount = 0;
     sendFavourMsgNow();
-    if (favourMsgData)
-        repeat_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &HeroFavourModule::sendFavourMsg),
-                                                                  FAVOUR_MSG_FIRST_DELAY, true);
+    if (favourMsgData) armRepeat();
+}
+
+void HeroFavourModule::armRepeat() {
+    std::erase_if(repeats_, [](const TimerHandle& h) { return !h.pending(); });
+    repeats_.push_back(GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &HeroFavourModule::sendFavourMsg),
+                                                                       FAVOUR_MSG_FIRST_DELAY, true));
 }
 
 void HeroFavourModule::sendFavourMsgNow() {
@@ -172,13 +178,11 @@ void HeroFavourModule::sendFavourMsg() {
         return;
     }
     sendFavourMsgNow();
-    if (favourMsgData)
-        repeat_ = GlobalTimer::instance().addOwnedDelayedCallback(TimerFn(this, &HeroFavourModule::sendFavourMsg),
-                                                                  FAVOUR_MSG_FIRST_DELAY, true);
+    if (favourMsgData) armRepeat();
 }
 
 void HeroFavourModule::stopHold() {
-    repeat_ = TimerHandle();
+    repeats_.clear();
     favourMsgData.reset();
 }
 

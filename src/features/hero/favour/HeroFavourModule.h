@@ -81,6 +81,7 @@ private:
     void sendFavourMsgNow();
     void sendFavourMsg();
     void stopHold();
+    void armRepeat();
 
     void onClickHeroFavourItem(const MessagePtr& msg);
     void onMouseDownHeroFavourGiftItem(const MessagePtr& msg);
@@ -94,7 +95,7 @@ private:
     std::vector<RewardUiDataPtr> gifts_;  // the list the grid shows: its cells hold these records
     // The items of the hold's gift still to be sent: what was owned at the press less what went out.
     // The item counts of the hold's requests not yet answered, oldest first.
-    TimerHandle repeat_;
+    std::vector<TimerHandle> repeats_;  // one chain per press of the hold
 };
 
 }  // namespace vt
