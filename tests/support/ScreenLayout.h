@@ -497,13 +497,8 @@ struct KnownFault {
 };
 inline const std::vector<KnownFault>& knownFaults() {
     static const std::vector<KnownFault> k = {
-        {"home|home-sub-menu", "^\"(1|60/60)\" at .* the picture  at ",
-         "the level and energy figures stand on the seam of the portrait's two capsules"},
         {"home|home-sub-menu", "^\"[^\"]{1,8}\" at [0-9]+,5[0-9]{2} [0-9x]+ lies over the picture  at ",
          "the player's name (drawn at random, so some names reach it) runs into the foot of the portrait's capsule"},
-        {"trinket", "^\"1\" at .* is hard to read on its background in FFEA00 ", "the yellow level on the light blue slot"},
-        {"PanelSchool|school", "^\"[0-9]{2}:[0-9]{2}\" at .* (lies over|runs past the edge of its panel,) the picture (event_quality_[0-9]|school_event_bg|school_event_special_bg) ",
-         "an event's timer straddles its card's foot"},
     };
     return k;
 }

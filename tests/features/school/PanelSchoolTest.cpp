@@ -181,6 +181,11 @@ TEST_F(PanelSchoolTest, MarkersByStateCountdownColoursAndTaps) {
         EXPECT_EQ(t->text(), std::optional<std::string>(c.text)) << c.secondsLeft;
         EXPECT_EQ(t->color() == ColorUtil::red(), c.red) << c.secondsLeft;
     }
+    // The countdown stands at the anchor, the middle of the card's foot: under the card, not across its edge.
+    ASSERT_TRUE(marker(0).background());
+    const auto card = marker(0).background()->getBounds(nullptr), time = marker(0).countdownText()->getBounds(nullptr);
+    EXPECT_GE(time.y, card.y + card.height) << "the card ends at the anchor";
+    EXPECT_NEAR(time.x + time.width / 2, card.x + card.width / 2, 2) << "centred on the anchor";
     // A tap on the open marker at (2500, 100) moves the map to (1280, 0) and raises the click.
     marker(0).tap();
     EXPECT_EQ(content().mapPoint(), std::make_pair(1280, 0));

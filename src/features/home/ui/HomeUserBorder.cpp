@@ -7,8 +7,6 @@
 namespace vt {
 
 namespace {
-// Half of the ring's frame is this wide; the mirrored half stands beside it.
-constexpr double HALF_W = 150;
 constexpr double SLANT = 0.15;
 
 std::shared_ptr<UITextField> slantedText(int32_t size) {
@@ -34,24 +32,26 @@ std::shared_ptr<HomeUserBorder> HomeUserBorder::create(GpuContentDisplayBase* co
     b->energy_ = b->makeArc(content, 0x06FF00);
     b->energy_.holder->setScaleX(-1);
     b->energy_.holder->setX(2 * HALF_W - 18);
+    // Each half holds its own pair, badge over level on the left and icon over energy on the right, centred on
+    // the same point of their half: a figure on the seam would cross both halves' edges.
     if (auto badge = UIUtil::getImage(content, "home_lv")) {
-        badge->setX(HALF_W - 80);
+        badge->setX(LEVEL_X - badge->width() / 2);
         badge->setY(24);
         b->addChild(badge);
     }
     if (auto icon = UIUtil::getImage(content, "energy_icon")) {
-        icon->setX(HALF_W + 36);
+        icon->setX(ENERGY_X - icon->width() / 2);
         icon->setY(28);
         b->addChild(icon);
     }
     b->lvTxt_ = slantedText(34);
     // Centred texts are placed by their anchor: each text sets the field's x from it.
-    b->lvTxt_->setStarX(HALF_W - 2);
-    b->lvTxt_->setY(22);
+    b->lvTxt_->setStarX(LEVEL_X);
+    b->lvTxt_->setY(70);
     b->addChild(b->lvTxt_);
     b->energyTxt_ = slantedText(28);
-    b->energyTxt_->setStarX(HALF_W);
-    b->energyTxt_->setY(68);
+    b->energyTxt_->setStarX(ENERGY_X);
+    b->energyTxt_->setY(70);
     b->addChild(b->energyTxt_);
     return b;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The level ring of the home screen: the level badge and level in the middle, the experience arc on the left
-// (fills as experience grows toward the level's need) and the energy arc on the right with "current/cap" beside
-// the energy icon. It only draws what it is given.
+// The level ring of the home screen: the level badge over the level in the left half, the experience arc on the
+// left (fills as experience grows toward the level's need) and the energy arc on the right with "current/cap"
+// under the energy icon in the right half. It only draws what it is given.
 #include <cstdint>
 #include <memory>
 
@@ -17,6 +17,10 @@ class UITextField;
 class HomeUserBorder : public gpu::Sprite {
 public:
     static std::shared_ptr<HomeUserBorder> create(GpuContentDisplayBase* content);
+    // Half of the ring is this wide; the mirrored half stands beside it.
+    static constexpr double HALF_W = 150;
+    // The middle of the level's and of the energy's column, each inside its own half and clear of its arc.
+    static constexpr double LEVEL_X = HALF_W - 60, ENERGY_X = HALF_W + 60;
 
     void lv(int32_t level);
     void setExp(int32_t current, int32_t maximum);

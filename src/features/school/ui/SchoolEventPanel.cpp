@@ -89,7 +89,8 @@ void SchoolEventPanel::draw() {
     for (const auto& img : tinted)
         if (missed) tint(*img);
 
-    time_ = addText({.text = "", .fontSize = 24, .color = ColorUtil::yellow(), .x = 0, .y = -12, .align = 1});
+    // The countdown stands at the anchor, under the card's foot, centred on the marker.
+    time_ = addText({.text = "", .fontSize = 24, .color = ColorUtil::yellow(), .x = 0, .y = 0, .align = 1});
     switch (r.state) {
         case SchoolEventUiData::SCHOOL_EVENT_COMMON: {
             countdown_ = std::make_unique<UICountdown>(r.endTime, time_);
