@@ -2,6 +2,8 @@
 // module fills it, and driven through its hero list, the trinket frame's screens and the armor screen.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app/base/UiConstant.h"
 #include "app/main/BaseModule.h"
 #include "app/text/StringTableManager.h"
@@ -832,6 +834,19 @@ TEST_F(PanelEquipTest, TheStrengthenMovieCarriesThePanelsAndMovesTheLevelsUpThir
         strengthened->isStrengthenMax = k.top;
         panel->trinketStrengthenNextData(strengthened);
         panel->strengthenSuccess(k.top ? nullptr : trinket("w0", 0, k.after + 1));
+        // The names of the pictures a panel draws on its own layers.
+        const auto pictures = [](const GpuLayerDisplayBase& p) {
+            std::set<std::string> names;
+            for (const auto* layer : {p.panelBottomLayer().get(), p.panelTopLayer().get()})
+                for (const auto& d : drawnPictures(*layer)) names.insert(d.name);
+            return names;
+        };
+        const auto banded = [&](const GpuLayerDisplayBase& p) {
+            const auto names = pictures(p);
+            return names.count("trinket_green_grid9_0") + names.count("white_bevel_grid9_0") > 0;
+        };
+        EXPECT_EQ(banded(*s.firstPanel()), !k.top) << "with no level after the new one the left panel rides without its bands";
+        EXPECT_TRUE(pictures(*s.firstPanel()).count("bg_grid9_0")) << "the window stays";
         ASSERT_TRUE(s.movie());
         EXPECT_TRUE(s.movie()->hasItems());
         EXPECT_TRUE(inside(s.firstPanel()->panelTopLayer().get(), s.movie().get())) << "the panels ride on the movie";
@@ -849,6 +864,9 @@ TEST_F(PanelEquipTest, TheStrengthenMovieCarriesThePanelsAndMovesTheLevelsUpThir
         EXPECT_TRUE(content().touchable());
         EXPECT_TRUE(has(texts(*s.firstPanel()), "饰品w0+" + std::to_string(k.after - 1))) << "the strengthened trinket is home on the left";
         EXPECT_EQ(has(texts(*s.secondPanel()), max), k.top);
+        EXPECT_TRUE(banded(*s.firstPanel())) << "home again with its bands";
+        EXPECT_EQ(banded(*s.secondPanel()), !k.top) << "the top-level text stands without bands";
+        EXPECT_TRUE(pictures(*s.secondPanel()).count("bg_grid9_0")) << "but in its window";
         EXPECT_EQ(s.rowShown(), !k.top) << "no strengthen button once at the top";
         EXPECT_FALSE(inside(s.firstPanel()->panelTopLayer().get(), s.movie().get()));
     }

@@ -120,7 +120,8 @@ void TrinketCard::draw(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, con
     on.addCommonBg(root, {.width = WIDTH, .height = HEIGHT});
     if (!tp) return;
     const auto& t = *tp;
-    on.addUIGrid9(root, {.texture = worn ? "trinket_green_grid9_0" : "trinket_red_grid9_0", .width = WIDTH - 20, .height = 50, .x = 10, .y = 10});
+    if (look.decoration)
+        on.addUIGrid9(root, {.texture = worn ? "trinket_green_grid9_0" : "trinket_red_grid9_0", .width = WIDTH - 20, .height = 50, .x = 10, .y = 10});
     // The name and the state stand on the band's lower part, under the foot of the window's top glow (10 to 34),
     // which the band covers: higher, they lay across the glow's foot.
     on.addText({.text = nameLine(t), .fontSize = look.nameSize, .color = ColorUtil::yellow(), .x = 150, .y = BAND_TEXT_Y});
@@ -135,13 +136,15 @@ void TrinketCard::draw(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, con
     card->setX(25);
     card->setY(70);
     on.addChild(card);
-    on.addBottomChild(root, {.texture = "black_grid9", .x = 10, .y = DIVIDER_Y, .width = WIDTH - 20, .height = DIVIDER_H, .alpha = 0.5});
-    if (auto line = on.addBottomChild(root, {.texture = "arrow_line"}); line) {
-        line->setX((WIDTH - line->width()) / 2);
-        line->setY(DIVIDER_Y + (DIVIDER_H - line->height()) / 2);
+    if (look.decoration) {
+        on.addBottomChild(root, {.texture = "black_grid9", .x = 10, .y = DIVIDER_Y, .width = WIDTH - 20, .height = DIVIDER_H, .alpha = 0.5});
+        if (auto line = on.addBottomChild(root, {.texture = "arrow_line"}); line) {
+            line->setX((WIDTH - line->width()) / 2);
+            line->setY(DIVIDER_Y + (DIVIDER_H - line->height()) / 2);
+        }
+        if (auto g = on.addUIGrid9(root, {.texture = "green_bevel_grid9_0", .width = WIDTH - 40, .height = 44, .x = 20, .y = 190}))
+            g->setAlpha(look.baseBandAlpha);
     }
-    if (auto g = on.addUIGrid9(root, {.texture = "green_bevel_grid9_0", .width = WIDTH - 40, .height = 44, .x = 20, .y = 190}))
-        g->setAlpha(look.baseBandAlpha);
     const int32_t id = baseAttribute(t);
     if (const Base* b = baseOf(id)) {
         const double alpha = look.dimBase ? 0.2 : 1;
@@ -150,7 +153,7 @@ void TrinketCard::draw(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, con
                            on.addText({.text = baseLine(t), .fontSize = 20, .x = WIDTH - 40, .y = 200, .align = 2}).get()})
             if (line) line->setAlpha(alpha);
     }
-    if (look.rows) drawRows(on, root, t, look.packed ? PACKED_ROWS_Y : ROWS_Y, look.packed);
+    if (look.rows) drawRows(on, root, t, look.packed ? PACKED_ROWS_Y : ROWS_Y, look.packed, look.decoration);
 }
 
 namespace {
@@ -160,12 +163,13 @@ double iconDy(double rowH) { return 4 + (rowH - TrinketCard::ROW_H) / 2; }
 int32_t textDy(double rowH) { return int32_t(10 + (rowH - TrinketCard::ROW_H) / 2); }
 }  // namespace
 
-void TrinketCard::drawRows(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, const TrinketUiData& t, double top, bool packed) {
+void TrinketCard::drawRows(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, const TrinketUiData& t, double top, bool packed,
+                           bool bands) {
     const auto lines = randomLines(t);
     const int32_t dy = packed ? PACKED_ROW_DY : ROW_DY, h = packed ? PACKED_ROW_H : ROW_H;
     for (int32_t i = 0; i < ROWS; ++i) {
         const double y = top + dy * i;
-        on.addUIGrid9(root, {.texture = "white_bevel_grid9_0", .width = WIDTH - 40, .height = h, .x = 20, .y = y});
+        if (bands) on.addUIGrid9(root, {.texture = "white_bevel_grid9_0", .width = WIDTH - 40, .height = h, .x = 20, .y = y});
         if (size_t(i) >= t.randomAttributes.size()) {
             on.addText({.text = lines[size_t(i)], .fontSize = 20, .color = ColorUtil::disabled(), .x = WIDTH / 2, .y = int32_t(y) + textDy(h),
                         .align = 1});

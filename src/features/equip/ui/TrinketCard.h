@@ -51,6 +51,7 @@ public:
         bool state = true;     // the worn or not-worn label at the band's right
         bool packed = false;   // the rows packed above the card's own buttons
         double baseBandAlpha = 0.2;  // the frame of the base row (the transfer screen keeps it fainter)
+        bool decoration = true;      // the title band, the divider and the row bands over the window
         int32_t nameSize = 22;
     };
     // The dark divider between the trinket's facts and its attribute rows, and the arrow line on it.
@@ -64,7 +65,8 @@ public:
     static void drawRolled(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, const AttributeValue& a, double x, double y,
                            double right, double rowH = ROW_H);
     // The six rolled rows, the first at `top`.
-    static void drawRows(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, const TrinketUiData& t, double top, bool packed = false);
+    static void drawRows(GpuLayerDisplayBase& on, GpuContentDisplayBase* root, const TrinketUiData& t, double top, bool packed = false,
+                         bool bands = true);
 };
 
 }  // namespace vt

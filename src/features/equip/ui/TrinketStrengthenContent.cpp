@@ -98,7 +98,9 @@ void TrinketStrengthenContent::drawLevel(GpuLayerDisplayBase& panel, const Trink
         drawCard(panel, t);
         return;
     }
+    // The window stays; the top level shows its text over the glow without the bands.
     panel.removeChildren(0, -1, true);
+    panel.addCommonBg(root_, {.width = TrinketCard::WIDTH, .height = TrinketCard::HEIGHT});
     if (current_ && current_->isStrengthenMax) {
         panel.addTopChild(root_, {.texture = "fx_bg", .x = TrinketCard::WIDTH / 2.0 - 200, .y = TrinketCard::HEIGHT / 2.0 - 40});
         panel.addText({.text = text("UI_TRINKET_STRENGTHEN_MAX"), .fontSize = 24, .color = ColorUtil::green(),
@@ -146,6 +148,8 @@ void TrinketStrengthenContent::strengthenSuccess(const TrinketUiDataPtr& followi
     if (movie_) movie_->dispose();
     shift_.reset();
     following_ = following;
+    // No level follows the new one: the left panel rides without its bands.
+    if (!following_ && current_) TrinketCard::draw(*first_, root_, current_, TrinketCard::Look{.worn = true, .state = false, .decoration = false});
     movie_ = TrinketStrengthenMultiLayerMc::createPath(root_);
     movie_->cbFinished(MultiLayerMc::FinishFn([this](MultiLayerMc* mc, const amf::Value&) { onMovieEnd(mc); }));
     // The panels keep their home places inside the holders, which start where the movie's layers start.
