@@ -14,6 +14,7 @@
 #include "features/user/UserInfoSp.h"
 #include "screens/top/PanelTop.h"
 #include "widgets/buttons/UITabGroup.h"
+#include "widgets/buttons/WidgetTint.h"
 
 namespace vt {
 
@@ -60,7 +61,7 @@ void UserInfoContent::build() {
     tabs_->cbClickTab = Fn<void(int32_t)>(this, &UserInfoContent::onTab);
     addChild(tabs_);
     addBottomChild(this, {.texture = "bonus_activity_txt_bg", .x = 0, .y = 10});
-    if (auto title = addTopChild(this, {.texture = "user_info_txt", .x = 30, .y = 22})) title->setColor(0xFFFF66);
+    if (auto title = addTopChild(this, {.texture = "user_info_txt", .x = 30, .y = 22})) tintQuad(*title, ColorUtil::yellow());
 }
 
 void UserInfoContent::show() {

@@ -11,6 +11,7 @@
 #include "features/user/create/CreateUserMultiLayerMc.h"
 #include "features/user/create/NickNameRule.h"
 #include "features/user/create/PanelCreateUser.h"
+#include "support/DrawnPictures.h"
 #include "support/SampleScreens.h"
 #include "widgets/scroll/ListPanel.h"
 
@@ -139,6 +140,17 @@ protected:
         return p;
     }
 };
+
+// The title picture on its band is tinted with the yellow colour set: pale along its top, gold along its foot.
+TEST_F(UserInfoScreenTest, TheTitleIsTintedWithTheYellowSet) {
+    auto p = open();
+    const gpu::Image* title = nullptr;
+    for (const auto& pic : test::drawnPictures(*p))
+        if (pic.name == "user_info_txt" && pic.box.y < 30 && pic.box.x < 60) title = dynamic_cast<const gpu::Image*>(pic.object);
+    ASSERT_TRUE(title);
+    const ColorSet corners{title->getVertexColor(0), title->getVertexColor(1), title->getVertexColor(2), title->getVertexColor(3)};
+    EXPECT_EQ(corners, ColorUtil::yellow());
+}
 
 TEST_F(UserInfoScreenTest, DetailShowsTheGuildOrItsAbsenceAndAFullBarNeverOverflows) {
     auto p = open();
