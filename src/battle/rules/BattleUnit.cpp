@@ -808,7 +808,8 @@ void BattleUnit::changeLine(int32_t dir) {
     lockTarget(std::nullopt, false);
     if (battleStg) battleStg->clearTargetMarker();
     if (battleStg && unitHero && unitHero->needSendSyncMsg()) {
-        battleStg->sendSyncMsgLockTarget(battleStg->round(), uuid, std::string(), 0);
+        // No source state: the lock is only cleared on the other clients.
+        battleStg->sendSyncMsgLockTarget(battleStg->round(), uuid, std::string(), -1);
         battleStg->sendSyncMsgManualMove(battleStg->round(), uuid, AILineManualMove::MOVE_TYPE_CHANGE_LINE, to, 0, 0, false);
     }
 }
@@ -827,7 +828,7 @@ void BattleUnit::forceMoveTo(double destX, double destY, bool clearLockedTarget)
         lockTarget(std::nullopt, false);
         if (unitHero) unitHero->currThreatTargetId.clear();
         if (battleStg) battleStg->clearTargetMarker();
-        if (owned) battleStg->sendSyncMsgLockTarget(battleStg->round(), uuid, std::string(), 0);
+        if (owned) battleStg->sendSyncMsgLockTarget(battleStg->round(), uuid, std::string(), -1);
     }
     if (owned)
         battleStg->sendSyncMsgManualMove(battleStg->round(), uuid, AILineManualMove::MOVE_TYPE_HORIZONTAL_MOVE, 0, destX,

@@ -323,3 +323,18 @@ TEST_F(BattleUnitTest, ReviveCancelsThePendingGoneFlagAndFinalRemoval) {
     EXPECT_FALSE(fallen.dieOut());
     EXPECT_TRUE(fallen.parent()) << "nor does its final removal";
 }
+
+TEST_F(BattleUnitTest, AnOwnedUnitsLaneChangeAndClearingWalkSendALockWithoutTargetOrSourceState) {
+    stage.teamFight = true;
+    auto& u = fighter("u");
+    u.changeLine(1);
+    u.forceMoveTo(300, 55, true);
+    u.forceMoveTo(320, 55, false);
+    ASSERT_EQ(stage.locks.size(), 2u) << "a walk that keeps the target sends no lock";
+    for (const auto& l : stage.locks) {
+        EXPECT_EQ(l.unit, "u");
+        EXPECT_EQ(l.target, "");
+        EXPECT_EQ(l.state, -1);
+    }
+    stage.teamFight = false;
+}
