@@ -130,8 +130,9 @@ TEST_F(BarsTest, AmountOfAnArenaCountTakesItsIconFromTheItemFolder) {
     EXPECT_DOUBLE_EQ(p->numTxt()->x() + p->numTxt()->width(), 130);  // right-aligned on starX
 }
 
-// Kinds without an icon id of their own (experience, energy) once stood bare beside their amounts.
-TEST_F(BarsTest, AmountShowsItsOwnMiniPictureElseItsKindsOne) {
+// An amount shows the record's own mini picture; a kind without an icon id (experience, energy) and a picture the
+// item folder lacks leave it without an icon, whatever picture the reward cards fall back on.
+TEST_F(BarsTest, AmountShowsItsOwnMiniPictureOrNone) {
     putAtlas("art_assets/item", "item.png",
              {{"mini_item_exp", 32, 32}, {"mini_item_energy", 28, 28}, {"mini_item_i001", 26, 26}, {"mini_item_default", 24, 24}});
     struct Case {
@@ -139,10 +140,11 @@ TEST_F(BarsTest, AmountShowsItsOwnMiniPictureElseItsKindsOne) {
         const char* smallResID;
         double iconWidth;  // 0: no icon
     } cases[] = {
-        {1, "", 32},               // experience
-        {300, "", 28},             // energy
+        {1, "", 0},                // experience
+        {300, "", 0},              // energy
         {601, "item_i001", 26},    // an item's own picture
-        {601, "item_gone", 24},    // an item whose picture is missing: its kind's
+        {601, "item_gone", 0},     // an item whose picture is missing
+        {800, "", 0},              // the arena's count: its fixed id, which this folder lacks
         {2, "", 0},                // a kind the item folder does not serve
     };
     for (const auto& c : cases) {

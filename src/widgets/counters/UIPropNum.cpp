@@ -10,7 +10,6 @@
 #include "display/texture/UICommonTextureManager.h"
 #include "platform/runtime/IntCut.h"
 #include "widgets/buttons/UISimpleButton.h"
-#include "widgets/cards/ShareSmallUICard.h"
 
 namespace vt {
 
@@ -91,17 +90,13 @@ const char* UIPropNum::commonIconOf(int32_t type) {
     }
 }
 
+// The record's own mini picture only: a kind without an icon id (experience, energy) or a picture the folder
+// lacks leaves the amount without an icon.
 std::vector<std::string> UIPropNum::itemIconNames(const RewardUiData& d) {
     const char* fixed = fixedIconId(d.type);
     const std::string id = fixed ? fixed : d.smallResID;
-    std::vector<std::string> names;
-    if (!id.empty()) names.push_back("mini_" + id);
-    // Kinds without a picture of their own (experience, energy, ...) carry no icon id: they show the picture
-    // the reward cards fall back on, so an amount never stands bare.
-    const std::string fallback = ShareSmallUICard::fallbackOf(d.type);
-    if (!fallback.empty() && ShareSmallUICard::folderOf(d.type) == "item" && fallback != id)
-        names.push_back("mini_" + fallback);
-    return names;
+    if (id.empty()) return {};
+    return {"mini_" + id};
 }
 
 void UIPropNum::onItemFolder(const TextureMapPtr& map) {

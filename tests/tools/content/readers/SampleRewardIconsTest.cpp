@@ -113,10 +113,9 @@ TEST(SampleContent, EveryRewardKindOfTheTablesShowsAPictureOnCardsAndAmounts) {
         if (const char* common = UIPropNum::commonIconOf(type)) {
             EXPECT_TRUE(pictures("ui_assets/zh-CN/commonRes").count(common)) << "amount: " << common;
         } else if (ShareSmallUICard::folderOf(type) == "item") {
+            // An amount shows only the record's own mini picture; kinds without an icon id show none.
             const auto& items = pictures("art_assets/item");
-            bool found = false;
-            for (const auto& name : UIPropNum::itemIconNames(*ui)) found = found || items.count(name);
-            EXPECT_TRUE(found) << "amount";
+            for (const auto& name : UIPropNum::itemIconNames(*ui)) EXPECT_TRUE(items.count(name)) << "amount: " << name;
         }
     }
 }
