@@ -19,8 +19,9 @@ class RoziviPetListContent;
 
 class RoziviPetContent : public GpuLayerDisplayBase {
 public:
-    // Where the two layers stand inside the tab.
-    static constexpr double LIST_Y = 110, DETAIL_Y = 50;
+    // Where the two layers stand inside the tab. The tab stands 50 above the UI's top; the detail's panes start
+    // below the title plate and the top bar's back button (which ends 111 down the UI).
+    static constexpr double LIST_Y = 110, DETAIL_Y = 105;
 
     static std::shared_ptr<RoziviPetContent> create(GpuContentDisplayBase* host);
     explicit RoziviPetContent(GpuContentDisplayBase* host) : host_(host) {}

@@ -168,11 +168,11 @@ TEST_F(PanelGuildTest, TheHomeViewSendsChatAndShowsItsDotOnlyWhenAsked) {
     content().index().setNoticeAry({});
     panel->showPanel(IPanelGuild::GUILD_PANEL_INDEX);
     auto quiet = draw(*engine);
-    EXPECT_FALSE(near(at(quiet, 1190 + 12, 100 + 12), {255, 32, 32}, 8));
+    EXPECT_FALSE(near(at(quiet, 1190 + 12, GuildIndex::INFO_Y + 12), {255, 32, 32}, 8));
     EXPECT_TRUE(near(at(quiet, 20 + 5, 15 + 5), {32, 255, 32}, 8)) << "the guild title";
     content().index().infoTipsVisible(true);
     auto dot = draw(*engine);
-    EXPECT_TRUE(near(at(dot, 1190 + 12, 100 + 12), {255, 32, 32}, 8)) << "the information button's dot";
+    EXPECT_TRUE(near(at(dot, 1190 + 12, GuildIndex::INFO_Y + 12), {255, 32, 32}, 8)) << "the information button's dot";
 
     // The chat button opens the shared input screen on the top layer; its send closes it and raises the line.
     content().index().pressSendChat();

@@ -188,7 +188,7 @@ void GuildBounty::drawSelected() {
     if (running_ || !body_) return;
     if (selectedView_) selectedView_->removeFromParent(true);
     selectedView_ = std::make_shared<GpuLayerDisplayBase>();
-    drawRow(*selectedView_, selected_, 700, 120);
+    drawRow(*selectedView_, selected_, 700, WINDOW_Y + 25);
     body_->addChild(selectedView_);
 }
 
@@ -211,12 +211,13 @@ void GuildBounty::draw(GpuLayerDisplayBase& v) {
         v.panelTopLayer()->addChild(holder_);
         drawSelected();
         // The button and the requests-left line under it stand within the right window's rim (its inner area
-        // ends 12 above the window's foot at 655).
-        button(v, text("UI_GUILD_BOUNTY_REQUEST_BTN"), 800, 520, 215, [this] { pressBountyRequest(); });
+        // ends 12 above the window's foot).
+        const int32_t foot = WINDOW_Y + WINDOW_H;
+        button(v, text("UI_GUILD_BOUNTY_REQUEST_BTN"), 800, foot - 135, 215, [this] { pressBountyRequest(); });
         if (postsLeft_)
             postsLine_ = v.addText({.text = StringTableManager::replaceString2(text("UI_GUILD_BOUNTY_LAST_TIME_TXT"),
                                                                                "$time", std::to_string(*postsLeft_)),
-                                    .fontSize = 18, .color = ColorUtil::green(), .x = 1015, .y = 612,
+                                    .fontSize = 18, .color = ColorUtil::green(), .x = 1015, .y = foot - 43,
                                     .align = UITextField::TEXT_ALIGN_RIGHT});
         return;
     }

@@ -27,12 +27,13 @@ public:
     static constexpr int32_t BAR_W = 200;
     // The request view's grid: cells of four a line, two lines a page, in a window of its own at the list's
     // corner (the page dots below it); and the in-bounty view's bar.
-    static constexpr int32_t BOUNTY_LIST_X = 40, BOUNTY_LIST_Y = 120, BOUNTY_CELL_W = 150, BOUNTY_CELL_H = 220;
+    static constexpr int32_t BOUNTY_LIST_X = 40, BOUNTY_LIST_Y = 140, BOUNTY_CELL_W = 150, BOUNTY_CELL_H = 220;
     static constexpr int32_t BOUNTY_COLUMNS = 4, BOUNTY_LINES = 2, BOUNTY_VIEW_W = 600, BOUNTY_VIEW_H = 440;
     static constexpr int32_t BOUNTY_BAR_X = 780, BOUNTY_BAR_Y = 204;
-    // The request view's two windows: the grid's on the left, the selected row's on the right.
+    // The request view's two windows: the grid's on the left, the selected row's on the right; their tops stand
+    // below the top bar's back button (which ends 113 down), over the right window's corner.
     static constexpr int32_t LEFT_WINDOW_X = 10, LEFT_WINDOW_W = 660, RIGHT_WINDOW_X = 685, RIGHT_WINDOW_W = 515,
-                             WINDOW_Y = 95, WINDOW_H = 560;
+                             WINDOW_Y = 115, WINDOW_H = 560;
     // Reward cards: their width, the step between two and the column they are centred in.
     static constexpr double BOUNTY_CARD_W = 90, BOUNTY_CARD_GAP = 92, BOUNTY_COLUMN = 180;
 

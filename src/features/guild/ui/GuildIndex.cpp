@@ -71,10 +71,11 @@ void GuildIndex::draw(GpuLayerDisplayBase& v) {
         v.addGraphicalButton(content_, {.icon = "btn_chat_graphic_icon", .x = CHAT_X, .y = CHAT_Y}));
     if (auto& chat = chat_)
         chat->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { pressSendChat(); }));
+    // Under the top bar's back button, which ends 113 down the screen.
     if (auto info = std::dynamic_pointer_cast<UISimpleButton>(
-            v.addGraphicalButton(content_, {.icon = "btn_info_graphic_icon", .x = 1100, .y = 100})))
+            v.addGraphicalButton(content_, {.icon = "btn_info_graphic_icon", .x = 1100, .y = INFO_Y})))
         info->registerClickBtnCallback(ButtonFn([f = raiser(SocietyModule::EVENT_INFO)](const amf::Value&) { f(); }));
-    tips_ = v.addTopChild(content_, {.texture = "btn_tips", .x = 1190, .y = 100});
+    tips_ = v.addTopChild(content_, {.texture = "btn_tips", .x = 1190, .y = INFO_Y});
     if (tips_) tips_->setVisible(infoTips_);
 }
 

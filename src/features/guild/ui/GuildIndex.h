@@ -25,8 +25,8 @@ public:
     // The activity column's window: its caption on the window's header strip, the patrol entry and the bounty
     // button inside, the shop button under it, left of the board's window.
     static constexpr int32_t ACTIVITY_X = 118, ACTIVITY_Y = 157, ACTIVITY_W = 234, ACTIVITY_H = 265;
-    // The chat button, at the bottom right beside the board.
-    static constexpr int32_t CHAT_X = 1120, CHAT_Y = 590;
+    // The chat button, at the bottom right beside the board; the information button's top, at the top right.
+    static constexpr int32_t CHAT_X = 1120, CHAT_Y = 590, INFO_Y = 118;
     // The header at the top left: the emblem over the left end of a dark slanted plate, the level on the
     // emblem, the name after it.
     static constexpr int32_t HEADER_X = 130, HEADER_Y = 96, PLATE_W = 420, PLATE_H = 44;
