@@ -225,6 +225,21 @@ TEST_F(PanelFriendTest, TheListFramesGrowWithTheScreenAndTheBarFollows) {
     EXPECT_DOUBLE_EQ(bottomOf(*apply.frame()), applyFrame);
 }
 
+// The friend list's bottom bar (buttons, the count's label and the count) moves down as one with the list.
+TEST_F(PanelFriendTest, TheFriendListsBottomBarMovesWholeWithTheScreen) {
+    build();
+    auto& l = list();
+    ASSERT_TRUE(l.countLabel());
+    ASSERT_TRUE(l.countField());
+    ASSERT_TRUE(l.addFriendButton());
+    const double label = l.countLabel()->y(), count = l.countField()->y(), add = l.addFriendButton()->y();
+    EXPECT_DOUBLE_EQ(label, count);
+    panel->setSize(1280, 820);
+    EXPECT_DOUBLE_EQ(l.addFriendButton()->y(), add + 100);
+    EXPECT_DOUBLE_EQ(l.countField()->y(), count + 100);
+    EXPECT_DOUBLE_EQ(l.countLabel()->y(), label + 100);
+}
+
 TEST_F(PanelFriendTest, ApplicantsOfLevelZeroCannotBeAnswered) {
     build();
     panel->initFriendApplyData({friendRow("a", 0), friendRow("b", 5)});

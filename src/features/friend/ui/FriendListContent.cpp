@@ -131,7 +131,7 @@ void FriendListContent::build() {
         exitBtn_->setVisible(false);
         exitBtn_->registerClickBtnCallback(ButtonFn([this](const amf::Value&) { setRemoveMode(false); }));
     }
-    addText({.text = text("UI_FRIENDS_NUM_TXT"), .fontSize = 22, .color = ColorUtil::yellow(), .x = 150, .y = BAR_Y + 28});
+    label_ = addText({.text = text("UI_FRIENDS_NUM_TXT"), .fontSize = 22, .color = ColorUtil::yellow(), .x = 150, .y = BAR_Y + 28});
     count_ = addText({.text = "", .fontSize = 22, .x = 260, .y = BAR_Y + 28});
     if (delBtn_) delBtn_->setEnabled(false);
 }
@@ -142,7 +142,9 @@ void FriendListContent::setSize(double w, double h) {
     h_ = h;
     for (const auto& b : {addBtn_, delBtn_, exitBtn_})
         if (b) b->setY(b->y() + grow);
-    if (count_) count_->setY(count_->y() + grow);
+    // The whole bottom bar follows the list's growth, its label with it.
+    for (const auto& t : {label_, count_})
+        if (t) t->setY(t->y() + grow);
 }
 
 void FriendListContent::initFriendData(const std::vector<FriendUiDataPtr>& records) {

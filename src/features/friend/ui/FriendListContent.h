@@ -72,6 +72,8 @@ public:
     const std::shared_ptr<UISimpleButton>& removeButton() const { return delBtn_; }
     const std::shared_ptr<UISimpleButton>& exitButton() const { return exitBtn_; }
     const std::shared_ptr<UISimpleButton>& addFriendButton() const { return addBtn_; }
+    const std::shared_ptr<UITextField>& countLabel() const { return label_; }
+    const std::shared_ptr<UITextField>& countField() const { return count_; }
 
 private:
     void build();
@@ -87,7 +89,7 @@ private:
     std::shared_ptr<ListPanel> list_;
     std::shared_ptr<ScrollPanel> view_;
     std::shared_ptr<UISimpleButton> addBtn_, delBtn_, exitBtn_;
-    std::shared_ptr<UITextField> count_;
+    std::shared_ptr<UITextField> label_, count_;
 };
 
 }  // namespace vt
