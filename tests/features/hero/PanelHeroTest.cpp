@@ -780,6 +780,40 @@ TEST_F(PanelHeroTest, TheDetailSheetIsOneListRowAsHighAsItsCellsNeed) {
     EXPECT_EQ(detail.list()->itemHeight, 530);
 }
 
+// A material card takes touches only with a tips text: its press shows the tips, its release asks for the
+// material's sources; a material without one takes no touch.
+TEST_F(PanelHeroTest, AStrengthenMaterialCardAsksForItsSourcesOnlyThroughItsOwnTouch) {
+    auto engine = headlessEngine(1280, 720);
+    panel->initHeroListData({hero("a", 10)}, {});
+    engine->stage().addChild(panel);
+    build();
+    choose(0);
+    tab(3);
+    settle();
+    auto& s = *content().strengthen();
+    auto withTips = material("ore", 1, 2);
+    withTips->tipsDes = "矿石";
+    auto without = material("dust", 1, 2);
+    auto d = freeStep(withTips);
+    d->strengthenMaterial = {withTips, without};
+    panel->strengthenNextData(d);
+    step(2);
+    ASSERT_EQ(s.materialCards().size(), 2u);
+    auto& touches = engine->touchProcessor();
+    for (size_t i : {size_t(1), size_t(0)}) {
+        events.got.clear();
+        const auto at = s.materialCards()[i]->panelBottomLayer()->localToGlobal({45, 45});
+        touches.touch(0, gpu::TouchPhase::BEGAN, at.x, at.y);
+        touches.touch(0, gpu::TouchPhase::ENDED, at.x, at.y);
+        step(2);
+        if (i == 1) {
+            EXPECT_TRUE(events.got.empty()) << "no tips text, no touch";
+        } else {
+            EXPECT_EQ(names(), std::vector<std::string>{HeroModule::EVENT_PANEL_HERO_STRENGTHEN_MATERIAL_CLICK});
+        }
+    }
+}
+
 TEST_F(PanelHeroTest, TheStrengthenPreviewEnablesItsButtonByLevelAndMaterials) {
     auto h = hero("a", 10);
     h->quality = 1;

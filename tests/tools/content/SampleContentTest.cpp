@@ -986,6 +986,18 @@ TEST(SampleContent, TablesNameOnlyRecordsAndIconsThatExist) {
     EXPECT_GT(tasks, 0u);
 }
 
+// A strengthen or evolve material's card asks for the material's stages through its own touch, which a card has
+// only with a tip to show: every item of the table has one.
+TEST(SampleContent, EveryItemHasATipForItsCardsTouch) {
+    const auto items = table("ItemContainer");
+    size_t n = 0;
+    for (const auto& [id, v] : obj(items->find("mapDesignData")).members) {
+        ++n;
+        EXPECT_FALSE(str(obj(&v), "tips").empty()) << id;
+    }
+    EXPECT_GT(n, 0u);
+}
+
 // The favour screen gives the gifts of the item table, each held on its card; the shop behind home's shop button
 // sells them at every player level: among the libraries its slots draw from (slot i from library i modulo the list, as the zone
 // server fills them) one holds only gifts, so a gift is always on offer, and together they hold every gift.

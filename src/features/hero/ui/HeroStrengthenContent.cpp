@@ -111,15 +111,15 @@ void HeroStrengthenContent::setStrengthenNextData(const StrengthenUiDataPtr& dat
         auto card = ShareSmallUICard::create();
         // A material short of its need is a disabled card: its icon greyed, its red count still plain to read.
         card->isEnabled = m->curAmount >= m->designAmount;
+        // The card's own touch (there only with a tips text) shows the item's tips on the press; its release asks
+        // for the material's sources.
+        const int32_t index = int32_t(i);
+        card->cbMouseUp = CardRecordFn([this, m, index](const ListItemDataPtr&, const amf::Value&) { onClickMaterial(m, index); });
         card->initDoubleNumRewardUiData(m, frame_);
         card->setX(60 + 130 * double(i));
         card->setY(305);
         dynamic_->addChild(card);
         cards_.push_back(card);
-        const int32_t index = int32_t(i);
-        dynamic_->addDummy(frame_, {.x = 60 + 130 * index, .y = 305, .width = 110, .height = 110,
-                                    .onClick = DummyFn([this, m, index](UIDummy*, int32_t, int32_t) { onClickMaterial(m, index); }),
-                                    .name = "material"});
     }
     skill_.clear();
     if (data->skillAry && !data->skillAry->empty() && data->skillAry->front()) {
