@@ -15,6 +15,8 @@
 #include "widgets/counters/UIPropNum.h"
 #include "widgets/counters/UITipsTime.h"
 #include "widgets/scroll/ListPanel.h"
+#include "widgets/scroll/ScrollPanel.h"
+#include "widgets/scroll/UIScrollBar.h"
 
 using namespace vt;
 using namespace vt::test;
@@ -82,6 +84,9 @@ TEST_F(PanelCommonShopTest, SixTabsShowTheArrowsAndADisabledTabRaisesNothing) {
     EXPECT_FALSE(content().arrowsShown()) << "five";
     panel->setShopTab({tab("a", true, true), tab("b", false), tab("c"), tab("d"), tab("e"), tab("f")});
     EXPECT_TRUE(content().arrowsShown()) << "six";
+    // The column scrolls without a scroll bar; the goods grid has one.
+    ASSERT_TRUE(content().tabView());
+    EXPECT_FALSE(std::dynamic_pointer_cast<UIScrollBar>(content().tabView()->bar())) << "no bar beside the tabs";
     step(8);
     ASSERT_TRUE(content().tabRow(1));
     content().tabRow(1)->onClickTabItem();
@@ -98,6 +103,8 @@ TEST_F(PanelCommonShopTest, RowsShowTheirStateAndTheBuyButtonRaisesTheRowAndItsI
     ASSERT_NO_FATAL_FAILURE(build());
     panel->setShopGoods({row("limited", 3), row("unlimited", -1), row("sold", 0), row("dear", 3, 500, 100)}, "s1");
     ASSERT_NO_FATAL_FAILURE(waitGrid());
+    ASSERT_TRUE(content().goodsView());
+    EXPECT_TRUE(std::dynamic_pointer_cast<UIScrollBar>(content().goodsView()->bar())) << "the grid has its bar";
     struct Case {
         size_t i;
         bool button, enabled, badge, soldOut;

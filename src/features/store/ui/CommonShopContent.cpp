@@ -13,6 +13,7 @@
 #include "features/store/ui/CommonShopItems.h"
 #include "frame/MainModule.h"
 #include "platform/gpu/Image.h"
+#include "platform/gpu/Sprite.h"
 #include "screens/top/PanelTop.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/cards/ShareSmallUICard.h"
@@ -130,7 +131,8 @@ void CommonShopContent::buildTabs() {
     tabList_->loop = false;
     tabList_->amountPerPage = static_cast<int32_t>(std::max<size_t>(cells.size(), 1));
     tabList_->setSize(CommonShopTabItem::WIDTH, CommonShopTabItem::HEIGHT * double(std::max<size_t>(cells.size(), 1)));
-    tabView_ = ScrollPanel::create(tabList_, UIScrollBar::create(this), TAB_VIEW_W, TAB_VIEW_H, tabList_->amountPerPage,
+    // The column scrolls without a bar: its arrows show that more tabs lie beyond.
+    tabView_ = ScrollPanel::create(tabList_, gpu::Sprite::create(), TAB_VIEW_W, TAB_VIEW_H, tabList_->amountPerPage,
                                    false, true, false, 0, 0, 35, true, 0, false);
     tabHolder_->panelTopLayer()->addChild(tabView_);
     tabList_->showList();
