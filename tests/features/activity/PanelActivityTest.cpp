@@ -131,6 +131,21 @@ TEST_F(PanelActivityTest, TabsGivenBeforeTheBuildShowTheirMarksAndTimesLeft) {
     EXPECT_EQ(e->data, rows[2]->record()) << "the very record of the row";
 }
 
+// A long tab list builds the rows that fill the column (six of 109 in 547) and each later one as it scrolls in.
+TEST_F(PanelActivityTest, TheTabColumnBuildsTheRowsInViewFirstAndTheRestAsTheyScrollIn) {
+    std::vector<ActivityTabUiDataPtr> tabs;
+    for (const char* id : {"a", "b", "c", "d", "e", "f", "g", "h"}) tabs.push_back(tab(id, 2, 0, tabs.empty()));
+    panel->setActivityTab(tabs);
+    build();
+    step(10);
+    EXPECT_EQ(content().tabRows().size(), 6u) << "the rows out of view wait until they scroll in";
+    ASSERT_TRUE(content().tabList());
+    content().tabList()->setY(-2.0 * ActivityTabItem::HEIGHT);
+    const auto rows = content().tabRows();
+    ASSERT_EQ(rows.size(), 8u);
+    EXPECT_EQ(rows.back()->record()->id, "h");
+}
+
 // Six tabs overflow the column of five: its up arrow stands just above the tabs, never over the first tab's time
 // left, whatever the arrow's height.
 TEST_F(PanelActivityTest, TheTabColumnsArrowsStandOutsideItsTabs) {

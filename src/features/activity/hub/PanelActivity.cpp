@@ -890,6 +890,8 @@ void ActivityContent::showTabs() {
                                            panel(), this, ActivityTabItem::WIDTH, ActivityTabItem::HEIGHT, 1, false);
     tabList_->loop = false;
     tabList_->isGlobalTimer = false;
+    // The rows that fill the column are built first, the others as they scroll in.
+    tabList_->cachePageEnable = true;
     tabList_->setSize(TAB_LIST_W, TAB_LIST_H);
     tabList_->registerClickItemCallback(ListItemFn(this, &ActivityContent::onTabClick));
     tabView_ = ScrollPanel::create(tabList_, gpu::Sprite::create(), TAB_LIST_W, TAB_LIST_H,

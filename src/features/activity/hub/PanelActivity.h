@@ -234,6 +234,7 @@ public:
     bool built() const { return built_; }
     int32_t shownKind() const { return kind_; }
     std::vector<ActivityTabItem*> tabRows() const;
+    ListPanel* tabList() const { return tabList_.get(); }
     void onTabClick(ListItem* row);
 
 private:
