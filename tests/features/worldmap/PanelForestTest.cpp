@@ -453,10 +453,11 @@ TEST_F(PanelForestTest, TheFirstOpenCellIsReportedWhereTheStageShowsItOnce) {
     panel->setSearchItemState(2, 1, IPanelForest::FOREST_SEARCH_ITEM_OPEN, false);
     panel->setSearchItemState(0, 1, IPanelForest::FOREST_SEARCH_ITEM_OPEN, false);
     ASSERT_EQ(link->points.size(), 1u) << "only the first open cell";
-    // The cell's centre in the lattice, which stands at GRID_X and wherever the grid's height puts it.
+    // The cell's origin (its diamond's left corner) in the lattice, which stands at GRID_X and wherever the grid's
+    // height puts it.
     const auto o = ForestSearch::cellOrigin(2, 1, 720);
     const auto& lattice = *content().search()->lattice();
-    const double cx = lattice.x() + o.first + ForestSearch::CELL_DX, cy = lattice.y() + o.second + ForestSearch::CELL_DY;
+    const double cx = lattice.x() + o.first, cy = lattice.y() + o.second;
     ASSERT_EQ(lattice.x(), ForestSearch::GRID_X);
     ASSERT_GT(lattice.y(), 0);
     EXPECT_DOUBLE_EQ(link->points[0].x, 100 + 1.5 * cx);

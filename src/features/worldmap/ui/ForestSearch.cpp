@@ -286,10 +286,11 @@ void ForestSearch::setSearchItemState(int32_t x, int32_t y, int32_t state, bool 
     if (state == IPanelForest::FOREST_SEARCH_ITEM_OPEN && !guideReported_) {
         guideReported_ = true;
         guideCell_ = std::make_pair(x, y);
-        // The cell's centre as the stage shows it, wherever the view and the screen stand. Through the host:
-        // right after a switch the view is still held by its fade, away from its place at the content's origin.
-        const gpu::Point inView{lattice_->x() + ox + CELL_DX, lattice_->y() + oy + CELL_DY};
-        const gpu::Point at = host_ ? host_->localToGlobal(inView) : lattice_->panelBottomLayer()->localToGlobal({ox + CELL_DX, oy + CELL_DY});
+        // The cell's origin, the left corner of its diamond, as the stage shows it, wherever the view and the
+        // screen stand. Through the host: right after a switch the view is still held by its fade, away from its
+        // place at the content's origin.
+        const gpu::Point inView{lattice_->x() + ox, lattice_->y() + oy};
+        const gpu::Point at = host_ ? host_->localToGlobal(inView) : lattice_->panelBottomLayer()->localToGlobal({ox, oy});
         ForestFeatureLink::get().showForestSearchGuide(at.x, at.y);
     }
 }
