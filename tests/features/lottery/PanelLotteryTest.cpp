@@ -265,6 +265,21 @@ TEST_F(PanelLotteryTest, TheBackgroundPictureIsDrawnWithThePanel) {
     EXPECT_TRUE(onPanel) << "the picture is not under the panel, so it is never drawn";
 }
 
+// Hidden under another screen the picture leaves its holder; the next showing puts it back.
+TEST_F(PanelLotteryTest, HidingTakesThePictureOutAndShowingPutsItBack) {
+    ASSERT_NO_FATAL_FAILURE(build());
+    ImageView picture;
+    picture.bitmap = std::make_shared<image::Bitmap>(64, 48, 0x336699FF);
+    auto img = ImageWrapper::create(picture);
+    panel->bgImg(img);
+    ASSERT_TRUE(img->parent());
+    panel->hide();
+    EXPECT_FALSE(img->parent()) << "hidden";
+    EXPECT_EQ(content().picture(), img) << "kept for the next showing";
+    panel->show();
+    EXPECT_TRUE(img->parent()) << "shown again";
+}
+
 // The UI root drops the screen with clearPanel before or after dispose: either way its folder's sheets and its
 // background picture go back, so a closed draw screen holds no textures.
 TEST_F(PanelLotteryTest, ADroppedScreenHandsBackItsFolderAndBackgroundInEitherOrder) {

@@ -72,6 +72,10 @@ void LotteryContent::show() {
     placePicture();
 }
 
+void LotteryContent::hide() {
+    if (picture_) picture_->removeFromParent();
+}
+
 // The screen's bar: no energy, the money and cash bars side by side.
 void LotteryContent::layoutTop() {
     if (auto* top = dynamic_cast<PanelTop*>(topPanel())) {

@@ -28,6 +28,8 @@ public:
     LotteryContent();
     void setSize(double w, double h) override;
     void show() override;
+    // Hidden under another screen: the picture leaves its holder until the next showing puts it back.
+    void hide() override;
     void dispose() override;
     // The screen's folder and background picture go back, as the UI root drops the screen.
     void clearPanel();
@@ -51,6 +53,7 @@ public:
     const std::shared_ptr<LotteryMoney>& money() const { return money_; }
     const std::shared_ptr<LotteryCash>& cash() const { return cash_; }
     const std::shared_ptr<LotteryResultsContent>& results() const { return results_; }
+    const gpu::DisplayObjectPtr& picture() const { return picture_; }
 
 private:
     void build();
@@ -78,6 +81,10 @@ public:
     void show() override {
         content_->show();
         GpuDisplayBase::show();
+    }
+    void hide() override {
+        content_->hide();
+        GpuDisplayBase::hide();
     }
 
     void tenLotteryMoney(int32_t p) override { set([&](auto& s) { s.tenMoney = p; }); }
