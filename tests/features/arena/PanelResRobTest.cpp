@@ -74,11 +74,15 @@ protected:
                                    {"res_rob_result_txt_" + Constant::CLIENT_CURRENT_LANGUAGE, 8, 8}};
         for (int t = 1; t <= 3; ++t) res.push_back({"res_team_0" + std::to_string(t) + "_" + Constant::CLIENT_CURRENT_LANGUAGE, 56, 56});
         putAtlas(ResRobContent::FOLDER, "resrob.png", res);
-        std::vector<Region> common = {{"Dummy", 4, 4}, {"white_grid9_0", 4, 4}, {"black_grid9", 4, 4}};
+        // The money icon of the upgrade and change costs, 30 square and gold.
+        std::vector<Region> common = {{"Dummy", 4, 4}, {"white_grid9_0", 4, 4}, {"black_grid9", 4, 4}, {"money_icon", 30, 30, 0xE0C020FF}};
         for (const char* g : {"tab_bg_grid9_0", "tab_select_bg_grid9_0"})
             for (int i = 1; i <= 9; ++i) common.push_back({g + std::to_string(i), 4, 4});
-        for (const char* g : {"button_common_grid9_0", "button_highlight_grid9_0", "button_disabled_grid9_0", "white_grid9_0"})
+        for (const char* g : {"button_disabled_grid9_0", "white_grid9_0"})
             for (int i = 1; i <= 9; ++i) common.push_back({g + std::to_string(i), 4, 4});
+        // The standard buttons as tall as the real art's.
+        for (const char* g : {"button_common_grid9_0", "button_highlight_grid9_0"})
+            for (int i = 1; i <= 9; ++i) common.push_back({g + std::to_string(i), 4, 84});
         // The red buttons (search, attack) as tall as the real art's and red.
         for (const char* g : {"button_common_red_grid9_0", "button_highlight_red_grid9_0"})
             for (int i = 1; i <= 9; ++i) common.push_back({g + std::to_string(i), 4, 84, 0xE02020FF});
@@ -244,6 +248,45 @@ TEST_F(PanelResRobTest, TheBreadCostStandsOnTheAttackButtonInFrontOfIt) {
         ASSERT_EQ(eventIds(), std::vector<std::string>{IPanelResRob::EVENT_PANEL_RES_ROB_FIGHT_CLICK}) << "row " << r;
         EXPECT_EQ(std::dynamic_pointer_cast<ResRobTeamEvent>(events.got[0])->index, r);
     }
+    panel->removeFromParent();
+}
+
+// The upgrade's money cost stands whole on the upgrade button's upper left, as the change cost does on its
+// button, and the button still takes the tap there.
+TEST_F(PanelResRobTest, TheUpgradeCostStandsOnTheUpgradeButtonInFrontOfIt) {
+    auto engine = headlessEngine(1280, 720);
+    engine->stage().setColor(0x000000);
+    engine->stage().addChild(panel);
+    gpu::TouchProcessor touches(engine->stage());
+    load();
+    panel->showMySelfResPoint();
+    land();
+    auto& my = content().mySelfPoint();
+    my.setIsCanLvup(true);
+    my.pointLvupData(reward(500, 500));
+    engine->renderer().renderStage(engine->stage());
+    const auto bmp = engine->renderer().readBackBuffer();
+    const auto button = my.upgradeButton()->commonSkin()->getBounds(&engine->stage());
+    // The icon stands 5 left of and 3 below the cost's place (265, 469), 30 square.
+    const double x = my.x() + 265 - 5 + 15, y = my.y() + 469 + 3 + 15;
+    ASSERT_TRUE(button.contains(x, y)) << "the cost is not on its button";
+    EXPECT_TRUE(near(at(bmp, int(x), int(y)), {224, 192, 32}, 8)) << "the money icon is hidden or elsewhere";
+    events.got.clear();
+    touches.touch(0, gpu::TouchPhase::BEGAN, x, y);
+    touches.touch(0, gpu::TouchPhase::ENDED, x, y);
+    clock->advance(600);
+    EXPECT_EQ(eventIds(), std::vector<std::string>{IPanelResRob::EVENT_PANEL_RES_ROB_POINT_LVUP_CLICK});
+    // The change cost likewise on the change-rival button, at (865, 469).
+    panel->showEnemyResPoint();
+    land();
+    auto& e = content().enemyPoint();
+    e.changePointData(reward(1000, 1000));
+    engine->renderer().renderStage(engine->stage());
+    const auto bmp2 = engine->renderer().readBackBuffer();
+    const auto change = e.changeButton()->commonSkin()->getBounds(&engine->stage());
+    const double cx = e.x() + 865 - 5 + 15, cy = e.y() + 469 + 3 + 15;
+    ASSERT_TRUE(change.contains(cx, cy)) << "the change cost is not on its button";
+    EXPECT_TRUE(near(at(bmp2, int(cx), int(cy)), {224, 192, 32}, 8)) << "the change cost's money icon is hidden";
     panel->removeFromParent();
 }
 

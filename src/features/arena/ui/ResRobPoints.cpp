@@ -188,6 +188,10 @@ void MySelfResPoint::build() {
     tipText_ = tip_->addText({.text = "", .fontSize = 20, .color = ColorUtil::red(), .x = 210, .y = 493});
     tip_->setVisible(false);
     addChild(tip_);
+    // The upgrade cost stands on its button: its own layer root above the buttons' skins, taking no taps.
+    costRoot_ = LayerSprite::create();
+    costRoot_->setTouchable(false);
+    topPanelLayer()->addChild(costRoot_);
 }
 
 void MySelfResPoint::setAccumulateTime(double startMs, double endMs) {
@@ -230,15 +234,15 @@ void MySelfResPoint::pointLvupData(const RewardUiDataPtr& cost) {
     if (!cost) return;
     const bool enough = cost->curAmount >= cost->designAmount;
     if (cost_) {
-        removeChild(cost_);
+        costRoot_->removeChild(cost_);
         cost_->dispose();
     }
     cost_ = UIPropNum::create(cost, false, enough, false, 22);
-    // On the row above the upgrade button, not over its label.
+    // On the upgrade button's upper left, as the change cost stands on its button.
     cost_->setX(265);
-    cost_->setY(434);
+    cost_->setY(469);
     cost_->setVisible(costAllowed_ && !isMax_);
-    addChild(cost_);
+    costRoot_->addChild(cost_);
     if (upgrade_) upgrade_->setEnabled(enough && !isMax_);
 }
 

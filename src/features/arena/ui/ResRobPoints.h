@@ -122,6 +122,7 @@ private:
     std::array<std::shared_ptr<UISimpleButton>, 3> team_;
     std::shared_ptr<UITextField> accumTime_, countdown_, badgeText_, tipText_;
     std::shared_ptr<GpuLayerDisplayBase> badge_, tip_;
+    std::shared_ptr<LayerSprite> costRoot_;
     std::shared_ptr<UIPropNum> cost_;
     std::unique_ptr<UITimer> timer_;
     std::unique_ptr<UICountdownServerMin> attack_;
