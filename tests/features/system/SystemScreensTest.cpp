@@ -8,6 +8,7 @@
 #include "features/system/ui/BindAccountContent.h"
 #include "features/system/ui/PanelSystem.h"
 #include "features/system/ui/SystemInfo.h"
+#include "support/DrawnPictures.h"
 #include "support/HeadlessGl.h"
 #include "support/Pixels.h"
 #include "support/SampleScreens.h"
@@ -44,6 +45,17 @@ protected:
 };
 
 }  // namespace
+
+// The title picture on its band is tinted with the yellow colour set: pale along its top, gold along its foot.
+TEST_F(SystemScreenTest, TheTitleIsTintedWithTheYellowSet) {
+    auto p = open();
+    const gpu::Image* title = nullptr;
+    for (const auto& pic : test::drawnPictures(*p))
+        if (pic.name == "system_info_txt" && pic.box.y < 30 && pic.box.x < 60) title = dynamic_cast<const gpu::Image*>(pic.object);
+    ASSERT_TRUE(title);
+    const ColorSet corners{title->getVertexColor(0), title->getVertexColor(1), title->getVertexColor(2), title->getVertexColor(3)};
+    EXPECT_EQ(corners, ColorUtil::yellow());
+}
 
 TEST_F(SystemScreenTest, ASwitchStateSetBeforeTheScreenIsBuiltIsKept) {
     auto p = std::make_shared<PanelSystem>();

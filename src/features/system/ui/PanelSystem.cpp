@@ -6,11 +6,13 @@
 #include "app/ui/UIMain.h"
 #include "display/anim/UIPanelCommonAnimation.h"
 #include "display/base/DisplayHost.h"
+#include "display/text/ColorUtil.h"
 #include "display/texture/UICommonTextureManager.h"
 #include "features/system/ui/BindAccountContent.h"
 #include "features/system/ui/SystemInfo.h"
 #include "screens/top/PanelTop.h"
 #include "widgets/buttons/UITabGroup.h"
+#include "widgets/buttons/WidgetTint.h"
 
 namespace vt {
 
@@ -55,7 +57,7 @@ void SystemContent::build() {
     if (built_) return;
     built_ = true;
     addBottomChild(this, {.texture = "bonus_activity_txt_bg", .x = 0, .y = 10});
-    if (auto title = addTopChild(this, {.texture = "system_info_txt", .x = 30, .y = 22})) title->setColor(0xFFFF66);
+    if (auto title = addTopChild(this, {.texture = "system_info_txt", .x = 30, .y = 22})) tintQuad(*title, ColorUtil::yellow());
     tabs_ = UITabGroup::create(this);
     tabs_->tabWidth = 155;
     tabs_->addTab("user_info_txt", 0);
