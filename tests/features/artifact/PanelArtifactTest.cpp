@@ -431,6 +431,9 @@ TEST_F(PanelArtifactTest, TheAdvanceButtonNeedsTheConditionsAndTheMoney) {
 TEST_F(PanelArtifactTest, TheStrengthenAndAdvanceHeadsAreDrawnAsThePlayerSeesThem) {
     build();
     auto hero = heroView(true, 1, 2);
+    panel->showArtifact(hero);  // the detail layer, for its title strip
+    step(3);
+    ASSERT_TRUE(content().detail());
     auto next = std::make_shared<ArtifactStrengthenUiData>();
     next->nextStrengthenLevel = 3;
     next->consumeList = {reward(601, "essence", 1, 0)};
@@ -439,6 +442,12 @@ TEST_F(PanelArtifactTest, TheStrengthenAndAdvanceHeadsAreDrawnAsThePlayerSeesThe
     step(3);
     auto& s = *content().strengthen();
     const auto texts = widgetTexts(s);
+    for (const auto* layer : {static_cast<const GpuLayerDisplayBase*>(&s), static_cast<const GpuLayerDisplayBase*>(content().detail().get())}) {
+        const auto strip = named(widgetPictures(*layer), "black_arrow_grid9_0");
+        ASSERT_EQ(strip.size(), 1u) << "the title strip";
+        EXPECT_EQ(strip[0].box.width, 980);
+        EXPECT_EQ(strip[0].box.height, 65);
+    }
     ASSERT_TRUE(withText(texts, "Blade"));
     EXPECT_EQ(withText(texts, "Blade")->color, ColorUtil::yellow());
     EXPECT_FALSE(withText(texts, "Blade +2"));

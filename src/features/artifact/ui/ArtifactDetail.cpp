@@ -4,6 +4,7 @@
 
 #include "app/base/Constant.h"
 #include "app/text/StringTableManager.h"
+#include "display/geom/UIGrid3Manager.h"
 #include "display/panel/UIUtil.h"
 #include "display/text/UITextField.h"
 #include "features/artifact/ArtifactModule.h"
@@ -37,6 +38,8 @@ std::shared_ptr<ArtifactDetail> ArtifactDetail::create(GpuContentDisplayBase* ho
 
 void ArtifactDetail::build() {
     addCommonBg(host_, {.width = 1010, .height = 575, .x = 0, .y = 0});
+    // The title strip under the name line, as on every layer of the screen.
+    addUIGrid3(host_, {.texture = "black_arrow_grid9_0", .width = 980, .height = 65, .x = 15, .y = 8});
     dynamic_ = std::make_shared<GpuLayerDisplayBase>();
     addChild(dynamic_);
     check_ = std::make_shared<GpuLayerDisplayBase>();

@@ -28,6 +28,8 @@ std::shared_ptr<ArtifactStrengthen> ArtifactStrengthen::create(GpuContentDisplay
 
 void ArtifactStrengthen::build() {
     addCommonBg(host_, {.width = 1010, .height = 575, .x = 0, .y = 0});
+    // The title strip under the name line, as on every layer of the screen.
+    addUIGrid3(host_, {.texture = "black_arrow_grid9_0", .width = 980, .height = 65, .x = 15, .y = 8});
     dynamic_ = std::make_shared<GpuLayerDisplayBase>();
     addChild(dynamic_);
     maxPart_ = closingPart(text("UI_ARTIFACT_STRENGTHEN_MAX_TXT"), 26, ColorUtil::green());
