@@ -50,10 +50,9 @@ void RankTabItem::initData(const ListItemDataPtr& data) {
     }
 }
 
+// Only the tab's look: the name keeps the colour it was drawn with.
 void RankTabItem::select(bool v) {
     if (look_) look_->setSelect(v);
-    // The name's yellow goes with the highlight, or the tab left keeps it and the tab chosen never shows it.
-    if (label_) label_->refreshColor(v ? std::optional<ColorSet>(ColorUtil::yellow()) : std::nullopt);
 }
 
 RankTabItem* RankTab::row(size_t i) const {
