@@ -29,6 +29,7 @@
 #include "features/guild/ui/GuildBounty.h"
 #include "features/guild/ui/GuildIndex.h"
 #include "features/guild/ui/GuildInfo.h"
+#include "features/guild/ui/GuildListItems.h"
 #include "features/guild/ui/GuildModifyApplyLimitLevel.h"
 #include "features/guild/ui/GuildPatrol.h"
 #include "features/guild/ui/GuildSearch.h"
@@ -399,8 +400,13 @@ TEST_F(GuildFrameTest, TheMembersHeadsListAndButtonsStandOneBelowTheOther) {
         auto b = info.memberButton(i);
         ASSERT_TRUE(b && b->commonSkin()) << i;
         const auto skin = b->commonSkin()->getBounds(nullptr);
-        EXPECT_GE(skin.y, GuildInfo::MEMBER_LIST_Y + GuildInfo::MEMBER_VIEW_H) << i << ": over the list";
+        EXPECT_GE(skin.x, GuildInfo::MEMBER_LIST_X + GuildMembersItem::WIDTH) << i << ": over the list";
+        EXPECT_LE(skin.x + skin.width, 1280) << i << ": beyond the screen's edge";
         EXPECT_LE(skin.y + skin.height, 720) << i << ": below the screen";
+        if (i > 0) {
+            const auto above = info.memberButton(i - 1)->commonSkin()->getBounds(nullptr);
+            EXPECT_GE(skin.y, above.y + above.height) << i << ": over the button above it";
+        }
     }
 }
 

@@ -248,6 +248,9 @@ TEST_F(GuildListsTest, FiftyMembersStandOnOnePageAndScrollIntoSight) {
     ASSERT_TRUE(view.list());
     EXPECT_EQ(view.list()->totalItemLength(), 50);
     EXPECT_EQ(view.pageCount(), 1);
+    ASSERT_TRUE(view.scroll());
+    EXPECT_DOUBLE_EQ(view.scroll()->width(), GuildMembersItem::WIDTH) << "the view is 918 wide";
+    EXPECT_DOUBLE_EQ(view.scroll()->height(), 480) << "and 480 high";
     auto key = [](GuildMembersItem& r) { return r.member()->userData->id; };
     const double top = GuildInfo::MEMBER_LIST_Y, height = GuildInfo::MEMBER_VIEW_H;
     auto first = shown<GuildMembersItem>(view, top, height, key);
@@ -317,7 +320,7 @@ TEST_F(GuildListsTest, TheMemberButtonsFollowThePlayersPositionAndTheSelectedMem
     EXPECT_EQ(content().info().selectedMember(), plain);
     EXPECT_FALSE(content().info().memberButton(1)->enabled()) << "an ordinary member cannot be demoted";
     events.got.clear();
-    tap(GuildInfo::MEMBER_BUTTON_X[2] + 90, GuildInfo::MEMBER_BUTTON_Y + 28);
+    tap(GuildInfo::MEMBER_BUTTON_X + 100, GuildInfo::MEMBER_BUTTON_Y[2] + 28);
     auto kick = std::dynamic_pointer_cast<GuildMemberEvent>(events.got.empty() ? nullptr : events.got.back());
     ASSERT_TRUE(kick);
     EXPECT_EQ(kick->getId(), SocietyModule::EVENT_KICK_OUT);

@@ -136,7 +136,7 @@ void GuildInfo::draw(GpuLayerDisplayBase& v) {
                      {shown.kick, "UI_GUILD_KICK_OUT_BTN_TXT", SocietyModule::EVENT_KICK_OUT, true}};
         for (size_t i = 0; i < 3; ++i) {
             if (!acts[i].shown) continue;
-            const ButtonArgs args{.text = text(acts[i].key), .x = MEMBER_BUTTON_X[i], .y = MEMBER_BUTTON_Y,
+            const ButtonArgs args{.text = text(acts[i].key), .x = MEMBER_BUTTON_X, .y = MEMBER_BUTTON_Y[i],
                                   .width = MEMBER_BUTTON_W, .height = 56};
             auto b = std::dynamic_pointer_cast<UISimpleButton>(acts[i].red ? v.addRedButton(content_, args)
                                                                            : v.addButton(content_, args));

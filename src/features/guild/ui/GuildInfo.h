@@ -29,11 +29,12 @@ class GuildInfo : public GuildSubScreen, public IGuildInfo {
 public:
     static constexpr int32_t OTHER_LIST_X = 175, OTHER_LIST_Y = 170, OTHER_VIEW_H = 490;
     // The members' column heads stand 30 above their list, below the tab row (its 80-high tabs from TAB_Y); the
-    // list holds four rows and the buttons under it end on the screen's bottom edge.
-    static constexpr int32_t MEMBER_LIST_X = 181, MEMBER_LIST_Y = 215, MEMBER_VIEW_H = 420;
+    // 480-high list reaches near the screen's foot, so its buttons stand in a column to its right.
+    static constexpr int32_t MEMBER_LIST_X = 90, MEMBER_LIST_Y = 215, MEMBER_VIEW_H = 480;
     static constexpr int32_t APPLY_LIST_X = 140, APPLY_LIST_Y = 170, APPLY_VIEW_H = 435;
-    // The member buttons' row under the member list: promote, demote, kick out.
-    static constexpr int32_t MEMBER_BUTTON_Y = 636, MEMBER_BUTTON_X[3] = {560, 760, 960}, MEMBER_BUTTON_W = 180;
+    // The member buttons' column right of the member list, from its top: promote, demote, kick out (each skin 87
+    // high whatever the height asked).
+    static constexpr int32_t MEMBER_BUTTON_X = 1030, MEMBER_BUTTON_Y[3] = {215, 325, 435}, MEMBER_BUTTON_W = 200;
     // The details' emblem (120 x 150, below the tab row's rule at 175) and notice window.
     static constexpr int32_t EMBLEM_X = 760, EMBLEM_Y = 190;
     static constexpr int32_t NOTICE_VIEW_W = 315, NOTICE_VIEW_H = 180, NOTICE_WRAP_W = 280;
