@@ -795,9 +795,12 @@ TEST_F(PanelArtifactTest, TheProtectionBoxShowsWhereOfferedAndItsCostsCountOnlyW
     s.setProtect(true);
     EXPECT_EQ(s.protectCards(), 1u);
     EXPECT_FALSE(s.strengthenButton()->enabled()) << "one clover short";
+    EXPECT_FALSE(s.protectCardLit(0)) << "a short protection cost is greyed";
+    EXPECT_EQ(s.shortMarks(), 0u) << "greyed, not covered by a dark square";
     clover->curAmount = 2;
     panel->showArtifactStrengthen(hero, data);
     EXPECT_EQ(s.protectCards(), 1u) << "the choice stands over a redraw";
+    EXPECT_TRUE(s.protectCardLit(0));
     EXPECT_TRUE(s.strengthenButton()->enabled());
     events.got.clear();
     s.onStrengthen();

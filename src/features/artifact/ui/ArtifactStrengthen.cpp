@@ -69,12 +69,17 @@ void ArtifactStrengthen::drawProtectCosts() {
     protectPart_->removeChildren();
     protectAmounts_.clear();
     protectX_.clear();
+    protectLit_.clear();
     if (!data_ || !protectCounts()) return;
     const size_t n = data_->consumeList.size();
     const double after = CARDS_X + int32_t((STRIP_W - double(n) * CARD_STEP) / 2) + CARD_STEP * double(n ? n - 1 : 0);
     for (size_t i = 0; i < data_->protectConsumeList.size(); ++i) {
+        // A protection cost the bag cannot cover is drawn greyed.
+        const auto& c = data_->protectConsumeList[i];
         auto card = ShareSmallUICard::create();
-        protectAmounts_.push_back(card->initNumRewardUiData(data_->protectConsumeList[i], host_));
+        card->isEnabled = !c || c->curAmount >= c->designAmount;
+        protectLit_.push_back(card->isEnabled);
+        protectAmounts_.push_back(card->initNumRewardUiData(c, host_));
         protectX_.push_back(after + PROTECT_STEP * double(i + 1));
         card->setX(protectX_.back());
         card->setY(CARDS_Y);
@@ -202,7 +207,6 @@ void ArtifactStrengthen::propEnough() {
             const bool ok = !c || c->curAmount >= c->designAmount;
             all = all && ok;
             if (protectAmounts_[i]) protectAmounts_[i]->setColor(ok ? ColorUtil::white() : ColorUtil::red());
-            if (!ok) shade(protectX_[i]);
         }
     if (button_) button_->setEnabled(all);
 }

@@ -41,6 +41,8 @@ public:
     // The amount texts of the cost cards and which of them are short.
     const std::vector<std::shared_ptr<UITextField>>& amountTexts() const { return amounts_; }
     const std::vector<bool>& shortCosts() const { return short_; }
+    // The dark squares over the cards of short costs.
+    size_t shortMarks() const { return size_t(marks_ ? marks_->panelTopLayer()->numChildren() : 0); }
     const std::shared_ptr<UITextField>& successText() const { return success_; }
     const std::shared_ptr<UITextField>& levelText() const { return levelText_; }
     // The current level's two figures (level, bonus).
@@ -52,6 +54,8 @@ public:
     bool protectShown() const;
     void setProtect(bool on);
     size_t protectCards() const { return protectAmounts_.size(); }
+    // Whether protection card i is drawn lit (owned covers the need) rather than greyed.
+    bool protectCardLit(size_t i) const { return i < protectLit_.size() && protectLit_[i]; }
     // The result movie on screen: 1 success, 0 failure, -1 none.
     int32_t resultShown() const;
 
@@ -76,6 +80,7 @@ private:
     std::shared_ptr<GpuLayerDisplayBase> protectPart_, protectBox_;
     std::vector<std::shared_ptr<UITextField>> protectAmounts_;
     std::vector<double> protectX_;
+    std::vector<bool> protectLit_;
     // Never reset by a show: the player's choice stands until changed.
     bool protectBl_ = false;
     // Built on the first result and replayed: each takes itself away at its end.
