@@ -219,6 +219,26 @@ TEST_F(PanelCarnivalBonusTest, TheHeroAndTheRightHandPictureAreDrawnOnceLoaded) 
     p->removeFromParent();
 }
 
+// On a screen wider and taller than the 1280 x 720 design every part moves by half the difference, unscaled.
+TEST_F(PanelCarnivalBonusTest, OnAnotherScreenSizeTheLayoutStaysCentred) {
+    auto p = open(tags(2));
+    p->showCarnivalBonusList({row("a", CarnivalBonusUiData::BONUS_NOT_CAN_RECEIVE, 0, 1, 0)});
+    step(10);
+    const auto& content = *p->carnivalContent();
+    ASSERT_FALSE(content.tags()->items().empty());
+    ASSERT_EQ(content.list()->items().size(), 1u);
+    const auto tag = content.tags()->items()[0]->getBounds(nullptr);
+    const auto task = content.list()->items()[0]->getBounds(nullptr);
+    p->setSize(1480, 820);
+    step(2);
+    for (const auto& [before, after] : {std::pair{tag, content.tags()->items()[0]->getBounds(nullptr)},
+                                        std::pair{task, content.list()->items()[0]->getBounds(nullptr)}}) {
+        EXPECT_NEAR(after.x - before.x, 100, 0.5);
+        EXPECT_NEAR(after.y - before.y, 50, 0.5);
+        EXPECT_NEAR(after.width, before.width, 0.5) << "moved, not stretched";
+    }
+}
+
 TEST_F(PanelCarnivalBonusTest, DayTabsAreRedUpToTheCurrentDayWithItsMarkerAndTheDaysLeftAreWritten) {
     struct Case {
         int32_t day, activityLeft, receiveLeft;

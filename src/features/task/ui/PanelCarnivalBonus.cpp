@@ -79,6 +79,11 @@ void CarnivalBonusContent::build() {
     applyRight();
 }
 
+void CarnivalBonusContent::setSize(double w, double h) {
+    setX(std::trunc((w - 1280) / 2));
+    setY(std::trunc((h - 720) / 2));
+}
+
 std::string CarnivalBonusContent::picturePath(size_t i) {
     return "swfs/" + Constant::CLIENT_CURRENT_LANGUAGE + "/activity/carnival" + std::to_string(i + 1) + ".png";
 }

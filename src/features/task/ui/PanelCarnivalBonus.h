@@ -31,6 +31,8 @@ public:
     CarnivalBonusContent();
     void show() override;
     void dispose() override;
+    // The 1280 x 720 layout stays centred on a screen of another size.
+    void setSize(double w, double h);
     // Drops the two pictures and empties the tag tabs and the task list (the screen is going away).
     void clearPanel();
 
@@ -93,6 +95,7 @@ public:
         return {EVENT_PANEL_CARNIVAL_BONUS_DAY_CHANGE_CLICK, EVENT_PANEL_CARNIVAL_BONUS_TAB_CHANGE_CLICK,
                 EVENT_PANEL_CARNIVAL_BONUS_RECEIVE_CLICK, EVENT_PANEL_CARNIVAL_BONUS_SHOP_BUY_CLICK};
     }
+    void setSize(double w, double h) override { content_->setSize(w, h); }
     void show() override { content_->show(); }
     void clearPanel() override { content_->clearPanel(); }
     void curDay(int32_t day) override { content_->curDay(day); }
