@@ -176,6 +176,18 @@ TEST_F(PanelArenaTest, BackFromThePagesReturnsToTheLadderAndFromTheReportsAsksFo
     EXPECT_EQ(eventIds(), std::vector<std::string>{IPanelArena::EVENT_REPORT_BACK_CLICK});
 }
 
+// On a screen wider and taller than the design the pages stand centred: the milestone grid (1280 wide) and the
+// report window (995 wide) move by half of the extra width.
+TEST_F(PanelArenaTest, OnAWiderScreenThePagesStandCentred) {
+    content().setSize(1480, 820);
+    load();
+    panel->showBonus({milestone(500, false, 800)});
+    EXPECT_EQ(content().bonusView().x(), 100);
+    EXPECT_EQ(content().bonusView().y(), (820 - 630) / 2 + 40);
+    panel->showAreanReport({});
+    EXPECT_EQ(content().reportView().x(), (1480 - 995) / 2);
+}
+
 TEST_F(PanelArenaTest, TheDetailShowsTheLineUpGridAndTheGuildAndCloses) {
     load();
     auto d = rival(4);

@@ -59,6 +59,7 @@ ArenaBonus& ArenaContent::bonusView() {
         bonus_->build();
         // The page (its best-place line, the cards and their page dots, 630 high) below the title plate and the
         // top bar's buttons: the cards' scroll view would take the back button's taps.
+        bonus_->setX(double(int32_t((w_ - 1280) / 2)));
         bonus_->setY(double(int32_t((h_ - 630) / 2)) + 40);
     }
     return *bonus_;
