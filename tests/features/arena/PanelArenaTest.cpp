@@ -176,11 +176,13 @@ TEST_F(PanelArenaTest, BackFromThePagesReturnsToTheLadderAndFromTheReportsAsksFo
     EXPECT_EQ(eventIds(), std::vector<std::string>{IPanelArena::EVENT_REPORT_BACK_CLICK});
 }
 
-// On a screen wider and taller than the design the pages stand centred: the milestone grid (1280 wide) and the
-// report window (995 wide) move by half of the extra width.
+// On a screen wider and taller than the design the pages stand centred: the ladder page and the milestone grid
+// (1280 wide) and the report window (995 wide) move by half of the extra width.
 TEST_F(PanelArenaTest, OnAWiderScreenThePagesStandCentred) {
     content().setSize(1480, 820);
     load();
+    EXPECT_EQ(content().userView().x(), 100);
+    EXPECT_EQ(content().userView().y(), 50);
     panel->showBonus({milestone(500, false, 800)});
     EXPECT_EQ(content().bonusView().x(), 100);
     EXPECT_EQ(content().bonusView().y(), (820 - 630) / 2 + 40);

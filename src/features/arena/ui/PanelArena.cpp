@@ -47,6 +47,9 @@ ArenaUser& ArenaContent::userView() {
         if (!mapPanelToAtlas()) ensureAtlas();
         user_ = std::make_shared<ArenaUser>(this);
         user_->build();
+        // Laid out on the 1280 x 720 design: on a larger screen it moves by half of the extra size.
+        user_->setX(double(int32_t((w_ - 1280) / 2)));
+        user_->setY(double(int32_t((h_ - 720) / 2)));
         user_->arenaReportTipsIsVisible(reportTips_);
     }
     return *user_;
