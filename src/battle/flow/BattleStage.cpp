@@ -249,7 +249,8 @@ void BattleStage::releaseChangingLeader(int32_t delayMs) {
 void BattleStage::onBlockFinished() {
     stopHeartBeat();
     if (controller_) controller_->uiClearChangingLeader();
-    changingLeader_ = true;
+    // The HUD follows, and a release still pending from a swap just before the end is dropped.
+    setChangingLeader(true);
     if (switcher_) switcher_->stopFight();
     if (cbBlockFinished_) cbBlockFinished_();
 }

@@ -64,7 +64,7 @@ void BattleStageSwitcher::startFight() {
         view.moveCameraX(left, block && block->keepLastScene);
     }
     view.playMusic(musicFilename.value_or("FightBgDefault"));
-    stage_->changingLeader(false);
+    stage_->setChangingLeader(false);
     startShow();
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/flow/BattleStageSwitcher.h"
+#include "battle/flow/IFightController.h"
 #include "battle/flow/IStageView.h"
 #include "support/BattleFlowFixture.h"
 
@@ -198,6 +199,27 @@ TEST_F(BlockSwitcherTest, EachBlockLeftDisposesTheSceneItShowedAndTakesItsUnitsO
         battle.reset();
         IStageView::install(nullptr);
     }
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+struct LeaderHud : IFightController {
+    std::vector<bool> changing;
+    void uiChangingLeader(bool c) override { changing.push_back(c); }
+};
+
+TEST_F(BlockSwitcherTest, EachBlockAllowsLeaderChangesOnTheHudAtItsStartAndForbidsThemAtItsEnd) {
+    addBlock(false);
+    LeaderHud hud;
+    build(ally(100));
+    battle->controller(&hud);
+    ASSERT_TRUE(runToEnd());
+    EXPECT_EQ(hud.changing, (std::vector<bool>{false, true, false, true}));
+    battle->controller(nullptr);
 }
 
 }  // namespace
