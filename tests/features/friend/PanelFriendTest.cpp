@@ -7,6 +7,7 @@
 #include "app/ui/GpuMain.h"
 #include "app/ui/UIMain.h"
 #include "display/DisplayFixture.h"
+#include "display/anim/UIXmlInfoManager.h"
 #include "display/text/TextEscape.h"
 #include "display/texture/UICommonTextureManager.h"
 #include "features/friend/FriendScreens.h"
@@ -18,6 +19,7 @@
 #include "support/HeadlessGl.h"
 #include "support/MessageRecorder.h"
 #include "support/Pixels.h"
+#include "support/ShortMotions.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/buttons/UITabGroup.h"
 #include "widgets/buttons/UIWidgetKit.h"
@@ -238,6 +240,25 @@ TEST_F(PanelFriendTest, TheFriendListsBottomBarMovesWholeWithTheScreen) {
     EXPECT_DOUBLE_EQ(l.addFriendButton()->y(), add + 100);
     EXPECT_DOUBLE_EQ(l.countField()->y(), count + 100);
     EXPECT_DOUBLE_EQ(l.countLabel()->y(), label + 100);
+}
+
+// Shown, the screen plays the common panel fade-in; the UI root hears of it only when the fade ends.
+TEST_F(PanelFriendTest, ShownTheScreenPlaysThePanelFadeIn) {
+    installShortMotions();
+    panel.reset();
+    UIMain::resetForTests();
+    UIMain::instance()->setSize(1280, 720);
+    panel = std::dynamic_pointer_cast<PanelFriend>(UIMain::instance()->getPanel(IPanelFriend::ID));
+    ASSERT_TRUE(panel);
+    build();
+    int ended = 0;
+    panel->registerFadeInCallback(PanelFadeFn([&](GpuDisplayBase*) { ++ended; }));
+    panel->show();
+    EXPECT_TRUE(panel->fadeInMotion()) << "the common motion plays on the panel";
+    EXPECT_EQ(ended, 0) << "not before the fade ends";
+    step(20);
+    EXPECT_EQ(ended, 1);
+    UIXmlInfoManager::resetForTests();
 }
 
 TEST_F(PanelFriendTest, ApplicantsOfLevelZeroCannotBeAnswered) {

@@ -72,7 +72,7 @@ void FriendContent::build() {
 void FriendContent::show() {
     if (auto* top = dynamic_cast<PanelTop*>(topPanel())) top->setType(TOP_KIND_NO_COUNTERS);
     MainModule::instance()->showHelp(HELP_PAGE);
-    if (panel() && panel()->fadeInCb()) panel()->fadeInCb()(panel());
+    if (panel()) panel()->panelFadeIn();
 }
 
 void FriendContent::clearOverlay() {
