@@ -89,11 +89,6 @@ const Known kKnown[] = {
      "as laid out: the dialog's answer buttons, 84 tall at 225 below its top, stand on the 310 tall frame's lower rim"},
     {"kick", "^\"有玩家登录此号，你将被踢下线！\" at .* is wrapped into 2 lines",
      "as laid out: fifteen glyphs of size 24 are wider than the notice's 350 px wrap"},
-    {"battle|battle-objective-.*", "^\"[^\"]+\" at [0-9]+,-?[0-9]+ [0-9x]+ and a tap target at 0,[0-9]+ [0-9x]+ lie over each other",
-     "the top lane's name stands at the window's top edge, past the scene's touch surface: the name is placed the "
-     "figure's reference height (110) above the feet, higher than the generated figure's head"},
-    {"battle|battle-objective-.*", "^\"[^\"]+\" at .* is hard to read on its background in 32A314 ",
-     "a hero's name in its quality green on the generated battleground's green-brown ground"},
 };
 
 bool known(const std::string& screen, const std::string& fault) {
