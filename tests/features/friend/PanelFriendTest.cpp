@@ -9,6 +9,7 @@
 #include "display/DisplayFixture.h"
 #include "display/anim/UIXmlInfoManager.h"
 #include "display/text/TextEscape.h"
+#include "display/text/UITextField.h"
 #include "display/texture/UICommonTextureManager.h"
 #include "features/friend/FriendScreens.h"
 #include "features/friend/ui/AddFriendContent.h"
@@ -272,6 +273,16 @@ TEST_F(PanelFriendTest, ApplicantsOfLevelZeroCannotBeAnswered) {
     EXPECT_FALSE(rows[0]->refuseButton()->enabled());
     EXPECT_TRUE(rows[1]->passButton()->enabled());
     EXPECT_EQ(content().applyList()->countText(), "2/20");
+    // The name's colour alone tells the applicant is offline; the label, the tag and the level are yellow.
+    std::map<std::string, ColorSet> colours;
+    for (const auto& child : rows[1]->textLayer()->children())
+        if (auto* t = dynamic_cast<UITextField*>(child.get()); t && t->text()) colours[*t->text()] = t->color();
+    const std::pair<const char*, ColorSet> want[] = {{"名b", ColorUtil::gray()}, {"玩家ID", ColorUtil::yellow()},
+                                                     {"b", ColorUtil::yellow()}, {"5", ColorUtil::yellow()}};
+    for (const auto& [txt, colour] : want) {
+        ASSERT_TRUE(colours.count(txt)) << txt;
+        EXPECT_EQ(colours[txt], colour) << txt;
+    }
     panel->initFriendApplyData({});
     EXPECT_EQ(content().applyList()->countText(), "0/20");
 }

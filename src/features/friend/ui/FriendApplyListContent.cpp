@@ -36,7 +36,9 @@ void FriendApplyItem::initData(const ListItemDataPtr& data) {
     addUIGrid9(c, {.texture = "item_grid9_0", .width = WIDTH - 60, .height = HEIGHT - 8});
     FriendRowFace face{.name = record_->name, .id = record_->id, .smallResID = record_->smallResID,
                        .level = record_->level, .pvpLevel = record_->pvpLevel,
-                       .nameColor = record_->isOnLine ? ColorUtil::yellow() : ColorUtil::gray()};
+                       .nameColor = record_->isOnLine ? ColorUtil::yellow() : ColorUtil::gray(),
+                       // The rest reads as on a search row; only the name tells whether the applicant is online.
+                       .otherColor = ColorUtil::yellow()};
     card_ = FriendRowParts::draw(*this, c, face, texts_);
     pass_ = asButton(addButton(c, {.text = text("UI_FRIENDS_PASS_APPLY_BTN"), .x = 600, .y = 14, .width = 150}));
     refuse_ = asButton(addRedButton(c, {.text = text("UI_FRIENDS_REFUSE_APPLY_BTN"), .x = 770, .y = 14, .width = 150}));
