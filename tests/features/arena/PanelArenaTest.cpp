@@ -177,7 +177,7 @@ TEST_F(PanelArenaTest, BackFromThePagesReturnsToTheLadderAndFromTheReportsAsksFo
 }
 
 // On a screen wider and taller than the design the pages stand centred: the ladder page and the milestone grid
-// (1280 wide) and the report window (995 wide) move by half of the extra width.
+// (1280 wide) move by half of the extra size, and the report window (995 x 578) is centred on the screen.
 TEST_F(PanelArenaTest, OnAWiderScreenThePagesStandCentred) {
     content().setSize(1480, 820);
     load();
@@ -188,6 +188,7 @@ TEST_F(PanelArenaTest, OnAWiderScreenThePagesStandCentred) {
     EXPECT_EQ(content().bonusView().y(), (820 - 630) / 2 + 40);
     panel->showAreanReport({});
     EXPECT_EQ(content().reportView().x(), (1480 - 995) / 2);
+    EXPECT_EQ(content().reportView().y(), (820 - 578) / 2) << "the report window is centred";
 }
 
 TEST_F(PanelArenaTest, TheDetailShowsTheLineUpGridAndTheGuildAndCloses) {

@@ -74,7 +74,7 @@ AreanReport& ArenaContent::reportView() {
         report_ = std::make_shared<AreanReport>(this);
         report_->build();
         report_->setX(double(int32_t((w_ - 995) / 2)));
-        report_->setY(double(int32_t((h_ - 578) / 2)) + 30);
+        report_->setY(double(int32_t((h_ - 578) / 2)));
     }
     return *report_;
 }
