@@ -78,6 +78,20 @@ TEST_F(PanelCommonShopTest, WhatCameBeforeTheArtAppearsOnceItIsIn) {
     EXPECT_EQ(content().curShopId(), "s1");
 }
 
+// On a screen taller and wider than 1280 x 720 the tabs and the grid keep to the centred area, while the refresh
+// row stays at the top right.
+TEST_F(PanelCommonShopTest, OnALargerScreenTheRefreshRowStaysAtTheTopRight) {
+    panel->setSize(1380, 820);
+    for (const auto& e : panel->eventList()) panel->addCallback(e, &log);
+    engine->stage().addChild(panel);
+    panel->loadTextuer();
+    for (int i = 0; i < 30 && !content().built(); ++i) step();
+    ASSERT_TRUE(content().built());
+    ASSERT_TRUE(content().refreshRow());
+    EXPECT_DOUBLE_EQ(content().refreshRow()->x(), 1380 - 520);
+    EXPECT_DOUBLE_EQ(content().refreshRow()->y(), 20) << "pinned to the top, not moved down by half the extra height";
+}
+
 TEST_F(PanelCommonShopTest, SixTabsShowTheArrowsAndADisabledTabRaisesNothing) {
     ASSERT_NO_FATAL_FAILURE(build());
     panel->setShopTab({tab("a", true, true), tab("b"), tab("c"), tab("d"), tab("e")});

@@ -65,8 +65,9 @@ void CommonShopContent::build() {
     // The refresh row: a dark slanted plate, the cost label, the two refresh buttons in one place and the
     // refresh item's holder.
     refreshRow_ = std::make_shared<GpuLayerDisplayBase>();
+    // Pinned to the screen's top right, as the title is: only the tabs and the grid keep to the centred area.
     refreshRow_->setX(w_ - REFRESH_RIGHT);
-    refreshRow_->setY(REFRESH_Y + dy);
+    refreshRow_->setY(REFRESH_Y);
     addChild(refreshRow_);
     // The row keeps left of the top bar's back button (graphical, slanted to the width - 166): the plate's slant
     // reaches 21 past its width, and the label, the item and the refresh button share the 341 pixels; the plate

@@ -58,6 +58,7 @@ public:
     const std::shared_ptr<ListPanel>& goodsList() const { return goodsList_; }
     const std::shared_ptr<ListPanel>& tabList() const { return tabList_; }
     const std::shared_ptr<ScrollPanel>& tabView() const { return tabView_; }
+    const std::shared_ptr<GpuLayerDisplayBase>& refreshRow() const { return refreshRow_; }
     const std::shared_ptr<ScrollPanel>& goodsView() const { return goodsView_; }
     CommonShopGoodsItem* goodsRow(size_t i) const;
     CommonShopTabItem* tabRow(size_t i) const;
