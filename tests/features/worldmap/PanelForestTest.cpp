@@ -1064,3 +1064,22 @@ TEST_F(PanelForestTest, AGridTouchActsWhereItLeavesTheCellItBeganOn) {
     EXPECT_EQ(cellOfLast(), std::make_pair(2, 0));
     panel->removeFromParent();
 }
+
+// The screen fades in once its art is in, and again on each later showing while it holds a drawn view: a
+// showing before the art fades nothing, and a later one fades once.
+TEST_F(PanelForestTest, TheScreenFadesInWhenItHoldsADrawnViewAndOnceAShowing) {
+    int32_t fades = 0;
+    panel->cbUIFadeIn = Fn<void()>([&] { ++fades; });
+    panel->show();
+    step(20);
+    EXPECT_EQ(fades, 0) << "nothing is drawn before the art is in";
+    load();
+    step(20);
+    EXPECT_EQ(fades, 1) << "the art in, the screen fades in";
+    panel->showSubPanel(IPanelForest::FOREST_PANEL_ENTRANCE);
+    step(20);
+    fades = 0;
+    panel->show();
+    step(20);
+    EXPECT_EQ(fades, 1) << "shown again over its drawn view, it fades in once";
+}

@@ -100,10 +100,8 @@ public:
     PanelForest();
     std::vector<std::string> eventList() const override;
     void setSize(double w, double h) override { content_->setSize(w, h); }
-    void show() override {
-        content_->show();
-        GpuDisplayBase::show();
-    }
+    // The content fades the panel in when it holds a drawn view; a first showing fades in once the art is in.
+    void show() override { content_->show(); }
     void clearPanel() override { content_->clearPanel(); }
     const std::shared_ptr<ForestContent>& forestContent() const { return content_; }
 
