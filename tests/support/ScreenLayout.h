@@ -497,8 +497,6 @@ struct KnownFault {
 };
 inline const std::vector<KnownFault>& knownFaults() {
     static const std::vector<KnownFault> k = {
-        {"home|home-sub-menu", "^\"[^\"]{1,8}\" at [0-9]+,5[0-9]{2} [0-9x]+ lies over the picture  at ",
-         "the player's name (drawn at random, so some names reach it) runs into the foot of the portrait's capsule"},
     };
     return k;
 }
