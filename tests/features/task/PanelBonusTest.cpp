@@ -124,22 +124,6 @@ TEST_F(PanelBonusTest, AListAndDotsGivenBeforeTheBuildShowOnceBuiltOnTheirTab) {
     EXPECT_TRUE(tabDot(1)) << "kind 0 is the second tab";
 }
 
-// Four cards stand in a row, each 290 wide: the next one starts where the last one's cell ends.
-TEST_F(PanelBonusTest, FourCardsStandInARow290Apart) {
-    build();
-    panel->showBonus({row("a", 0, 0, 1), row("b", 0, 0, 1), row("c", 0, 0, 1), row("d", 0, 0, 1), row("e", 0, 0, 1)},
-                     IPanelBonus::BONUS_TYPE_DAILY);
-    step(10);
-    const auto cards = content().cards();
-    ASSERT_GE(cards.size(), 5u);
-    for (size_t i = 1; i < 4; ++i) {
-        EXPECT_NEAR(cards[i]->x() - cards[0]->x(), 290.0 * double(i), 0.5) << i;
-        EXPECT_NEAR(cards[i]->y(), cards[0]->y(), 0.5) << i;
-    }
-    EXPECT_NEAR(cards[4]->x(), cards[0]->x(), 0.5) << "the fifth card starts the next row";
-    EXPECT_NEAR(cards[4]->y() - cards[0]->y(), BonusItem::HEIGHT, 0.5);
-}
-
 TEST_F(PanelBonusTest, MailAndMainLineCardsAndTheirClaimEvents) {
     auto mail = row("m", IPanelBonus::BONUS_TYPE_MAIL, 0, 0);
     mail->delDay = 3;

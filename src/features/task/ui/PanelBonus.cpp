@@ -118,7 +118,7 @@ void BonusContent::apply() {
         return;
     }
     list_ = std::make_shared<ListPanel>(BonusRowEntry::listOf(rows_), ListItemClass::of<BonusItem>("bonus.BonusItem"),
-                                        panel(), this, BonusItem::WIDTH, BonusItem::HEIGHT, 4, false);
+                                        panel(), this, BonusItem::WIDTH + 10, BonusItem::HEIGHT, 4, false);
     list_->loop = false;
     list_->isGlobalTimer = false;
     const int32_t lines = (int32_t(rows_.size()) + 3) / 4;
