@@ -41,6 +41,7 @@
 #include "support/RoadFixture.h"
 #include "support/ScreenLayout.h"
 #include "widgets/buttons/UISimpleButton.h"
+#include "widgets/scroll/ListPanel.h"
 
 namespace vt {
 namespace {
@@ -264,6 +265,14 @@ TEST_F(ActivityRoadTest, TheSignInLessonClaimsTodaysCellOnTheFirstAndOnALaterDay
     }
 }
 
+// The column builds a tab once it scrolls into view: scroll through it so that every tab is built.
+void buildEveryTab(PanelActivity& hub) {
+    if (auto* column = hub.activityContent()->tabList()) {
+        column->setY(-1e6);
+        column->setY(0);
+    }
+}
+
 // Each tab of the hub shows its pane, laid out as support/ScreenLayout.h accepts it (the town's layout road
 // meets the hub on its first tab only: its tabs are list rows, not tab buttons).
 TEST_F(ActivityRoadTest, EachTabShowsItsPaneWithoutOverlapsOrCutTexts) {
@@ -275,6 +284,7 @@ TEST_F(ActivityRoadTest, EachTabShowsItsPaneWithoutOverlapsOrCutTexts) {
     // Still open, as the layout road lists it: the back button over the hub's frame.
     const std::regex backButton("a frame at [0-9,]+ 968x575 and a tap target panelTopLayer");
     std::set<int32_t> kinds;
+    buildEveryTab(*hub);
     for (auto* tab : hub->activityContent()->tabRows()) {
         const std::string id = tab->record()->id;
         SCOPED_TRACE(id);
@@ -306,6 +316,7 @@ TEST_F(ActivityRoadTest, ThePanesTopUpButtonsOpenTheTopUpScreen) {
         auto hub = panel<PanelActivity>(IPanelActivity::ID);
         ASSERT_TRUE(hub);
         bool found = false;
+        buildEveryTab(*hub);
         for (auto* tab : hub->activityContent()->tabRows()) {
             hub->activityContent()->onTabClick(tab);
             frames(program, 60);

@@ -35,6 +35,7 @@
 #include "support/RoadFixture.h"
 #include "widgets/buttons/UISimpleButton.h"
 #include "widgets/buttons/UITabGroup.h"
+#include "widgets/scroll/ListPanel.h"
 
 namespace vt {
 namespace {
@@ -104,6 +105,11 @@ TEST_F(PlayerRepliesRoadTest, TheExtraShopPanesGoButtonOpensItsShop) {
     frames(program, 30);
     auto hub = panel<PanelActivity>(IPanelActivity::ID);
     bool found = false;
+    // The column builds a tab once it scrolls into view: scroll through it so that every tab is built.
+    if (auto* column = hub->activityContent()->tabList()) {
+        column->setY(-1e6);
+        column->setY(0);
+    }
     for (auto* tab : hub->activityContent()->tabRows()) {
         hub->activityContent()->onTabClick(tab);
         frames(program, 30);
