@@ -1019,6 +1019,16 @@ TEST_F(GuildFrameTest, TheTitlePictureStandsInsetOnItsBackgroundStrip) {
     }
 }
 
+// On a screen larger than 1280 x 720 the title strip stays at the screen's top-left corner.
+TEST_F(GuildFrameTest, OnALargerScreenTheTitleStripStaysAtTheCorner) {
+    content().setSize(1400, 800);
+    panel->showPanel(IPanelGuild::GUILD_PANEL_PATROL);
+    step(2);
+    ASSERT_TRUE(content().titleStrip());
+    EXPECT_DOUBLE_EQ(content().titleStrip()->x(), 0);
+    EXPECT_DOUBLE_EQ(content().titleStrip()->y(), 0);
+}
+
 // The search text runs from the left of its field; the new guild's name stands centred in its field.
 TEST_F(GuildFrameTest, TheSearchFieldIsLeftAlignedAndTheNameFieldCentred) {
     installShortMotions();

@@ -112,8 +112,8 @@ void GuildInfo::draw(GpuLayerDisplayBase& v) {
         button(v, text("UI_GUILD_LEAVE_BTN_TXT"), 200, 620, 200, [this] { raise(std::make_shared<DisplayEvent>(SocietyModule::EVENT_LEAVE)); }, true);
         button(v, text("UI_GUILD_VIEW_BTN_TXT"), 440, 620, 240, [this] { raise(std::make_shared<DisplayEvent>(SocietyModule::EVENT_VIEW_OTHER)); });
     } else if (tab_ == TAB_MEMBERS) {
-        // Right of the tab row, ending with the member rows' right edge.
-        onlineText_ = v.addText({.text = onlineLine(), .fontSize = 22, .x = MEMBER_LIST_X + GuildMembersItem::WIDTH, .y = 136,
+        // Right of the tab row, over the button column and ending with it.
+        onlineText_ = v.addText({.text = onlineLine(), .fontSize = 22, .x = MEMBER_BUTTON_X + MEMBER_BUTTON_W, .y = 136,
                                  .align = UITextField::TEXT_ALIGN_RIGHT});
         using C = GuildMembersItem::Columns;
         const std::pair<int32_t, const char*> heads[] = {{C::NAME, "UI_GUILD_MEMBERS_NAME_TXT"},

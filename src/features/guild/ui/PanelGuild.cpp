@@ -1,7 +1,5 @@
 #include "features/guild/ui/PanelGuild.h"
 
-#include <cmath>
-
 #include "app/base/UiConstant.h"
 #include "app/ui/UIMain.h"
 #include "core/base/Utility.h"
@@ -140,9 +138,8 @@ void GuildContent::raise(const std::shared_ptr<DisplayEvent>& e) {
 
 void GuildContent::showTitle() {
     if (title_) title_->removeFromParent(true);
+    // At the screen's top-left corner whatever the screen's size, as the tab row keeps to the top.
     title_ = std::make_shared<GpuLayerDisplayBase>();
-    title_->setX(std::trunc((w_ - 1280) / 2));
-    title_->setY(std::trunc((h_ - 720) / 2));
     addChild(title_);
     // The title picture stands inset on its background strip.
     title_->addTopChild(this, {.texture = "bonus_activity_txt_bg"});

@@ -68,6 +68,8 @@ public:
     bool viewShown() const;
     // The sub-screen shown (or fading in); null for a key without one.
     std::shared_ptr<GpuLayerDisplayBase> shownView() const;
+    // The title strip of the shown key (null before the first switch).
+    const std::shared_ptr<GpuLayerDisplayBase>& titleStrip() const { return title_; }
     // The input field of the shown sub-screen (search or create), null for the others.
     std::shared_ptr<UI2DTextField> field() const;
     bool built() const { return built_; }
