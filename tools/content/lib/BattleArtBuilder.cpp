@@ -65,8 +65,14 @@ struct Part {
     int x, y, w, h;
     double pivotX, pivotY;
 };
+// The bones of the standing figure above its feet: the hip, the body over it and the head over that; with the
+// head picture above its pivot the figure stands kFigureHeight tall at scale 1.
+constexpr double kHipY = -30, kBodyY = -18, kHeadY = -18, kHeadPivotY = 26;
+constexpr double kFigureHeight = -(kHipY + kBodyY + kHeadY) + kHeadPivotY;
+// A battle figure's reference height at scale 1: its hp bar and name stand that high over its feet.
+constexpr double kRefHeight = 110;
 const Part kParts[] = {
-    {"head", 0, 0, 28, 28, 14, 26},   {"body", 30, 0, 28, 36, 14, 18}, {"arm", 60, 0, 10, 26, 5, 3},
+    {"head", 0, 0, 28, 28, 14, kHeadPivotY}, {"body", 30, 0, 28, 36, 14, 18}, {"arm", 60, 0, 10, 26, 5, 3},
     {"leg", 72, 0, 12, 28, 6, 3},     {"weapon", 86, 0, 10, 50, 5, 44},
 };
 
@@ -203,9 +209,9 @@ json homeAnimations() {
 json figureSkeleton(const std::string& resId, double scale) {
     json bones = json::array({
         {{"name", "root"}, {"scaleX", scale}, {"scaleY", scale}},
-        {{"name", "hip"}, {"parent", "root"}, {"y", -30}},
-        {{"name", "body"}, {"parent", "hip"}, {"y", -18}},
-        {{"name", "head"}, {"parent", "body"}, {"y", -18}},
+        {{"name", "hip"}, {"parent", "root"}, {"y", kHipY}},
+        {{"name", "body"}, {"parent", "hip"}, {"y", kBodyY}},
+        {{"name", "head"}, {"parent", "body"}, {"y", kHeadY}},
         {{"name", "armL"}, {"parent", "body"}, {"x", -15}, {"y", -14}},
         {{"name", "armR"}, {"parent", "body"}, {"x", 15}, {"y", -14}},
         {{"name", "legL"}, {"parent", "hip"}, {"x", -7}, {"y", -2}},
@@ -364,10 +370,11 @@ void BattleArtBuilder::buildFigure(const json& f) const {
     const std::string resId = f.at("resId").get<std::string>();
     const double scale = f.value("scale", 1.0);
     const fs::path base = out_ / "bone_art/heros" / resId;
-    writeText(base / (resId + ".json"), figureSkeleton(resId, scale).dump());
+    // Drawn up to its reference height, so that its bar and name stand on its head, not above it in the air.
+    writeText(base / (resId + ".json"), figureSkeleton(resId, scale * kRefHeight / kFigureHeight).dump());
     writeText(base / "texture.json", atlasDescription().dump());
     writeBytes(base / "texture.png", image::ImageDecoder::encodePng(figurePicture(f)));
-    writeText(base / "actions/action.xml", actionList(110 * scale));
+    writeText(base / "actions/action.xml", actionList(kRefHeight * scale));
     // The unit's own pictures: its shadow and the pictures of its effect clips.
     std::vector<Sprite> own;
     own.push_back({"shadow", spot(60, 16, 0x00000060, 0x00000030), std::nullopt});
