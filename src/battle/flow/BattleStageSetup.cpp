@@ -10,6 +10,7 @@
 #include "battle/rules/BattleUnit.h"
 #include "core/base/Utility.h"
 #include "model/hero/HeroManager.h"
+#include "model/tables/RoziviContainer.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 #include "platform/runtime/Clock.h"
@@ -443,8 +444,16 @@ std::vector<BattleUnitPtr> BattleStage::herosToBattleUnits(const std::vector<Her
                 r->isAllyNpc = monster->isAllyNpc;
                 interpretFightResultInfo(r);
             }
-        } else if (isSubstituteSlot(h->battleIdx)) {
-            u->unitHero->onStage = false;
+        } else {
+            // In a co-op fight only each player's first hero takes the dragon's pet along.
+            const bool petSlot = !isTeamFight_ || h->battleIdx == 2 || h->battleIdx == -3;
+            if (petSlot && h->roziviPet) {
+                u->unitHero->pet(h->roziviPet);
+                auto petData = RoziviContainer::instance()->readPetData(h->roziviPet->index);
+                auto level = petData ? petData->readLevelData(h->roziviPet->level) : nullptr;
+                if (level && !level->skillResId.empty()) u->createPet(level->skillResId);
+            }
+            if (isSubstituteSlot(h->battleIdx)) u->unitHero->onStage = false;
         }
         initUnitHpThreshold(*u);
         if (o.addToArena && arena_) arena_->addUnit(u);

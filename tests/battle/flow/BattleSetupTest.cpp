@@ -5,6 +5,7 @@
 #include "battle/flow/msg/ResultInfoArenaTimestamp.h"
 #include "battle/flow/msg/ResultInfoNewMonster.h"
 #include "model/tables/HeroData.h"
+#include "model/tables/RoziviContainer.h"
 #include "model/user/User.h"
 #include "model/user/UserManager.h"
 #include "support/BattleFlowFixture.h"
@@ -166,6 +167,41 @@ TEST_F(BattleSetupTest, UnitsWithNoStartingHpAreDroppedAndSubstitutesWaitOffStag
     ASSERT_TRUE(battle->readUnit("ally1"));
     EXPECT_FALSE(battle->readUnit("ally1")->unitHero->onStage) << "slot 3 is a substitute";
     EXPECT_TRUE(battle->readUnit("ally0")->unitHero->onStage);
+}
+
+TEST_F(BattleSetupTest, HeroesTakeTheirDragonsPetAlongAndInACoopFightOnlyEachPlayersFirstHero) {
+    auto dragons = std::make_shared<RoziviContainer>();
+    auto pet = std::make_shared<RoziviPetData>();
+    pet->levelDatas["3"] = std::make_shared<RoziviPetLevelData>();
+    pet->levelDatas["3"]->skillId = "petBite";
+    dragons->pets["1"] = pet;
+    DesignInstance<RoziviContainer>::take(dragons);
+    auto petSkillOf = [](BattleUnit* u) -> std::string {
+        return u && u->unitHero && u->unitHero->roziviPetSkill ? u->unitHero->roziviPetSkill->dataId() : "none";
+    };
+    struct Case { bool teamFight; std::vector<int32_t> slots; std::vector<std::string> petSkills; };
+    for (const Case& c : {Case{false, {2, 0}, {"petBite", "petBite"}}, Case{true, {2, 0}, {"petBite", "none"}},
+                          Case{true, {-3, -1}, {"petBite", "none"}}}) {
+        auto heroes = team(2);
+        for (size_t i = 0; i < heroes.size(); ++i) {
+            heroes[i]->battleIdx = c.slots[i];
+            heroes[i]->roziviPet = std::make_shared<UserRoziviPet>(1);
+            heroes[i]->roziviPet->level = 3;
+        }
+        battle = BattleStage::create(heroes, inst, nullptr);
+        battle->setTeamFight(c.teamFight);
+        run(40);
+        for (size_t i = 0; i < heroes.size(); ++i) {
+            BattleUnit* u = battle->readUnit(heroes[i]->id);
+            EXPECT_EQ(petSkillOf(u), c.petSkills[i]) << c.teamFight << " slot " << c.slots[i];
+            if (u && u->unitHero && u->unitHero->roziviPetSkill) {
+                EXPECT_TRUE(u->unitHero->roziviPetSkill->isPetSkill);
+            }
+        }
+        battle->dispose();
+        battle.reset();
+    }
+    DesignInstance<RoziviContainer>::resetForTests();
 }
 
 TEST_F(BattleSetupTest, SpawnedMonstersGetANewMonsterRecordAndStandOnTheirLaneCentre) {
