@@ -125,6 +125,21 @@ TEST_F(WidgetKitTest, TheButtonKeepsItsRecordSoLaterChangesReachIt) {
     EXPECT_EQ(b->icon(), later);
 }
 
+// A button dropped without dispose leaves no listener on its top layer, which a merged parent may keep and put
+// on the stage after the button is gone.
+TEST_F(WidgetKitTest, AButtonDroppedWithoutDisposeLeavesNoListenerOnItsTopLayer) {
+    auto record = std::make_shared<SimpleButtonUiData>();
+    record->c = content.get();
+    record->btnCommonStr = record->btnHighlightStr = record->btnDisabledStr = "skin";
+    auto b = UISimpleButton::create(record, content.get());
+    gpu::SpritePtr top = b->panelTopLayer();
+    ASSERT_TRUE(top->hasEventListener(gpu::Event::ADDED_TO_STAGE));
+    b.reset();
+    EXPECT_FALSE(top->hasEventListener(gpu::Event::ADDED_TO_STAGE));
+    auto stage = gpu::Stage::create(100, 100);
+    stage->addChild(top);  // would call into the freed button
+}
+
 TEST_F(WidgetKitTest, FunctionsGetTheParamOnlyWhenSet) {
     auto b = button();
     std::vector<std::string> calls;

@@ -34,8 +34,11 @@ std::shared_ptr<UISimpleButton> UISimpleButton::create(std::shared_ptr<SimpleBut
     return b;
 }
 
+// A button dropped without dispose takes its listener off its top layer, which a merged parent may keep drawn.
 UISimpleButton::~UISimpleButton() {
     if (adapter_) adapter_->dispose();
+    if (const auto& top = panelTopLayer())
+        top->removeEventListener(gpu::Event::ADDED_TO_STAGE, gpu::Listener(this, &UISimpleButton::onStaged));
 }
 
 void UISimpleButton::build() {
