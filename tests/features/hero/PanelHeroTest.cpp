@@ -991,6 +991,17 @@ TEST_F(PanelHeroTest, TheStarUpPreviewShowsGrowthsGainsStarsAndAFullBarPastTheNe
     panel->starUpNextData(d);
     EXPECT_FALSE(s.maxShown()) << "a new preview brings the common layer back";
     EXPECT_TRUE(panel->starUpBtnEnabled());
+
+    // Both headings keep their star icon, also for a preview without a next grade.
+    const auto stars = [&] {
+        int n = 0;
+        for (const auto& p : widgetPictures(s)) n += p.name == "small_star" && p.box.y == 72;
+        return n;
+    };
+    EXPECT_EQ(stars(), 2);
+    auto last = std::make_shared<StarUpUiData>();
+    panel->starUpNextData(last);
+    EXPECT_EQ(stars(), 2);
 }
 
 TEST_F(PanelHeroTest, TheStarUpRingAndEntryComeFromTheSubScreensOwnFolderWhichTheFrameReleases) {

@@ -65,6 +65,8 @@ void HeroStarUpContent::build() {
     common_->addText({.text = text("UI_HERO_CUR_STAR_UP_TXT"), .fontSize = 22, .x = CUR_X, .y = 40, .align = 1});
     common_->addText({.text = text("UI_HERO_NEXT_STRENGTHEN_LEVEL"), .fontSize = 22, .color = ColorUtil::pureYellow(),
                       .x = NEXT_X, .y = 40, .align = 1});
+    // Each heading's star icon belongs to the screen, with or without a next grade to preview.
+    for (const int32_t x : {CUR_X, NEXT_X}) common_->addTopChild(frame_, {.texture = "small_star", .x = double(x - 30), .y = 72});
     for (int i = 0; i < 3; ++i) {
         const int32_t y = ROW_Y + ROW_DY * i;
         common_->addTopChild(frame_, {.texture = ICONS[i], .x = 30, .y = double(y)});
@@ -223,7 +225,6 @@ void HeroStarUpContent::setStarUpNextData(const StarUpUiDataPtr& data) {
                 dynamic_->addNumber({.text = next_.back(), .fontSize = 22, .color = ColorUtil::green(), .x = NEXT_X,
                                      .y = ROW_Y + ROW_DY * i + 6, .align = 1});
         }
-        dynamic_->addTopChild(frame_, {.texture = "small_star", .x = NEXT_X - 30, .y = 72});
         dynamic_->addNumber({.text = std::to_string(n->star), .fontSize = 22, .color = ColorUtil::green(), .x = NEXT_X, .y = 76});
     }
     skill_.clear();
@@ -235,7 +236,6 @@ void HeroStarUpContent::setStarUpNextData(const StarUpUiDataPtr& data) {
         dynamic_->addText({.text = data->tipsStr + "：<green>" + data->skillAry->front()->name + "</green>", .fontSize = 20,
                            .x = BG_W / 2, .y = 270, .align = 1});
     }
-    dynamic_->addTopChild(frame_, {.texture = "small_star", .x = CUR_X - 30, .y = 72});
     dynamic_->addNumber({.text = std::to_string(hero_->star), .fontSize = 22, .x = CUR_X, .y = 76});
     refreshFragment(hero_->curFragment, hero_->maxFragment);
     setStarupNeedMoney(hero_->starUpNeedMoney);
