@@ -141,6 +141,32 @@ TEST_F(GuildPatrolViewTest, TapsFillTheLowestFreeSlotReplaceAChosenHeroAndTakeAC
     EXPECT_FALSE(row(done)->selectionShown()) << "a collected one does not";
 }
 
+// A patrolled hero's row: the dark panel with the completed mark and its text centred in the 214 px right of the
+// hero card.
+TEST_F(GuildPatrolViewTest, ACompletedRowsPanelMarkAndTextAreCentredInTheRowsRightPart) {
+    auto done = hero(8, E::GUILD_PANEL_PATROL_COMPLETED_TASK);
+    content().patrol().showHeroList({done}, {});
+    step(3);
+    auto* r = row(done);
+    ASSERT_TRUE(r);
+    const double centre = GuildTaskHeroItem::WIDTH - 214 + 107;
+    const auto origin = r->panelBottomLayer()->localToGlobal({0, 0}).x;
+    // The row's top layer is merged into the list's: its mark is found on the screen, the only one.
+    const auto centredAt = [&](const std::vector<DrawnPicture>& pictures, const char* name) {
+        for (const auto& p : pictures)
+            if (p.name == name) return p.box.x - origin + p.box.width / 2;
+        return -1.0;
+    };
+    EXPECT_DOUBLE_EQ(centredAt(drawnPictures(*r), "black_grid9"), centre) << "the dark panel";
+    EXPECT_DOUBLE_EQ(centredAt(drawnPictures(*panel), "completed_icon"), centre) << "the mark";
+    const auto doneText = StringTableManager::instance().getValue("UI_GUILD_PATROL_COMPLETED_TASK_TXT");
+    bool textCentred = false;
+    for (const auto& child : r->textLayer()->children())
+        if (auto* t = dynamic_cast<UITextField*>(child.get()); t && t->text() == std::optional<std::string>(doneText))
+            textCentred = std::abs(t->x() + t->width() / 2 - centre) <= 1;
+    EXPECT_TRUE(textCentred) << "the text";
+}
+
 TEST_F(GuildPatrolViewTest, TwelveHeroesStandInOneScrolledListAndTheLastIsReachedAndTapped) {
     std::vector<GuildTaskHeroUiDataPtr> list;
     for (int i = 0; i < 12; ++i) list.push_back(hero(i));

@@ -160,10 +160,12 @@ void GuildTaskHeroItem::initData(const ListItemDataPtr& data) {
     const bool patrolled = e.state == E::GUILD_PANEL_PATROL_RECEIVE_BONUS || e.state == E::GUILD_PANEL_PATROL_COMPLETED_TASK;
     const double rightX = WIDTH - 214;
     if (patrolled) {
-        if (auto panel = addBottomChild(c, {.texture = "black_grid9", .x = rightX, .y = 15, .width = 200, .height = 135, .alpha = 0.7}))
+        // Centred in the 214 px right of the hero card: the panel, its mark and its text.
+        const double centre = rightX + 107;
+        if (auto panel = addBottomChild(c, {.texture = "black_grid9", .x = centre - 100, .y = 15, .width = 200, .height = 135, .alpha = 0.7}))
             panel->setTouchable(false);
-        addTopChild(c, {.texture = "completed_icon", .x = rightX + 100 - 32, .y = 30});
-        addText({.text = text("UI_GUILD_PATROL_COMPLETED_TASK_TXT"), .fontSize = 20, .x = int32_t(rightX) + 100, .y = 110,
+        if (auto mark = addTopChild(c, {.texture = "completed_icon", .y = 30})) mark->setX(centre - mark->width() / 2);
+        addText({.text = text("UI_GUILD_PATROL_COMPLETED_TASK_TXT"), .fontSize = 20, .x = int32_t(centre), .y = 110,
                  .align = UITextField::TEXT_ALIGN_CENTER});
     } else {
         if (auto panel = addBottomChild(c, {.texture = "white_grid9", .x = rightX, .y = 15, .width = 200, .height = 135, .alpha = 0.3}))
