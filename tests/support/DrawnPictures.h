@@ -11,6 +11,7 @@
 #include "display/geom/UIGrid3Manager.h"
 #include "display/geom/UIGrid9Manager.h"
 #include "display/panel/GpuLayerDisplayBase.h"
+#include "display/text/ColorUtil.h"
 #include "display/text/UITextField.h"
 #include "platform/gpu/DisplayObjectContainer.h"
 #include "platform/gpu/Image.h"
@@ -129,6 +130,16 @@ inline std::vector<DrawnPicture> named(const std::vector<DrawnPicture>& all, con
     for (const auto& p : all)
         if (p.name == name) out.push_back(p);
     return out;
+}
+
+// The corner colours of the first image of that name drawn with its top-left corner above and left of (x, y): a
+// screen's title picture on its band at the top-left corner.
+inline std::optional<ColorSet> cornerColoursOf(const gpu::DisplayObject& root, const std::string& name, double x, double y) {
+    for (const auto& pic : drawnPictures(root))
+        if (pic.name == name && pic.box.x < x && pic.box.y < y)
+            if (const auto* img = dynamic_cast<const gpu::Image*>(pic.object))
+                return ColorSet{img->getVertexColor(0), img->getVertexColor(1), img->getVertexColor(2), img->getVertexColor(3)};
+    return std::nullopt;
 }
 
 inline std::optional<DrawnText> withText(const std::vector<DrawnText>& all, const std::string& text) {

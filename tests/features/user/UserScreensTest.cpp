@@ -144,12 +144,7 @@ protected:
 // The title picture on its band is tinted with the yellow colour set: pale along its top, gold along its foot.
 TEST_F(UserInfoScreenTest, TheTitleIsTintedWithTheYellowSet) {
     auto p = open();
-    const gpu::Image* title = nullptr;
-    for (const auto& pic : test::drawnPictures(*p))
-        if (pic.name == "user_info_txt" && pic.box.y < 30 && pic.box.x < 60) title = dynamic_cast<const gpu::Image*>(pic.object);
-    ASSERT_TRUE(title);
-    const ColorSet corners{title->getVertexColor(0), title->getVertexColor(1), title->getVertexColor(2), title->getVertexColor(3)};
-    EXPECT_EQ(corners, ColorUtil::yellow());
+    EXPECT_EQ(test::cornerColoursOf(*p, "user_info_txt", 60, 30), ColorUtil::yellow());
 }
 
 TEST_F(UserInfoScreenTest, DetailShowsTheGuildOrItsAbsenceAndAFullBarNeverOverflows) {
